@@ -1,0 +1,58 @@
+// How amounts are read from text and written as text.
+//
+// Texts are UTF-8. Every function reads the process-wide separators (core/separators.h) at
+// the moment it is called. The examples below use decimal ',' and thousands '.'.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/extended.h"
+
+namespace monvirta {
+
+// The characters an amount field keeps, the same in every locale.
+inline constexpr std::string_view ALLOWED_CHARS = "0123456789,.";
+inline constexpr std::string_view PESETA_PATTERN = "###,###,###,##0;-###,###,###,##0;0";
+inline constexpr std::string_view EURO_PATTERN = "###,###,###,##0.00;-###,###,###,##0.00;0";
+inline constexpr std::string_view MEMORY_PATTERN = "#, KB";
+
+// Digits with at most one decimal separator; nullopt for anything else, for the empty
+// text, and for digits beyond the extended range. Never infinite, never NaN.
+// ParseAmount("007,50") → 7.5
+// ParseAmount(",")      → 0
+// ParseAmount("5,")     → 5
+// ParseAmount("1.664")  → nullopt (the thousands separator is never accepted)
+std::optional<Extended> ParseAmount(std::string_view text);
+
+// Thrown by FormatAmount for a pattern longer than 224 characters.
+class FormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Formats by a pattern of up to three sections, "positive;negative;zero".
+// FormatAmount(PESETA_PATTERN, 1663.86) → "1.664"
+// FormatAmount(PESETA_PATTERN, 2.5)     → "3"
+// FormatAmount(EURO_PATTERN, 0.125)     → "0,13"
+// FormatAmount(EURO_PATTERN, 1.005)     → "1,00"
+// FormatAmount(EURO_PATTERN, 0.004)     → "0"
+// FormatAmount(EURO_PATTERN, 1e18)      → "1E18"
+// FormatAmount(MEMORY_PATTERN, 0)       → " KB"
+// FormatAmount(MEMORY_PATTERN, 1000)    → "1.000 KB"
+std::string FormatAmount(std::string_view pattern, const Extended& value);
+std::string FormatAmount(std::string_view pattern, double value);
+std::string FormatAmount(std::string_view pattern, int64_t value);
+
+// General form, at most 15 significant digits, no thousands separators.
+// FullPrecisionText(166.386) → "166,386"
+// FullPrecisionText(0.001)   → "0,001"
+// FullPrecisionText(1e-5)    → "1E-5"
+// FullPrecisionText(1e15)    → "1E15"
+// FullPrecisionText(1.66386e22) → "1,66386E22"
+std::string FullPrecisionText(double value);
+
+}  // namespace monvirta

@@ -1,0 +1,54 @@
+// A per-user (or machine-wide) settings key with integer and text values.
+//
+// On Windows this is the registry; elsewhere a file-backed store that keeps the same key
+// paths, value names and value types. An accessor owns at most one open key and closes it
+// when it is destroyed, on every path. Opening reports success; reads and writes throw
+// RegistryError with the texts below.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace monvirta {
+
+class RegistryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class RegistryRoot { CurrentUser, LocalMachine };
+
+class Registry {
+ public:
+  explicit Registry(RegistryRoot root = RegistryRoot::CurrentUser);
+  ~Registry();
+  Registry(Registry&&) noexcept;
+  Registry& operator=(Registry&&) noexcept;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  // Opens the key with full access, creating it (and its parents) when asked.
+  // Closes any key opened before. Never throws.
+  bool OpenKey(std::string_view path, bool create);
+  void CloseKey();
+
+  // Only a 4-byte integer value reads back. Missing, larger or no open key:
+  // "Failed to get data for '<name>'"; another type that fits in 4 bytes:
+  // "Invalid data type for '<name>'".
+  int32_t ReadInteger(std::string_view name);
+  // "Failed to set data for '<name>'" when refused, also when no key is open.
+  void WriteInteger(std::string_view name, int32_t value);
+  void WriteString(std::string_view name, std::string_view utf8_text);
+  // True when the value existed and was removed.
+  bool DeleteValue(std::string_view name);
+  bool ValueExists(std::string_view name);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace monvirta

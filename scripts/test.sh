@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds every preset and runs every test: natively, under wine, and the fuzzers for a
+# short bounded time. Installs what it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+fuzz_seconds=${MONVIRTA_FUZZ_SECONDS:-20}
+
+# A virtual display for the windowed tests, and a throwaway wine prefix for the run.
+work=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-test.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  WINEPREFIX=$work/wineprefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+export WINEPREFIX=$work/wineprefix
+
+echo "== linux: build and test"
+cmake --preset linux >/dev/null
+cmake --build --preset linux -j "$jobs"
+ctest --preset linux -j "$jobs"
+
+echo "== win64: build and test under wine"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 -j "$jobs"
+WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+ctest --preset win64
+
+echo "== win32: build (this machine cannot run 32-bit code)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs"
+
+echo "== fuzz: ${fuzz_seconds}s per target"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+for fuzzer in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] || continue
+  corpus=$work/corpus-$(basename "$fuzzer")
+  mkdir -p "$corpus"
+  "$fuzzer" -max_total_time="$fuzz_seconds" -seed=1 "$corpus" fuzz/corpus 2>"$work/fuzz.log" || {
+    tail -n 40 "$work/fuzz.log"
+    echo "fuzzer $(basename "$fuzzer") failed"
+    exit 1
+  }
+  echo "$(basename "$fuzzer"): $(grep -c '' "$work/fuzz.log" >/dev/null; tail -n 1 "$work/fuzz.log")"
+done
+
+echo "All tests passed."

@@ -1,0 +1,38 @@
+// The program's own texts, in Spanish, UTF-8. Both toolkits take them from here.
+#pragma once
+
+#include <string_view>
+
+namespace monvirta::texts {
+
+inline constexpr std::string_view kApplicationTitle = "Monvirta 1.8";
+inline constexpr std::string_view kWindowCaption = "Monvirta";
+inline constexpr std::string_view kEuroLabel = "€";
+inline constexpr std::string_view kPesetaLabel = "Pta";
+
+inline constexpr std::string_view kHelpCaption = "Información";
+inline constexpr std::string_view kHelpButton = "Aceptar";
+
+inline constexpr std::string_view kAboutCaption = "Acerca de...";
+inline constexpr std::string_view kAboutVersion = "Monvirta 1.7.8.30";
+inline constexpr std::string_view kAboutMemoryLabel = "Memoria física:";
+inline constexpr std::string_view kAboutFreeLabel = "Memoria libre:";
+inline constexpr std::string_view kAboutOpen = "Abrir";
+inline constexpr std::string_view kAboutOpenHint = "Abrir al iniciar Windows";
+inline constexpr std::string_view kAboutDontOpen = "No abrir";
+inline constexpr std::string_view kAboutDontOpenHint = "No abrir al iniciar Windows";
+inline constexpr std::string_view kAboutOk = "&Aceptar";
+
+inline constexpr std::string_view kTrayTipWithoutConversion = "Conversor (por Vadimor)";
+
+// Where the window stores its position and last values, and the names of those values.
+inline constexpr std::string_view kSettingsKey = "Software\\Trevalk\\Monvirta";
+inline constexpr std::string_view kPositionX = "Posicion X";
+inline constexpr std::string_view kPositionY = "Posicion Y";
+inline constexpr std::string_view kEuroValue = "Valor Euros";
+inline constexpr std::string_view kPesetaValue = "Valor Ptas";
+
+// The name under which the notification icon's callback message is registered.
+inline constexpr std::string_view kTrayMessageName = "Monvirta";
+
+}  // namespace monvirta::texts
