@@ -1,0 +1,31 @@
+#include "ui/common/position_store.h"
+
+#include "ui/common/texts.h"
+
+namespace monvirta {
+
+StoredPosition ReadStoredPosition(Registry& registry) {
+  StoredPosition stored;
+  if (!registry.OpenKey(texts::kSettingsKey, /*create=*/false)) return stored;
+  try {
+    stored.x = registry.ReadInteger(texts::kPositionX);
+    stored.y = registry.ReadInteger(texts::kPositionY);
+  } catch (const RegistryError&) {
+    // An unusable stored position leaves the window where it is.
+  }
+  registry.CloseKey();
+  return stored;
+}
+
+void StorePositionAndValues(Registry& registry, Point position, std::string_view euro_text,
+                            std::string_view peseta_text) {
+  // A failed open shows up as the first write's error.
+  registry.OpenKey(texts::kSettingsKey, /*create=*/true);
+  registry.WriteInteger(texts::kPositionY, position.y);
+  registry.WriteInteger(texts::kPositionX, position.x);
+  registry.WriteString(texts::kEuroValue, euro_text);
+  registry.WriteString(texts::kPesetaValue, peseta_text);
+  registry.CloseKey();
+}
+
+}  // namespace monvirta
