@@ -31,13 +31,13 @@ export WINEPREFIX=$work/wineprefix
 echo "== linux: build and test"
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
-ctest --preset linux -j "$jobs"
+ctest --preset linux -j "$jobs" | tee "$work/ctest-linux.log"
 
 echo "== win64: build and test under wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs"
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-ctest --preset win64
+ctest --preset win64 | tee "$work/ctest-win64.log"
 
 echo "== win32: build (this machine cannot run 32-bit code)"
 cmake --preset win32 >/dev/null
@@ -48,14 +48,18 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
-  corpus=$work/corpus-$(basename "$fuzzer")
+  name=$(basename "$fuzzer")
+  corpus=$work/corpus-$name
   mkdir -p "$corpus"
-  "$fuzzer" -max_total_time="$fuzz_seconds" -seed=1 "$corpus" fuzz/corpus 2>"$work/fuzz.log" || {
-    tail -n 40 "$work/fuzz.log"
-    echo "fuzzer $(basename "$fuzzer") failed"
+  if ! "$fuzzer" -max_total_time="$fuzz_seconds" -seed=1 "$corpus" fuzz/corpus >"$work/$name.log" 2>&1; then
+    tail -n 40 "$work/$name.log"
+    echo "$name found a failure"
     exit 1
-  }
-  echo "$(basename "$fuzzer"): $(grep -c '' "$work/fuzz.log" >/dev/null; tail -n 1 "$work/fuzz.log")"
+  fi
+  echo "$name: $(grep -E '^#[0-9]+.*DONE' "$work/$name.log" | tail -n 1)"
 done
 
-echo "All tests passed."
+# One closing line for the whole run: every CTest entry of both runs, and the fuzzers.
+total=$(cat "$work"/ctest-*.log | sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' | awk '{s += $1} END {print s + 0}')
+fuzzers=$(ls build/fuzz/fuzz/fuzz_* 2>/dev/null | wc -l)
+echo "Tests: $((total + fuzzers)) passed, 0 failed"
