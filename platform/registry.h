@@ -33,6 +33,9 @@ class Registry {
   // Opens the key with full access, creating it (and its parents) when asked.
   // Closes any key opened before. Never throws.
   bool OpenKey(std::string_view path, bool create);
+  // Opens an existing key for reading only, so that a key the user may not change can
+  // still be read; writes after it fail. Never throws.
+  bool OpenKeyReadOnly(std::string_view path);
   void CloseKey();
 
   // Only a 4-byte integer value reads back. Missing, larger or no open key:
