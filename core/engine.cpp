@@ -1,0 +1,118 @@
+#include "core/engine.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/number_text.h"
+
+namespace monvirta {
+namespace {
+
+// The field's amount as a double, or nullopt when the text does not parse or the amount
+// lies beyond the double range.
+std::optional<double> StoredAmount(const AmountField& field) {
+  const std::optional<Extended> amount = ParseAmount(field.Text());
+  if (!amount) return std::nullopt;
+  return RoundToDouble(*amount);
+}
+
+// The driving amount converted by `operation` (Multiply or Divide by the rate), rounded to
+// a double only after the extended-precision step.
+std::optional<double> ConvertedAmount(const AmountField& driving,
+                                      std::optional<Extended> (*operation)(const Extended&,
+                                                                           const Extended&)) {
+  const std::optional<Extended> amount = ParseAmount(driving.Text());
+  if (!amount) return std::nullopt;
+  const std::optional<Extended> converted = operation(*amount, CONVERSION_RATE);
+  if (!converted) return std::nullopt;
+  return RoundToDouble(*converted);
+}
+
+}  // namespace
+
+ConversionEngine::ConversionEngine(AmountField& txtEuro, AmountField& txtPta)
+    : txtEuro_(txtEuro), txtPta_(txtPta) {}
+
+void ConversionEngine::txtEuroEnter() {
+  EuroEntered_ = true;
+}
+
+void ConversionEngine::txtPtaEnter() {
+  EuroEntered_ = false;
+}
+
+void ConversionEngine::txtEuroChange() {
+  Filtro(txtEuro_);
+  if (EuroEntered_ && !ConvertEurosToPesetas()) {
+    AbandonConversion(txtPta_);
+    return;
+  }
+  txtPta_.SetHint(FullPrecisionText(PtaValue_));
+  txtEuro_.SetHint(FullPrecisionText(EuroValue_));
+}
+
+void ConversionEngine::txtPtaChange() {
+  Filtro(txtPta_);
+  if (!EuroEntered_ && !ConvertPesetasToEuros()) {
+    AbandonConversion(txtEuro_);
+    return;
+  }
+  txtEuro_.SetHint(FullPrecisionText(EuroValue_));
+  txtPta_.SetHint(FullPrecisionText(PtaValue_));
+}
+
+void ConversionEngine::Filtro(AmountField& field) {
+  // The formatted result may hold the locale's own thousands separator or an exponent;
+  // removing them would show a different number.
+  if (!writing_driven_field_) {
+    std::string text = field.Text();
+    std::erase_if(text, [](char c) { return ALLOWED_CHARS.find(c) == std::string_view::npos; });
+    // Raises this field's changed event again, nested, when something was removed.
+    field.SetText(text);
+  }
+  field.SetCaretAtEnd();
+}
+
+bool ConversionEngine::ConvertEurosToPesetas() {
+  const std::optional<double> pesetas = ConvertedAmount(txtEuro_, Multiply);
+  if (!pesetas) return false;
+  PtaValue_ = *pesetas;
+  // Runs the peseta handler nested, which refreshes the hints with the old EuroValue.
+  WriteDrivenField(txtPta_, FormatAmount(PESETA_PATTERN, PtaValue_));
+  const std::optional<double> euros = StoredAmount(txtEuro_);
+  if (!euros) return false;
+  EuroValue_ = *euros;
+  return true;
+}
+
+bool ConversionEngine::ConvertPesetasToEuros() {
+  const std::optional<double> euros = ConvertedAmount(txtPta_, Divide);
+  if (!euros) return false;
+  EuroValue_ = *euros;
+  WriteDrivenField(txtEuro_, FormatAmount(EURO_PATTERN, EuroValue_));
+  // Fails for pesetas beyond the double range even though their euros fit.
+  const std::optional<double> pesetas = StoredAmount(txtPta_);
+  if (!pesetas) return false;
+  PtaValue_ = *pesetas;
+  return true;
+}
+
+void ConversionEngine::AbandonConversion(AmountField& driven) {
+  EuroValue_ = 0;
+  PtaValue_ = 0;
+  WriteDrivenField(driven, "");
+}
+
+void ConversionEngine::WriteDrivenField(AmountField& driven, std::string_view text) {
+  // Restored even if the field throws, so that later user edits are still cleaned.
+  const bool saved = std::exchange(writing_driven_field_, true);
+  struct Restore {
+    bool& flag;
+    bool saved;
+    ~Restore() { flag = saved; }
+  } restore{writing_driven_field_, saved};
+  driven.SetText(text);
+}
+
+}  // namespace monvirta

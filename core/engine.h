@@ -53,7 +53,15 @@ class ConversionEngine {
   bool EuroEntered_ = false;
   double EuroValue_ = 0;
   double PtaValue_ = 0;
+  // Set while the engine writes its formatted result into the driven field.
   bool writing_driven_field_ = false;
+
+  // The guarded blocks: false when the driving text does not parse or an amount does not
+  // fit a double.
+  bool ConvertEurosToPesetas();
+  bool ConvertPesetasToEuros();
+  void AbandonConversion(AmountField& driven);
+  void WriteDrivenField(AmountField& driven, std::string_view text);
 };
 
 }  // namespace monvirta

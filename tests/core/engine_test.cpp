@@ -1,0 +1,401 @@
+#include "core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/separators.h"
+
+namespace monvirta {
+namespace {
+
+// A single-line edit control as the user and the window see it. Like a Win32 edit,
+// assigning a text puts the caret at the start, and the changed event fires synchronously
+// only when the text differs. Every change and hint is written to a shared event log.
+class TestField : public AmountField {
+ public:
+  TestField(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+
+  std::function<void()> on_entered;
+  std::function<void()> on_changed;
+
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override {
+    if (text == text_) return;
+    Change(std::string(text), 0);
+  }
+  void SetHint(std::string_view hint) override {
+    hint_ = hint;
+    log_.push_back(name_ + " hint " + hint_);
+  }
+  void SetCaretAtEnd() override {
+    caret_ = text_.size();
+    selection_length_ = 0;
+  }
+
+  // Focus arriving by keyboard: the whole text is selected, then the entered event.
+  void Focus() {
+    caret_ = 0;
+    selection_length_ = text_.size();
+    on_entered();
+  }
+  void PressEnd() {
+    caret_ = text_.size();
+    selection_length_ = 0;
+  }
+  void PlaceCaret(size_t position) {
+    caret_ = position;
+    selection_length_ = 0;
+  }
+  // Typing one character and pasting both replace the selection and leave the caret after
+  // the inserted text.
+  void Type(std::string_view typed) {
+    std::string text = text_;
+    text.replace(caret_, selection_length_, typed);
+    if (text == text_) return;
+    Change(std::move(text), caret_ + typed.size());
+  }
+  void Paste(std::string_view pasted) { Type(pasted); }
+  void Backspace() {
+    if (selection_length_ == 0 && caret_ == 0) return;
+    std::string text = text_;
+    const size_t start = selection_length_ > 0 ? caret_ : caret_ - 1;
+    text.erase(start, selection_length_ > 0 ? selection_length_ : 1);
+    Change(std::move(text), start);
+  }
+
+  const std::string& text() const { return text_; }
+  const std::string& hint() const { return hint_; }
+  size_t caret() const { return caret_; }
+  size_t selection_length() const { return selection_length_; }
+
+ private:
+  void Change(std::string text, size_t caret) {
+    text_ = std::move(text);
+    caret_ = caret;
+    selection_length_ = 0;
+    log_.push_back(name_ + " changed " + text_);
+    on_changed();
+  }
+
+  std::string name_;
+  std::vector<std::string>& log_;
+  std::string text_;
+  std::string hint_;
+  size_t caret_ = 0;
+  size_t selection_length_ = 0;
+};
+
+// The converter window's two fields wired to the engine, with chosen separators.
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest() {
+    euro.on_entered = [this] { engine.txtEuroEnter(); };
+    euro.on_changed = [this] { engine.txtEuroChange(); };
+    pta.on_entered = [this] { engine.txtPtaEnter(); };
+    pta.on_changed = [this] { engine.txtPtaChange(); };
+  }
+  ~EngineTest() override { SetCurrentSeparators(saved_separators_); }
+
+  void UseSeparators(char32_t decimal, char32_t thousands) {
+    SetCurrentSeparators({decimal, thousands});
+  }
+  void TypeEach(TestField& field, std::string_view keys) {
+    for (char key : keys) field.Type(std::string(1, key));
+  }
+
+  std::vector<std::string> log;
+  TestField euro{"euro", log};
+  TestField pta{"pta", log};
+  ConversionEngine engine{euro, pta};
+
+ private:
+  Separators saved_separators_ = CurrentSeparators();
+};
+
+// Spanish separators, and made-up ones that no formatting would produce by accident.
+struct SeparatorCase {
+  char32_t decimal;
+  char32_t thousands;
+  const char* one_euro_in_pesetas_hint;  // 166.386
+  const char* ten_euros_in_pesetas;      // 1663.86 rounded and grouped
+};
+const SeparatorCase kSeparatorCases[] = {
+    {U',', U'.', "166,386", "1.664"},
+    {U'?', U'~', "166?386", "1~664"},
+};
+
+TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
+  for (const SeparatorCase& c : kSeparatorCases) {
+    SCOPED_TRACE(c.one_euro_in_pesetas_hint);
+    UseSeparators(c.decimal, c.thousands);
+    euro.Focus();
+    euro.Type("1");
+    EXPECT_EQ(pta.text(), "166");
+    EXPECT_EQ(pta.hint(), c.one_euro_in_pesetas_hint);
+    EXPECT_EQ(euro.hint(), "1");
+    EXPECT_EQ(engine.EuroValue(), 1.0);
+    EXPECT_EQ(engine.PtaValue(), 166.386);
+    euro.Type("0");
+    EXPECT_EQ(euro.text(), "10");
+    EXPECT_EQ(pta.text(), c.ten_euros_in_pesetas);
+    EXPECT_EQ(euro.hint(), "10");
+    euro.Focus();
+    euro.Backspace();
+    ASSERT_EQ(euro.text(), "");
+  }
+}
+
+// The peseta handler runs inside the euro handler's assignment and refreshes the hints
+// with the new pesetas and the old euros; the euro handler then refreshes them again.
+TEST_F(EngineTest, DrivenHandlerRunsNestedInsideTheDrivingOne) {
+  UseSeparators(U',', U'.');
+  euro.Focus();
+  euro.Type("1");
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "euro changed 1",
+                     "pta changed 166",
+                     "euro hint 0",
+                     "pta hint 166,386",
+                     "pta hint 166,386",
+                     "euro hint 1",
+                 }));
+  log.clear();
+  pta.Focus();
+  pta.Type("2");
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "pta changed 2",
+                     "euro changed 0,01",
+                     "pta hint 166,386",
+                     "euro hint 0,0120202420876756",
+                     "euro hint 0,0120202420876756",
+                     "pta hint 2",
+                 }));
+}
+
+TEST_F(EngineTest, MovingTheFocusConvertsNothing) {
+  UseSeparators(U',', U'.');
+  pta.Focus();
+  euro.Focus();
+  pta.Focus();
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(engine.EuroEntered());
+  euro.Focus();
+  EXPECT_TRUE(engine.EuroEntered());
+}
+
+TEST_F(EngineTest, FocusSelectsAllSoTheNextKeyReplacesTheText) {
+  UseSeparators(U',', U'.');
+  euro.Focus();
+  TypeEach(euro, "25");
+  euro.Focus();
+  euro.Type("3");
+  EXPECT_EQ(euro.text(), "3");
+  EXPECT_EQ(pta.text(), "499");  // 499.158
+}
+
+TEST_F(EngineTest, DeletingTheLastCharacterEmptiesTheOtherFieldAndZeroesTheHints) {
+  UseSeparators(U',', U'.');
+  euro.Focus();
+  euro.Type("1");
+  euro.Backspace();
+  EXPECT_EQ(euro.text(), "");
+  EXPECT_EQ(pta.text(), "");
+  EXPECT_EQ(engine.EuroValue(), 0.0);
+  EXPECT_EQ(engine.PtaValue(), 0.0);
+  EXPECT_EQ(euro.hint(), "0");
+  EXPECT_EQ(pta.hint(), "0");
+}
+
+// A failure with the other field already empty fires nothing there, and the handler ends
+// before refreshing the hints.
+TEST_F(EngineTest, FailureWithTheOtherFieldAlreadyEmptyKeepsTheHints) {
+  UseSeparators(U',', U'.');
+  euro.SetHint("earlier euro");
+  pta.SetHint("earlier pta");
+  log.clear();
+  euro.Focus();
+  euro.Type(".");
+  EXPECT_EQ(log, std::vector<std::string>{"euro changed ."});
+  EXPECT_EQ(euro.hint(), "earlier euro");
+  EXPECT_EQ(pta.hint(), "earlier pta");
+  euro.Backspace();
+  EXPECT_EQ(euro.hint(), "earlier euro");
+  EXPECT_EQ(pta.hint(), "earlier pta");
+}
+
+TEST_F(EngineTest, PastedTextKeepsOnlyDigitsCommasAndPointsWithTheCaretAtTheEnd) {
+  struct Case {
+    const char* before;
+    size_t caret;
+    const char* pasted;
+    const char* kept;
+    const char* pesetas;
+  };
+  const Case cases[] = {
+      {"", 0, "1 2a,5b", "12,5", "2.080"},       // 2079.825
+      {"12", 1, "x3", "132", "21.963"},          // inserted in the middle
+      {"", 0, "-7 E+2 \u20ac", "72", "11.980"},  // sign, exponent and a multi-byte letter
+      {"", 0, "\t,5\r\n", ",5", "83"},           // 83.193
+      {"", 0, "abc", "", ""},
+  };
+  UseSeparators(U',', U'.');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    euro.Focus();
+    euro.Paste(c.before);
+    euro.PlaceCaret(c.caret);
+    euro.Paste(c.pasted);
+    EXPECT_EQ(euro.text(), c.kept);
+    EXPECT_EQ(euro.caret(), euro.text().size());
+    EXPECT_EQ(euro.selection_length(), 0u);
+    EXPECT_EQ(pta.text(), c.pesetas);
+  }
+}
+
+// Cleaning raises the changed event again: the inner run converts, then the outer one
+// converts once more with the same result, which changes no text.
+TEST_F(EngineTest, CleaningAPasteConvertsInsideAndAgainAfter) {
+  UseSeparators(U',', U'.');
+  euro.Focus();
+  euro.Paste("1a");
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "euro changed 1a",
+                     "euro changed 1",
+                     "pta changed 166",
+                     "euro hint 0",
+                     "pta hint 166,386",
+                     "pta hint 166,386",
+                     "euro hint 1",
+                     "pta hint 166,386",
+                     "euro hint 1",
+                 }));
+}
+
+TEST_F(EngineTest, PesetaSideDrivesWithTwoDecimalsAndTheRoundTripCanDiffer) {
+  UseSeparators(U',', U'.');
+  pta.Focus();
+  TypeEach(pta, "1000");
+  EXPECT_EQ(euro.text(), "6,01");
+  EXPECT_EQ(engine.PtaValue(), 1000.0);
+  EXPECT_EQ(euro.hint(), FullPrecisionText(engine.EuroValue()));
+  EXPECT_EQ(euro.hint(), "6,01012104383782");
+  EXPECT_EQ(pta.hint(), "1000");
+
+  pta.Focus();
+  pta.Type("1");
+  EXPECT_EQ(euro.text(), "0,01");
+  // Back from the euro side, the rounded euro text drives: 0,01 € is 1,66386 Pta.
+  euro.Focus();
+  euro.PressEnd();
+  euro.Backspace();
+  EXPECT_EQ(pta.text(), "0");
+  euro.Type("1");
+  EXPECT_EQ(euro.text(), "0,01");
+  EXPECT_EQ(pta.text(), "2");
+  EXPECT_EQ(engine.EuroValue(), 0.01);
+  EXPECT_EQ(pta.hint(), "1,66386");
+}
+
+TEST_F(EngineTest, DrivenFieldShowsTheFormattedTextEvenWithOtherSeparators) {
+  UseSeparators(U',', U'\u00a0');
+  euro.Focus();
+  TypeEach(euro, "1000");
+  EXPECT_EQ(pta.text(), "166\u00a0386");
+  EXPECT_EQ(pta.hint(), "166386");
+  EXPECT_EQ(pta.caret(), pta.text().size());
+
+  // What the user types into that field is still cleaned.
+  pta.Focus();
+  pta.PressEnd();
+  pta.Type("0");
+  EXPECT_EQ(pta.text(), "1663860");
+  EXPECT_EQ(euro.text(), "10\u00a0000,00");
+  EXPECT_EQ(engine.PtaValue(), 1663860.0);
+}
+
+TEST_F(EngineTest, ScientificResultIsShownWholeWithFullPrecisionHints) {
+  struct Case {
+    char32_t decimal;
+    char32_t thousands;
+    const char* pesetas;
+  };
+  const Case cases[] = {{U',', U'.', "1,66386E18"}, {U'?', U'~', "1?66386E18"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pesetas);
+    UseSeparators(c.decimal, c.thousands);
+    euro.Focus();
+    euro.Backspace();
+    euro.Paste("10000000000000000");
+    EXPECT_EQ(pta.text(), c.pesetas);
+    EXPECT_EQ(pta.hint(), c.pesetas);
+    EXPECT_EQ(euro.hint(), "1E16");
+  }
+}
+
+// Amounts whose driven or driving value lies beyond the double range fail like text that
+// does not parse; just below the limits they convert.
+TEST_F(EngineTest, AmountsBeyondTheDoubleRangeBehaveLikeUnparsableText) {
+  struct Case {
+    bool euro_side;
+    std::string amount;
+    bool converts;
+  };
+  const Case cases[] = {
+      {true, "108" + std::string(304, '0'), true},    // 1.08e306 € = 1.7970e308 Pta
+      {true, "1081" + std::string(303, '0'), false},  // 1.081e306 € = 1.7986e308 Pta
+      {false, "17" + std::string(307, '0'), true},
+      {false, "18" + std::string(307, '0'), false},  // its euros fit, the pesetas do not
+      {true, "1" + std::string(5000, '0'), false},   // beyond the extended range
+  };
+  UseSeparators(U',', U'.');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount.substr(0, 4) + "e" + std::to_string(c.amount.size() - 1));
+    TestField& driving = c.euro_side ? euro : pta;
+    TestField& driven = c.euro_side ? pta : euro;
+    euro.Focus();
+    TypeEach(euro, "1");  // leaves text in both fields
+    driving.Focus();
+    driving.Paste(c.amount);
+    EXPECT_EQ(driving.text(), c.amount);
+    if (c.converts) {
+      EXPECT_NE(driven.text(), "");
+      EXPECT_GT(engine.EuroValue(), 1e305);
+      EXPECT_EQ(driven.hint(),
+                FullPrecisionText(c.euro_side ? engine.PtaValue() : engine.EuroValue()));
+    } else {
+      EXPECT_EQ(driven.text(), "");
+      EXPECT_EQ(engine.EuroValue(), 0.0);
+      EXPECT_EQ(engine.PtaValue(), 0.0);
+      EXPECT_EQ(euro.hint(), "0");
+      EXPECT_EQ(pta.hint(), "0");
+    }
+  }
+}
+
+TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
+  UseSeparators(U',', U'.');
+  euro.Focus();
+  TypeEach(euro, "10");
+  ASSERT_EQ(pta.text(), "1.664");
+  pta.Focus();
+  pta.PressEnd();
+  pta.Type("5");
+  EXPECT_EQ(pta.text(), "1.6645");
+  EXPECT_EQ(euro.text(), "");
+  EXPECT_EQ(engine.EuroValue(), 0.0);
+  EXPECT_EQ(engine.PtaValue(), 0.0);
+  EXPECT_EQ(euro.hint(), "0");
+  EXPECT_EQ(pta.hint(), "0");
+  // Removing the point converts again.
+  pta.PlaceCaret(2);
+  pta.Backspace();
+  EXPECT_EQ(pta.text(), "16645");
+  EXPECT_EQ(euro.text(), "100,04");
+}
+
+}  // namespace
+}  // namespace monvirta
