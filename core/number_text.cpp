@@ -1,0 +1,411 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/separators.h"
+
+namespace monvirta {
+namespace {
+
+constexpr size_t kMaxPatternLength = 224;
+constexpr int kDecimalDigits = 18;  // the length of Decimal18's digit string
+constexpr int kGeneralDigits = 15;
+// Amounts from 10^18 on leave the pattern for the general form.
+constexpr int kMaxFixedExponent = 18;
+
+// A non-negative decimal: 0.digits[0..length) × 10^exponent; length 0 is zero. Places past
+// the stored digits are zeros.
+struct Digits {
+  std::array<char, kDecimalDigits> digits{};
+  int length = 0;
+  int exponent = 0;
+
+  // The digit worth 10^(exponent − 1 − position), '0' outside the stored ones.
+  char At(int position) const {
+    return position >= 0 && position < length ? digits[position] : '0';
+  }
+};
+
+// Keeps the first `kept` digits of the 18-digit form, half up by the first dropped digit.
+Digits KeepDigits(const DecimalDigits& decimal, int kept) {
+  Digits result{decimal.digits, 0, decimal.exponent};
+  if (kept >= kDecimalDigits) {
+    result.length = kDecimalDigits;
+    return result;
+  }
+  if (kept < 0) return {};
+  result.length = kept;
+  if (decimal.digits[kept] >= '5') {
+    int last = kept - 1;
+    while (last >= 0 && result.digits[last] == '9') --last;
+    if (last < 0) {
+      result.digits[0] = '1';
+      result.length = 1;
+      ++result.exponent;
+    } else {
+      ++result.digits[last];
+      result.length = last + 1;
+    }
+  }
+  return result;
+}
+
+std::string Utf8(char32_t code_point) {
+  std::string text;
+  AppendUtf8(text, code_point);
+  return text;
+}
+
+void AppendDecimal(std::string& out, int number, int min_digits) {
+  std::array<char, 12> reversed{};
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  for (int i = count; i < min_digits; ++i) out += '0';
+  while (count > 0) out += reversed[--count];
+}
+
+void AppendGeneral(std::string& out, const Extended& value, std::string_view decimal_separator) {
+  if (IsZero(value)) {
+    out += '0';
+    return;
+  }
+  if (value.negative) out += '-';
+  Digits rounded = KeepDigits(Decimal18(value), kGeneralDigits);
+  while (rounded.digits[rounded.length - 1] == '0') --rounded.length;
+  const int exponent = rounded.exponent;
+  if (exponent > kGeneralDigits || exponent < -3) {
+    out += rounded.digits[0];
+    if (rounded.length > 1) {
+      out += decimal_separator;
+      out.append(rounded.digits.data() + 1, rounded.length - 1);
+    }
+    out += 'E';
+    if (exponent - 1 < 0) out += '-';
+    AppendDecimal(out, std::abs(exponent - 1), 1);
+  } else if (exponent >= 1) {
+    for (int position = 0; position < exponent; ++position) out += rounded.At(position);
+    if (rounded.length > exponent) {
+      out += decimal_separator;
+      out.append(rounded.digits.data() + exponent, rounded.length - exponent);
+    }
+  } else {
+    out += '0';
+    out += decimal_separator;
+    out.append(static_cast<size_t>(-exponent), '0');
+    out.append(rounded.digits.data(), rounded.length);
+  }
+}
+
+std::string GeneralText(const Extended& value) {
+  std::string out;
+  AppendGeneral(out, value, Utf8(CurrentSeparators().decimal));
+  return out;
+}
+
+// What a non-finite double is written as; the conversions never produce one.
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+void CheckPatternLength(std::string_view pattern) {
+  size_t characters = 0;
+  for (char byte : pattern) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  if (characters > kMaxPatternLength) throw FormatError("El formato tiene más de 224 caracteres");
+}
+
+bool IsQuote(char c) {
+  return c == '\'' || c == '"';
+}
+
+// The end of a quoted text that opens at `open`: its closing quote, or the text's end.
+size_t QuoteEnd(std::string_view text, size_t open) {
+  const size_t close = text.find(text[open], open + 1);
+  return close == std::string_view::npos ? text.size() : close;
+}
+
+struct Sections {
+  std::array<std::string_view, 3> texts;  // positive, negative, zero
+
+  // A missing or empty section stands for the positive one.
+  std::string_view Get(size_t index) const {
+    return texts[index].empty() ? texts[0] : texts[index];
+  }
+};
+
+// Up to three sections separated by ";" outside quotes; anything after a third is ignored.
+Sections SplitSections(std::string_view pattern) {
+  Sections sections;
+  size_t count = 0;
+  size_t start = 0;
+  size_t i = 0;
+  while (true) {
+    if (i < pattern.size() && IsQuote(pattern[i])) {
+      i = std::min(QuoteEnd(pattern, i) + 1, pattern.size());
+      continue;
+    }
+    if (i == pattern.size() || pattern[i] == ';') {
+      sections.texts[count++] = pattern.substr(start, i - start);
+      if (i == pattern.size() || count == sections.texts.size()) break;
+      start = i + 1;
+    }
+    ++i;
+  }
+  return sections;
+}
+
+// One meaningful piece of a section.
+struct Token {
+  enum Kind { kLiteral, kPlaceholder, kPoint, kGrouping, kExponent };
+  Kind kind = kLiteral;
+  std::string_view text;     // kLiteral: copied as it is; kExponent: the letter
+  char placeholder = 0;      // kPlaceholder: '0' or '#'
+  bool sign_always = false;  // kExponent: "E+" rather than "E-"
+  int exponent_digits = 0;   // kExponent: the "0"s after the sign, at least 1
+};
+
+class SectionReader {
+ public:
+  explicit SectionReader(std::string_view section) : section_(section) {}
+
+  bool Next(Token& token) {
+    if (position_ >= section_.size()) return false;
+    token = Token{};
+    const size_t start = position_;
+    const char c = section_[position_];
+    if (IsQuote(c)) {
+      const size_t close = QuoteEnd(section_, start);
+      token.text = section_.substr(start + 1, close - start - 1);
+      position_ = close + 1;
+    } else if (c == '0' || c == '#') {
+      token.kind = Token::kPlaceholder;
+      token.placeholder = c;
+      ++position_;
+    } else if (c == '.') {
+      token.kind = Token::kPoint;
+      ++position_;
+    } else if (c == ',') {
+      token.kind = Token::kGrouping;
+      ++position_;
+    } else if ((c == 'E' || c == 'e') && start + 1 < section_.size() &&
+               (section_[start + 1] == '+' || section_[start + 1] == '-')) {
+      token.kind = Token::kExponent;
+      token.text = section_.substr(start, 1);
+      token.sign_always = section_[start + 1] == '+';
+      position_ += 2;
+      while (position_ < section_.size() && section_[position_] == '0') {
+        ++token.exponent_digits;
+        ++position_;
+      }
+      token.exponent_digits = std::max(token.exponent_digits, 1);
+    } else {
+      token.text = section_.substr(start, 1);
+      ++position_;
+    }
+    return true;
+  }
+
+ private:
+  std::string_view section_;
+  size_t position_ = 0;
+};
+
+struct SectionLayout {
+  int integer_placeholders = 0;   // "0" and "#" before the first "."
+  int forced_integer_digits = 0;  // from the leftmost "0" before the first "." on
+  int decimals = 0;               // "0" and "#" after the first "."
+  bool grouping = false;
+  bool scientific = false;
+};
+
+SectionLayout ReadLayout(std::string_view section) {
+  SectionLayout layout;
+  bool after_point = false;
+  SectionReader reader(section);
+  Token token;
+  while (reader.Next(token)) {
+    switch (token.kind) {
+      case Token::kPlaceholder:
+        if (after_point) {
+          ++layout.decimals;
+        } else {
+          ++layout.integer_placeholders;
+          if (token.placeholder == '0' && layout.forced_integer_digits == 0) {
+            layout.forced_integer_digits = 1;
+          } else if (layout.forced_integer_digits > 0) {
+            ++layout.forced_integer_digits;
+          }
+        }
+        break;
+      case Token::kPoint:
+        after_point = true;
+        break;
+      case Token::kGrouping:
+        layout.grouping = true;
+        break;
+      case Token::kExponent:
+        layout.scientific = true;
+        break;
+      case Token::kLiteral:
+        break;
+    }
+  }
+  return layout;
+}
+
+// Rounds |value| for the section: to its decimals, or in scientific form to as many
+// significant digits as it has placeholders. Nothing left gives length 0.
+Digits RoundForSection(const Extended& value, const SectionLayout& layout) {
+  if (IsZero(value)) return {};
+  const DecimalDigits decimal = Decimal18(value);
+  const int kept = layout.scientific ? layout.integer_placeholders + layout.decimals
+                                     : decimal.exponent + layout.decimals;
+  return KeepDigits(decimal, kept);
+}
+
+// The separators as UTF-8 text.
+struct EncodedSeparators {
+  std::string decimal;
+  std::string thousands;
+};
+
+// Writes `rounded` through the section. In scientific form the mantissa has as many integer
+// digits as the section has integer placeholders.
+void AppendSection(std::string& out, std::string_view section, const SectionLayout& layout,
+                   Digits rounded, const EncodedSeparators& separators) {
+  int exponent = 0;
+  if (layout.scientific && rounded.length > 0) {
+    exponent = rounded.exponent - layout.integer_placeholders;
+    rounded.exponent = layout.integer_placeholders;
+  }
+  const int integer_digits = std::max(std::max(rounded.exponent, 0), layout.forced_integer_digits);
+  // Integer digits are counted from the units: place 0 is the units digit.
+  const auto append_integer_places = [&](int highest, int lowest) {
+    for (int place = highest; place >= lowest; --place) {
+      if (place >= integer_digits) continue;
+      out += rounded.At(rounded.exponent - 1 - place);
+      if (layout.grouping && place > 0 && place % 3 == 0) out += separators.thousands;
+    }
+  };
+
+  int integer_placeholder = 0;
+  int decimal_place = 0;
+  bool after_point = false;
+  SectionReader reader(section);
+  Token token;
+  while (reader.Next(token)) {
+    switch (token.kind) {
+      case Token::kLiteral:
+        out += token.text;
+        break;
+      case Token::kPlaceholder:
+        if (after_point) {
+          out += rounded.At(rounded.exponent + decimal_place++);
+        } else {
+          // The first placeholder also takes every digit beyond the placeholders.
+          const int place = layout.integer_placeholders - 1 - integer_placeholder;
+          append_integer_places(integer_placeholder == 0 ? integer_digits - 1 : place, place);
+          ++integer_placeholder;
+        }
+        break;
+      case Token::kPoint:
+        if (after_point) break;
+        after_point = true;
+        if (layout.integer_placeholders == 0) append_integer_places(integer_digits - 1, 0);
+        if (layout.decimals > 0) out += separators.decimal;
+        break;
+      case Token::kGrouping:
+        break;
+      case Token::kExponent:
+        out += token.text;
+        if (exponent < 0) {
+          out += '-';
+        } else if (token.sign_always) {
+          out += '+';
+        }
+        AppendDecimal(out, std::abs(exponent), token.exponent_digits);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Extended> ParseAmount(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const std::string decimal_separator = Utf8(CurrentSeparators().decimal);
+  Extended value;
+  bool after_separator = false;
+  int fraction_digits = 0;
+  size_t position = 0;
+  while (position < text.size()) {
+    const char c = text[position];
+    if (c >= '0' && c <= '9') {
+      const std::optional<Extended> next = AccumulateDigit(value, c - '0');
+      if (!next) return std::nullopt;
+      value = *next;
+      fraction_digits += after_separator;
+      ++position;
+    } else if (!after_separator && text.substr(position).starts_with(decimal_separator)) {
+      after_separator = true;
+      position += decimal_separator.size();
+    } else {
+      return std::nullopt;
+    }
+  }
+  return DivideByPowerOfTen(value, fraction_digits);
+}
+
+std::string FormatAmount(std::string_view pattern, const Extended& value) {
+  CheckPatternLength(pattern);
+  // With no pattern at all the amount is written in the general form.
+  if (pattern.empty()) return GeneralText(value);
+
+  const Sections sections = SplitSections(pattern);
+  const size_t chosen = value.negative ? 1 : IsZero(value) ? 2 : 0;
+  std::string_view section = sections.Get(chosen);
+  SectionLayout layout = ReadLayout(section);
+  Digits rounded = RoundForSection(value, layout);
+  bool automatic_minus = value.negative && sections.texts[1].empty();
+  if (rounded.length == 0) {
+    section = sections.Get(2);
+    layout = ReadLayout(section);
+    rounded = {};
+    automatic_minus = false;
+  } else if (!layout.scientific && rounded.exponent > kMaxFixedExponent) {
+    return GeneralText(value);
+  }
+
+  const Separators current = CurrentSeparators();
+  const EncodedSeparators separators{Utf8(current.decimal), Utf8(current.thousands)};
+  std::string out;
+  out.reserve(section.size() + 32);
+  if (automatic_minus) out += '-';
+  AppendSection(out, section, layout, rounded, separators);
+  return out;
+}
+
+std::string FormatAmount(std::string_view pattern, double value) {
+  if (!std::isfinite(value)) {
+    CheckPatternLength(pattern);
+    return NonFiniteText(value);
+  }
+  return FormatAmount(pattern, ExtendedFromDouble(value));
+}
+
+std::string FormatAmount(std::string_view pattern, int64_t value) {
+  return FormatAmount(pattern, ExtendedFromInt64(value));
+}
+
+std::string FullPrecisionText(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  return GeneralText(ExtendedFromDouble(value));
+}
+
+}  // namespace monvirta
