@@ -1,0 +1,583 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/separators.h"
+
+namespace monvirta {
+namespace {
+
+const Separators kSpanish{U',', U'.'};
+
+// Spanish, English (the roles swapped) and two made-up pairs, one of them multi-byte, so that
+// no expected text can match by accident.
+const Separators kSeparatorSets[] = {kSpanish, {U'.', U','}, {U'?', U'~'}, {U'\u066b', U'\u00a0'}};
+
+// A number text written with Spanish separators, rewritten with `separators`.
+std::string Localized(std::string_view spanish, Separators separators) {
+  std::string text;
+  for (char c : spanish) {
+    if (c == ',') {
+      AppendUtf8(text, separators.decimal);
+    } else if (c == '.') {
+      AppendUtf8(text, separators.thousands);
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// Puts the separators in place for one test and restores the previous ones afterwards.
+class SeparatorsInPlace {
+ public:
+  explicit SeparatorsInPlace(Separators separators) : saved_(CurrentSeparators()) {
+    SetCurrentSeparators(separators);
+  }
+  ~SeparatorsInPlace() { SetCurrentSeparators(saved_); }
+  SeparatorsInPlace(const SeparatorsInPlace&) = delete;
+  SeparatorsInPlace& operator=(const SeparatorsInPlace&) = delete;
+
+ private:
+  Separators saved_;
+};
+
+// Every test of this fixture runs once per separator set; expected texts are written with
+// Spanish separators and rewritten by L().
+class InEachLocale : public ::testing::TestWithParam<Separators> {
+ protected:
+  std::string L(std::string_view spanish) const { return Localized(spanish, GetParam()); }
+
+ private:
+  SeparatorsInPlace separators_{GetParam()};
+};
+
+using ParseAmountTest = InEachLocale;
+using FormatAmountTest = InEachLocale;
+using FullPrecisionTextTest = InEachLocale;
+INSTANTIATE_TEST_SUITE_P(Separators, ParseAmountTest, ::testing::ValuesIn(kSeparatorSets));
+INSTANTIATE_TEST_SUITE_P(Separators, FormatAmountTest, ::testing::ValuesIn(kSeparatorSets));
+INSTANTIATE_TEST_SUITE_P(Separators, FullPrecisionTextTest, ::testing::ValuesIn(kSeparatorSets));
+
+// ---------------------------------------------------------------------------------------
+// ParseAmount
+
+TEST_P(ParseAmountTest, ReadsDigitsWithAtMostOneDecimalSeparator) {
+  struct Case {
+    const char* text;
+    double want;
+  };
+  const Case cases[] = {
+      {"5", 5},
+      {"5,", 5},
+      {",5", 0.5},
+      {",", 0},
+      {"007,50", 7.5},
+      {"0", 0},
+      {"000", 0},
+      {"1664", 1664},
+      {"0,125", 0.125},
+      {"2,5", 2.5},
+      {"12345678", 12345678},
+      {",0000", 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Extended> got = ParseAmount(L(c.text));
+    ASSERT_TRUE(got.has_value()) << c.text;
+    EXPECT_EQ(*got, ExtendedFromDouble(c.want)) << c.text;
+  }
+}
+
+TEST_P(ParseAmountTest, RejectsAnythingElse) {
+  const char* const cases[] = {
+      "",   ",,", "1,2,3", "1.664", ".",   "1,5.", "-5",   "+5",
+      " 5", "5 ", "1e5",   "1E5",   "abc", "5a",   "\xd9", "0x10",
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(ParseAmount(L(text)), std::nullopt) << text;
+  }
+}
+
+// The characters that are not this locale's decimal separator are never accepted, whatever
+// they are in other locales.
+TEST(ParseAmount, AcceptsOnlyTheCurrentDecimalSeparator) {
+  struct Case {
+    Separators separators;
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {kSpanish, "1,5", true},
+      {kSpanish, "1.5", false},
+      {{U'.', U','}, "1.5", true},
+      {{U'.', U','}, "1,5", false},
+      {{U'?', U'~'}, "1,5", false},
+      {{U'?', U'~'}, "1.5", false},
+      {{U'?', U'~'}, "15", true},
+      {{U'\u066b', U'\u00a0'},
+       "1\xd9\xab"
+       "5",
+       true},
+      {{U'\u066b', U'\u00a0'},
+       "1\xd9"
+       "5",
+       false},  // only the first byte of the separator
+      {{U'\u066b', U'\u00a0'},
+       "1\xab"
+       "5",
+       false},  // only the last byte
+      {{U'\u066b', U'\u00a0'}, "1\xd9\xab\xd9\xab", false},
+  };
+  for (const Case& c : cases) {
+    SeparatorsInPlace in_place(c.separators);
+    EXPECT_EQ(ParseAmount(c.text).has_value(), c.valid) << c.text;
+  }
+}
+
+TEST(ParseAmount, UsesTheSeparatorsOfTheMomentOfEachCall) {
+  SeparatorsInPlace spanish(kSpanish);
+  EXPECT_EQ(ParseAmount("2,5"), ExtendedFromDouble(2.5));
+  {
+    SeparatorsInPlace english({U'.', U','});
+    EXPECT_EQ(ParseAmount("2,5"), std::nullopt);
+    EXPECT_EQ(ParseAmount("2.5"), ExtendedFromDouble(2.5));
+  }
+  EXPECT_EQ(ParseAmount("2,5"), ExtendedFromDouble(2.5));
+  EXPECT_EQ(ParseAmount("2.5"), std::nullopt);
+}
+
+// A non-negative integer in 32-bit limbs, least significant first: just enough to compare a
+// decimal fraction with a binary one exactly.
+class Natural {
+ public:
+  explicit Natural(uint64_t value)
+      : limbs_{static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32)} {}
+
+  Natural& Times(uint32_t factor) {
+    uint64_t carry = 0;
+    for (uint32_t& limb : limbs_) {
+      const uint64_t product = uint64_t{limb} * factor + carry;
+      limb = static_cast<uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<uint32_t>(carry));
+    return *this;
+  }
+  Natural& Plus(uint32_t addend) {
+    uint64_t carry = addend;
+    for (size_t i = 0; carry != 0; ++i) {
+      if (i == limbs_.size()) limbs_.push_back(0);
+      const uint64_t sum = uint64_t{limbs_[i]} + carry;
+      limbs_[i] = static_cast<uint32_t>(sum);
+      carry = sum >> 32;
+    }
+    return *this;
+  }
+  Natural& TimesPowerOfTwo(int exponent) {
+    for (; exponent >= 16; exponent -= 16) Times(1u << 16);
+    return Times(1u << exponent);
+  }
+  Natural& TimesPowerOfTen(int exponent) {
+    for (; exponent > 0; --exponent) Times(10);
+    return *this;
+  }
+
+  friend std::strong_ordering operator<=>(const Natural& a, const Natural& b) {
+    const size_t size = std::max(a.limbs_.size(), b.limbs_.size());
+    for (size_t i = size; i-- > 0;) {
+      const uint32_t x = i < a.limbs_.size() ? a.limbs_[i] : 0;
+      const uint32_t y = i < b.limbs_.size() ? b.limbs_[i] : 0;
+      if (x != y) return x <=> y;
+    }
+    return std::strong_ordering::equal;
+  }
+  friend bool operator==(const Natural& a, const Natural& b) { return (a <=> b) == 0; }
+
+ private:
+  std::vector<uint32_t> limbs_;
+};
+
+// Orders numerator / 10^fraction_digits against odd × 2^power, exactly.
+std::strong_ordering CompareDecimalWithBinary(uint64_t numerator, int fraction_digits, Natural odd,
+                                              int power) {
+  Natural decimal(numerator);
+  decimal.TimesPowerOfTwo(std::max(-power, 0));
+  odd.TimesPowerOfTen(fraction_digits).TimesPowerOfTwo(std::max(power, 0));
+  return decimal <=> odd;
+}
+
+// Whether `got` is the extended value nearest to numerator / 10^fraction_digits, ties to
+// even: it lies between the midpoints to its two neighbours.
+::testing::AssertionResult IsNearest(const Extended& got, uint64_t numerator, int fraction_digits) {
+  if (numerator == 0) {
+    if (IsZero(got)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not zero";
+  }
+  if (got.negative || got.significand >> 63 == 0) {
+    return ::testing::AssertionFailure() << "not a positive normal value";
+  }
+  const uint64_t significand = got.significand;
+  const bool even = significand % 2 == 0;
+  // got = significand × 2^(exponent − 63); the midpoints are odd multiples of a half step.
+  const Natural upper = Natural(significand).Times(2).Plus(1);
+  const bool at_binade_start = significand == uint64_t{1} << 63;
+  const Natural lower = at_binade_start ? Natural(significand - 1).Times(4).Plus(3)
+                                        : Natural(significand - 1).Times(2).Plus(1);
+  const int lower_power = got.exponent - (at_binade_start ? 65 : 64);
+  const auto above = CompareDecimalWithBinary(numerator, fraction_digits, upper, got.exponent - 64);
+  const auto below = CompareDecimalWithBinary(numerator, fraction_digits, lower, lower_power);
+  if (above > 0 || (above == 0 && !even)) {
+    return ::testing::AssertionFailure() << "too small: significand " << significand;
+  }
+  if (below < 0 || (below == 0 && !even)) {
+    return ::testing::AssertionFailure() << "too large: significand " << significand;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string DecimalText(uint64_t numerator, int fraction_digits, int leading_zeros) {
+  std::string digits = std::to_string(numerator);
+  if (static_cast<int>(digits.size()) <= fraction_digits) {
+    digits.insert(0, fraction_digits + 1 - digits.size(), '0');
+  }
+  digits.insert(0, leading_zeros, '0');
+  digits.insert(digits.size() - fraction_digits, ",");
+  return digits;
+}
+
+TEST_P(ParseAmountTest, GivesTheNearestValueUpTo19DigitsAnd27Decimals) {
+  struct Case {
+    uint64_t numerator;
+    int fraction_digits;
+  };
+  std::vector<Case> cases = {
+      {1, 1},
+      {166386, 3},
+      {1, 27},
+      {UINT64_C(9999999999999999999), 0},
+      {UINT64_C(9999999999999999999), 19},
+      {UINT64_C(9999999999999999999), 27},
+      {UINT64_C(1000000000000000001), 27},
+      {5, 3},
+      {UINT64_C(1234567890123456789), 10},
+      {UINT64_C(18446744073709551615) / 10, 5},
+  };
+  std::mt19937_64 random(20020101);
+  for (int i = 0; i < 3000; ++i) {
+    const int digits = std::uniform_int_distribution<int>(1, 19)(random);
+    uint64_t numerator = 0;
+    for (int d = 0; d < digits; ++d) {
+      numerator = numerator * 10 + std::uniform_int_distribution<int>(d == 0 ? 1 : 0, 9)(random);
+    }
+    cases.push_back({numerator, std::uniform_int_distribution<int>(0, 27)(random)});
+  }
+  for (const Case& c : cases) {
+    for (int leading_zeros : {0, 3}) {
+      const std::string text = DecimalText(c.numerator, c.fraction_digits, leading_zeros);
+      const std::optional<Extended> got = ParseAmount(L(text));
+      ASSERT_TRUE(got.has_value()) << text;
+      EXPECT_TRUE(IsNearest(*got, c.numerator, c.fraction_digits)) << text;
+    }
+  }
+}
+
+TEST_P(ParseAmountTest, FailsBeyondTheExtendedRangeAndNeverOverflows) {
+  const std::string ten_to_4932 = "1" + std::string(4932, '0');
+  const std::optional<Extended> largest = ParseAmount(ten_to_4932);
+  ASSERT_TRUE(largest.has_value());
+  EXPECT_EQ(largest->exponent, Extended::kMaxExponent);  // 10^4932 ≈ 1.5 × 2^16383
+
+  const std::string too_large[] = {
+      ten_to_4932 + "0",
+      std::string(5000, '9'),
+      std::string(100000, '9'),
+      L("1," + std::string(4933, '0')),  // the decimal separator does not count
+      L("," + std::string(4933, '9')),
+  };
+  for (const std::string& text : too_large) {
+    EXPECT_EQ(ParseAmount(text), std::nullopt) << text.size() << " characters";
+  }
+
+  // Far below the smallest subnormal: the value underflows to zero, silently.
+  const std::optional<Extended> tiny = ParseAmount(L("," + std::string(5000, '0') + "1"));
+  ASSERT_TRUE(tiny.has_value());
+  EXPECT_TRUE(IsZero(*tiny));
+}
+
+// ---------------------------------------------------------------------------------------
+// FormatAmount
+
+// 166.386 × 10 at extended precision, stored as a double: ten euros' worth of pesetas.
+const double kTenEurosInPesetas = 1663.86;
+// One peseta in euros at extended precision, stored as a double.
+const double kOnePesetaInEuros = 0.0060101210438378225;
+
+TEST_P(FormatAmountTest, AmountPatterns) {
+  struct Case {
+    std::string_view pattern;
+    double value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {PESETA_PATTERN, 0, "0"},
+      {PESETA_PATTERN, -0.0, "0"},
+      {PESETA_PATTERN, 0.3, "0"},
+      {PESETA_PATTERN, -0.3, "0"},  // nothing left: no minus
+      {PESETA_PATTERN, 0.5, "1"},
+      {PESETA_PATTERN, 0.49999999999999994, "0"},
+      {PESETA_PATTERN, 2.5, "3"},
+      {PESETA_PATTERN, -2.5, "-3"},
+      {PESETA_PATTERN, 166.386, "166"},
+      {PESETA_PATTERN, kTenEurosInPesetas, "1.664"},
+      {PESETA_PATTERN, -kTenEurosInPesetas, "-1.664"},
+      {PESETA_PATTERN, 999.5, "1.000"},
+      {PESETA_PATTERN, 1234567890123.0, "1.234.567.890.123"},
+      {PESETA_PATTERN, 999999999999999872.0, "999.999.999.999.999.872"},
+      {PESETA_PATTERN, 1e18, "1E18"},
+      {PESETA_PATTERN, 1.66386e18, "1,66386E18"},
+      {PESETA_PATTERN, -1.66386e18, "-1,66386E18"},
+      {PESETA_PATTERN, 1e300, "1E300"},
+      {EURO_PATTERN, 0, "0"},
+      {EURO_PATTERN, -0.0, "0"},
+      {EURO_PATTERN, 0.004, "0"},
+      {EURO_PATTERN, -0.004, "0"},
+      {EURO_PATTERN, 0.005, "0,01"},
+      {EURO_PATTERN, kOnePesetaInEuros, "0,01"},
+      {EURO_PATTERN, 6.01, "6,01"},
+      {EURO_PATTERN, 1, "1,00"},
+      {EURO_PATTERN, 0.125, "0,13"},
+      {EURO_PATTERN, 1.005, "1,00"},
+      {EURO_PATTERN, 0.999, "1,00"},
+      {EURO_PATTERN, -0.125, "-0,13"},
+      {EURO_PATTERN, 1000000.0 + 1.0 / 3.0, "1.000.000,33"},
+      {EURO_PATTERN, 99999.999, "100.000,00"},
+      {EURO_PATTERN, 1e18, "1E18"},
+      {EURO_PATTERN, 1e-300, "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+  }
+}
+
+TEST_P(FormatAmountTest, IntegersWidenExactly) {
+  struct Case {
+    std::string_view pattern;
+    int64_t value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {MEMORY_PATTERN, 0, " KB"},
+      {MEMORY_PATTERN, 1, "1 KB"},
+      {MEMORY_PATTERN, 999, "999 KB"},
+      {MEMORY_PATTERN, 1000, "1.000 KB"},
+      {MEMORY_PATTERN, 4194304, "4.194.304 KB"},
+      {MEMORY_PATTERN, -1000, "-1.000 KB"},  // a positive section serving a negative value
+      {PESETA_PATTERN, 9007199254740993, "9.007.199.254.740.993"},  // no double holds it
+      {PESETA_PATTERN, 999999999999999999, "999.999.999.999.999.999"},
+      {PESETA_PATTERN, 1000000000000000000, "1E18"},
+      {PESETA_PATTERN, std::numeric_limits<int64_t>::max(), "9,22337203685478E18"},
+      {PESETA_PATTERN, std::numeric_limits<int64_t>::min(), "-9,22337203685478E18"},
+      {EURO_PATTERN, -7, "-7,00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+  }
+}
+
+TEST_P(FormatAmountTest, RoundsToEighteenDigitsThenHalfUp) {
+  // Just below one half: its 18-digit form is 0.5, which then rounds up.
+  const Extended just_below_half{false, -2, UINT64_MAX};
+  EXPECT_EQ(FormatAmount(PESETA_PATTERN, just_below_half), L("1"));
+  EXPECT_EQ(FormatAmount("0.0000000000000000000", just_below_half), L("0,5000000000000000000"));
+
+  // Places past the 18th significant digit are zeros.
+  EXPECT_EQ(FormatAmount("0.000000000000000000000", 0.1234567890123456789),
+            L("0,123456789012345677000"));
+  EXPECT_EQ(FormatAmount("0.0000000000", 1234567890.123456789), L("1234567890,1234567200"));
+  EXPECT_EQ(FormatAmount("0.000", int64_t{123456789012345678}), L("123456789012345678,000"));
+}
+
+TEST_P(FormatAmountTest, SectionsLiteralsAndQuotes) {
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* want;
+  };
+  const Case cases[] = {
+      // Section choice; a missing or empty section stands for the first.
+      {"0;(0);'cero'", 5, "5"},
+      {"0;(0);'cero'", -5, "(5)"},
+      {"0;(0);'cero'", 0, "cero"},
+      {"0;(0);'cero'", -0.0, "cero"},
+      {"0;(0);'cero'", 0.4, "cero"},
+      {"0;(0);'cero'", -0.4, "cero"},
+      {"0;;'cero'", -5, "-5"},
+      {"0;(0);", 0, "0"},
+      {"0;(0)", 0, "0"},
+      {"0;(0)", -0.0, "0"},
+      {"0.0", -0.04, "0,0"},
+      {"0.0", -0.05, "-0,1"},
+      {"0;(0);'cero';4", 0, "cero"},  // a fourth section is ignored
+      {"'x'", -5, "-x"},
+      // Literal text, quoted or not, copied without the quotes.
+      {"0 'KB'", 5, "5 KB"},
+      {"\"#0;E+\"0", 5, "#0;E+5"},  // quoted characters lose their meaning, ";" too
+      {"0 \"abc", 5, "5 abc"},      // a quote left open runs to the end
+      {"'a''b'0", 5, "ab5"},
+      {"Total: 0.00 \xe2\x82\xac", 3.5, "Total: 3,50 \xe2\x82\xac"},
+      {"0 EUR", 5, "5 EUR"},
+      {"0e", 5, "5e"},
+      {"-0-", 5, "-5-"},
+      // Placeholders: every integer digit is written, the first placeholder takes the extra
+      // ones; "0" from the leftmost one on pads, "#" does not.
+      {"#", 12345, "12345"},
+      {"#", 0, ""},
+      {"0", 0, "0"},
+      {"000", 5, "005"},
+      {"#0#", 5, "05"},
+      {"#-#", 12345, "1234-5"},
+      {"00-00", 5, "00-05"},
+      {"#.00", 0.5, ",50"},
+      {".00", 12.5, "12,50"},
+      {"0.##", 1, "1,00"},
+      {"0.", 2.5, "3"},
+      {"0.0.0", 1.25, "1,25"},  // every "." after the first is dropped
+      // Any "," turns grouping on; it is never written and never scales.
+      {"0,", 1234567, "1.234.567"},
+      {"0.00,", 1234567.5, "1.234.567,50"},
+      {"0", 1234567, "1234567"},
+      {"000000,0", 1234, "0.001.234"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+  }
+}
+
+TEST_P(FormatAmountTest, ScientificSections) {
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"0.00E+00", 12345, "1,23E+04"},
+      {"0.00E+00", 0.00012345, "1,23E-04"},
+      {"0.00E+00", 0, "0,00E+00"},
+      {"0.00E-00", 12345, "1,23E04"},
+      {"0.00E-00", 0.00012345, "1,23E-04"},
+      {"0.00E+0", 1e100, "1,00E+100"},  // no switch to the general form
+      {"0.00E+0", 1.5e-300, "1,50E-300"},
+      {"00.0e+0", 12345, "12,3e+3"},
+      {"0.0E+0", 9.96, "1,0E+1"},
+      {"0.0E+0", 9.94, "9,9E+0"},
+      {"#.##E+0", 12345, "1,23E+4"},
+      {"0E+0", -5, "-5E+0"},
+      {"0E+0;(0E+0)", -5, "(5E+0)"},
+      {"0E+000", 5, "5E+000"},
+      {"0E-", 5e10, "5E10"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+  }
+}
+
+TEST(FormatAmount, PatternsLongerThan224CharactersFail) {
+  const std::string longest = "0" + std::string(223, ' ');
+  EXPECT_EQ(FormatAmount(longest, 5.0), "5" + std::string(223, ' '));
+  EXPECT_THROW(FormatAmount(longest + " ", 5.0), FormatError);
+  EXPECT_THROW(FormatAmount(longest + " ", int64_t{5}), FormatError);
+  EXPECT_THROW(FormatAmount(longest + " ", Extended{}), FormatError);
+  EXPECT_THROW(FormatAmount(longest + " ", std::numeric_limits<double>::quiet_NaN()), FormatError);
+
+  // Characters, not bytes: 224 euro signs are 672 bytes.
+  std::string euros;
+  for (int i = 0; i < 223; ++i) euros += "\xe2\x82\xac";
+  EXPECT_EQ(FormatAmount("0" + euros, 5.0), "5" + euros);
+  EXPECT_THROW(FormatAmount("0" + euros + "\xe2\x82\xac", 5.0), FormatError);
+}
+
+// Quoted "." and "," are text, not the decimal point or grouping.
+TEST(FormatAmount, QuotedSeparatorCharactersStayLiteral) {
+  SeparatorsInPlace made_up({U'?', U'~'});
+  EXPECT_EQ(FormatAmount("0 '1,5.'", 1234.0), "1234 1,5.");
+  EXPECT_EQ(FormatAmount("0.0 \"(p.ej.)\"", 1234.0), "1234?0 (p.ej.)");
+}
+
+TEST_P(FormatAmountTest, EmptyPatternGivesTheGeneralForm) {
+  EXPECT_EQ(FormatAmount("", 166.386), L("166,386"));
+  EXPECT_EQ(FormatAmount("", -1e20), L("-1E20"));
+}
+
+TEST(FormatAmount, UsesTheSeparatorsOfTheMomentOfEachCall) {
+  SeparatorsInPlace spanish(kSpanish);
+  EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1.234,50");
+  {
+    SeparatorsInPlace made_up({U'?', U'~'});
+    EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1~234?50");
+    EXPECT_EQ(FullPrecisionText(1234.5), "1234?5");
+  }
+  EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1.234,50");
+}
+
+// ---------------------------------------------------------------------------------------
+// FullPrecisionText
+
+TEST_P(FullPrecisionTextTest, GeneralFormWithFifteenDigits) {
+  struct Case {
+    double value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {10, "10"},
+      {166.386, "166,386"},
+      {-166.386, "-166,386"},
+      {0.001, "0,001"},
+      {0.0001, "0,0001"},
+      {0.00012345, "0,00012345"},
+      {0.00001, "1E-5"},
+      {9.99e-5, "9,99E-5"},
+      {0.1, "0,1"},
+      {1.0 / 3.0, "0,333333333333333"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1e20, "1E20"},
+      {1.66386e18, "1,66386E18"},
+      {1.66386e22, "1,66386E22"},
+      {123456789012345678.0, "1,23456789012346E17"},
+      {1234567890.123456789, "1234567890,12346"},
+      {1.5e-300, "1,5E-300"},
+      {5e-324, "4,94065645841247E-324"},
+      {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+      {kTenEurosInPesetas, "1663,86"},
+      // One peseta in euros: 0, the separator, two zeros and 15 significant digits.
+      {kOnePesetaInEuros, "0,00601012104383782"},
+      // A tie at the 16th digit rounds up, even where ties to even would not.
+      {100000000000000.5, "100000000000001"},
+      {123456789012344.5, "123456789012345"},
+      // Carries out of the first digit.
+      {9.999999999999999, "10"},
+      {999999999999999.9, "1E15"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FullPrecisionText(c.value), L(c.want)) << c.value;
+  }
+}
+
+TEST(FullPrecisionText, NonFiniteValues) {
+  EXPECT_EQ(FullPrecisionText(std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(FullPrecisionText(-std::numeric_limits<double>::infinity()), "-INF");
+  EXPECT_EQ(FullPrecisionText(std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatAmount(EURO_PATTERN, std::numeric_limits<double>::infinity()), "INF");
+}
+
+}  // namespace
+}  // namespace monvirta
