@@ -1,0 +1,108 @@
+#include "ui/win32/amount_edit.h"
+
+#include <exception>
+
+#include "ui/win32/handler_errors.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+
+AmountEdit::AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events)
+    : edit_(CreateWindowExW(
+          0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)),
+      tooltip_(tooltip),
+      events_(events) {
+  SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  TOOLINFOW tool = ToolInfo(hint_.c_str());
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::string AmountEdit::Text() const {
+  return Narrow(WindowText(edit_));
+}
+
+void AmountEdit::SetText(std::string_view text) {
+  const std::wstring wide = Widen(text);
+  if (wide == WindowText(edit_)) return;
+  NestedHandlerScope scope;
+  SetWindowTextW(edit_, wide.c_str());
+  scope.RethrowKeptError();
+}
+
+void AmountEdit::SetHint(std::string_view hint) {
+  hint_ = Widen(hint);
+  TOOLINFOW tool = ToolInfo(hint_.c_str());
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void AmountEdit::SetCaretAtEnd() {
+  const int length = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, length, length);
+}
+
+void AmountEdit::SelectAll() {
+  SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
+TOOLINFOW AmountEdit::ToolInfo(const wchar_t* text) const {
+  TOOLINFOW tool{};
+  // The size every version of the common controls accepts.
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(edit_);
+  tool.uId = reinterpret_cast<UINT_PTR>(edit_);
+  tool.lpszText = const_cast<wchar_t*>(text);
+  return tool;
+}
+
+LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                          UINT_PTR, DWORD_PTR self) {
+  try {
+    return reinterpret_cast<AmountEdit*>(self)->HandleMessage(message, wparam, lparam);
+  } catch (...) {
+    ReportHandlerError(edit, std::current_exception());
+    return 0;
+  }
+}
+
+LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_KEYDOWN: {
+      WORD key = LOWORD(wparam);
+      events_.FieldKeyDown(*this, key);
+      if (key == 0) return 0;
+      wparam = key;
+      break;
+    }
+    case WM_CHAR: {
+      wchar_t character = static_cast<wchar_t>(wparam);
+      events_.FieldKeyPress(*this, character);
+      wparam = character;
+      break;
+    }
+    case WM_LBUTTONDOWN: {
+      // The control takes the focus inside its own handling of the click.
+      left_button_going_down_ = true;
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      left_button_going_down_ = false;
+      return result;
+    }
+    case WM_RBUTTONDOWN:
+      if (GetFocus() != edit_) SetFocus(edit_);
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      events_.FieldFocused(*this, left_button_going_down_);
+      return result;
+    }
+    case WM_CONTEXTMENU:
+      // Never the control's own edit menu.
+      events_.FieldContextMenu(*this, lparam);
+      return 0;
+  }
+  return DefSubclassProc(edit_, message, wparam, lparam);
+}
+
+}  // namespace monvirta::win32

@@ -1,0 +1,64 @@
+// An amount field over a flat single-line EDIT control.
+//
+// The changed event is the control's EN_CHANGE, which the system sends to the parent
+// window synchronously, also while the program assigns a text. The control is subclassed
+// so that the window sees typed characters, focus arrivals and context-menu requests
+// before the control does.
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/engine.h"
+
+namespace monvirta::win32 {
+
+class AmountEdit;
+
+// What the window that holds the fields is told. Handlers may change `character`.
+class AmountEditEvents {
+ public:
+  virtual void FieldKeyDown(AmountEdit& field, WORD& key) = 0;
+  virtual void FieldKeyPress(AmountEdit& field, wchar_t& character) = 0;
+  // The field got the keyboard focus; by_left_click when a left click put it there.
+  virtual void FieldFocused(AmountEdit& field, bool by_left_click) = 0;
+  // screen_point as in WM_CONTEXTMENU: (-1, -1) when the keyboard asked.
+  virtual void FieldContextMenu(AmountEdit& field, LPARAM screen_point) = 0;
+
+ protected:
+  ~AmountEditEvents() = default;
+};
+
+class AmountEdit final : public AmountField {
+ public:
+  // The control is a child of `parent` and is destroyed with it. Its hint is shown by
+  // `tooltip`, a tooltip control of the same parent.
+  AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events);
+  AmountEdit(const AmountEdit&) = delete;
+  AmountEdit& operator=(const AmountEdit&) = delete;
+
+  HWND Handle() const { return edit_; }
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  void SetHint(std::string_view hint) override;
+  void SetCaretAtEnd() override;
+  void SelectAll();
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                       UINT_PTR id, DWORD_PTR self);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  TOOLINFOW ToolInfo(const wchar_t* text) const;
+
+  HWND edit_;
+  HWND tooltip_;
+  AmountEditEvents& events_;
+  std::wstring hint_;
+  bool left_button_going_down_ = false;
+};
+
+}  // namespace monvirta::win32

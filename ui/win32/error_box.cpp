@@ -1,0 +1,20 @@
+#include "ui/win32/error_box.h"
+
+#include "ui/common/texts.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+
+std::wstring ErrorBoxText(std::string_view message) {
+  std::wstring text = Widen(message);
+  if (!text.empty() && text.back() > L'.') text += L'.';
+  return text;
+}
+
+void ShowErrorBox(HWND application_window, std::string_view message) {
+  // Topmost, or the always-on-top converter window would cover the middle of the box.
+  MessageBoxW(application_window, ErrorBoxText(message).c_str(),
+              Widen(texts::kApplicationTitle).c_str(), MB_OK | MB_ICONSTOP | MB_TOPMOST);
+}
+
+}  // namespace monvirta::win32

@@ -1,0 +1,156 @@
+#include "ui/win32/help_box.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "ui/common/help_text.h"
+#include "ui/common/texts.h"
+#include "ui/win32/handler_errors.h"
+#include "ui/win32/scoped_handle.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+namespace {
+
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+struct HelpBoxContent {
+  std::wstring text;
+  ScopedFont font;
+};
+
+ScopedFont MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+    return ScopedFont(CreateFontIndirectW(&metrics.lfMessageFont));
+  }
+  LOGFONTW fallback{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
+  return ScopedFont(CreateFontIndirectW(&fallback));
+}
+
+// A template with the caption only; the controls are laid out in WM_INITDIALOG, where
+// the text can be measured.
+std::vector<WORD> DialogTemplate(const std::wstring& caption) {
+  std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
+  DLGTEMPLATE header{};
+  header.style = kBoxStyle;
+  std::copy_n(reinterpret_cast<const WORD*>(&header), words.size(), words.begin());
+  words.push_back(0);  // no menu
+  words.push_back(0);  // the standard dialog class
+  words.insert(words.end(), caption.begin(), caption.end());
+  words.push_back(0);
+  return words;
+}
+
+HWND CreateChild(HWND dialog, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
+                 RECT place) {
+  return CreateWindowExW(0, window_class, text, WS_CHILD | WS_VISIBLE | style, place.left,
+                         place.top, place.right - place.left, place.bottom - place.top, dialog,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)),
+                         nullptr);
+}
+
+// Margins and button size in dialog units of the message font, as the system's own
+// message boxes use them.
+void LayOut(HWND dialog, const HelpBoxContent& content) {
+  const HDC dc = GetDC(dialog);
+  const HGDIOBJ previous_font = SelectObject(dc, content.font.get());
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  SIZE alphabet;
+  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
+  const int unit_x = (alphabet.cx / 26 + 1) / 2;
+  const int unit_y = metrics.tmHeight;
+  RECT text{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+  DrawTextW(dc, content.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous_font);
+  ReleaseDC(dialog, dc);
+
+  const int margin_x = MulDiv(8, unit_x, 4);
+  const int margin_y = MulDiv(8, unit_y, 8);
+  const int spacing_x = MulDiv(10, unit_x, 4);
+  const int spacing_y = MulDiv(10, unit_y, 8);
+  const int button_width = MulDiv(50, unit_x, 4);
+  const int button_height = MulDiv(14, unit_y, 8);
+  const int icon_width = GetSystemMetrics(SM_CXICON);
+  const int icon_height = GetSystemMetrics(SM_CYICON);
+
+  const int text_left = margin_x + icon_width + spacing_x;
+  const int content_height = std::max<int>(icon_height, text.bottom);
+  const int client_width =
+      std::max<int>(icon_width + spacing_x + text.right, button_width) + 2 * margin_x;
+  const int button_top = margin_y + content_height + spacing_y;
+  const int client_height = button_top + button_height + margin_y;
+
+  const HWND icon =
+      CreateChild(dialog, L"STATIC", nullptr, SS_ICON, kHelpBoxIconId,
+                  {margin_x, margin_y, margin_x + icon_width, margin_y + icon_height});
+  SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
+  const HWND label =
+      CreateChild(dialog, L"STATIC", content.text.c_str(), SS_LEFT | SS_NOPREFIX, kHelpBoxTextId,
+                  {text_left, margin_y, text_left + text.right, margin_y + text.bottom});
+  const int button_left = (client_width - button_width) / 2;
+  const HWND button = CreateChild(
+      dialog, L"BUTTON", Widen(texts::kHelpButton).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
+      {button_left, button_top, button_left + button_width, button_top + button_height});
+  for (const HWND control : {label, button}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(content.font.get()), FALSE);
+  }
+
+  RECT outer{0, 0, client_width, client_height};
+  AdjustWindowRectEx(&outer, GetWindowLongW(dialog, GWL_STYLE), FALSE,
+                     GetWindowLongW(dialog, GWL_EXSTYLE));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  SetWindowPos(dialog, nullptr, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
+               std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2), width, height,
+               SWP_NOZORDER);
+  SetFocus(button);
+}
+
+INT_PTR CALLBACK HelpBoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  try {
+    switch (message) {
+      case WM_INITDIALOG:
+        LayOut(dialog, *reinterpret_cast<const HelpBoxContent*>(lparam));
+        return FALSE;  // the focus is set
+      case WM_COMMAND:
+        // IDCANCEL comes from Escape and from the close box.
+        if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
+          EndDialog(dialog, LOWORD(wparam));
+          return TRUE;
+        }
+        break;
+    }
+  } catch (...) {
+    ReportHandlerError(dialog, std::current_exception());
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+std::wstring HelpBoxText(std::string_view help_text) {
+  std::wstring text;
+  for (const wchar_t character : Widen(help_text)) {
+    text += character;
+    if (character == L'\r') text += L'\n';
+  }
+  return text;
+}
+
+void ShowHelpBox(HINSTANCE instance, HWND owner, HWND window_to_disable) {
+  const HelpBoxContent content{HelpBoxText(HELP_TEXT), MessageFont()};
+  const std::vector<WORD> dialog_template = DialogTemplate(Widen(texts::kHelpCaption));
+  EnableWindow(window_to_disable, FALSE);
+  DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(dialog_template.data()),
+                          owner, HelpBoxProc, reinterpret_cast<LPARAM>(&content));
+  EnableWindow(window_to_disable, TRUE);
+  if (IsWindowVisible(window_to_disable)) SetActiveWindow(window_to_disable);
+}
+
+}  // namespace monvirta::win32
