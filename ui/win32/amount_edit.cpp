@@ -1,5 +1,7 @@
 #include "ui/win32/amount_edit.h"
 
+#include <commctrl.h>
+
 #include <exception>
 
 #include "ui/win32/handler_errors.h"
@@ -15,8 +17,7 @@ AmountEdit::AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEven
       tooltip_(tooltip),
       events_(events) {
   SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  TOOLINFOW tool = ToolInfo(hint_.c_str());
-  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendToTooltip(TTM_ADDTOOLW);
 }
 
 std::string AmountEdit::Text() const {
@@ -33,8 +34,7 @@ void AmountEdit::SetText(std::string_view text) {
 
 void AmountEdit::SetHint(std::string_view hint) {
   hint_ = Widen(hint);
-  TOOLINFOW tool = ToolInfo(hint_.c_str());
-  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendToTooltip(TTM_UPDATETIPTEXTW);
 }
 
 void AmountEdit::SetCaretAtEnd() {
@@ -46,15 +46,16 @@ void AmountEdit::SelectAll() {
   SendMessageW(edit_, EM_SETSEL, 0, -1);
 }
 
-TOOLINFOW AmountEdit::ToolInfo(const wchar_t* text) const {
+// The field's tool, with the current hint as its text.
+void AmountEdit::SendToTooltip(UINT message) {
   TOOLINFOW tool{};
   // The size every version of the common controls accepts.
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = GetParent(edit_);
   tool.uId = reinterpret_cast<UINT_PTR>(edit_);
-  tool.lpszText = const_cast<wchar_t*>(text);
-  return tool;
+  tool.lpszText = hint_.data();
+  SendMessageW(tooltip_, message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,

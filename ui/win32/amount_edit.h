@@ -6,7 +6,6 @@
 // before the control does.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
 
 #include <string>
@@ -52,7 +51,7 @@ class AmountEdit final : public AmountField {
   static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  TOOLINFOW ToolInfo(const wchar_t* text) const;
+  void SendToTooltip(UINT message);
 
   HWND edit_;
   HWND tooltip_;
