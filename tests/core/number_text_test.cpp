@@ -242,14 +242,13 @@ std::strong_ordering CompareDecimalWithBinary(uint64_t numerator, int fraction_d
   return ::testing::AssertionSuccess();
 }
 
+// numerator / 10^fraction_digits as a text with a decimal comma and extra leading zeros.
 std::string DecimalText(uint64_t numerator, int fraction_digits, int leading_zeros) {
-  std::string digits = std::to_string(numerator);
-  if (static_cast<int>(digits.size()) <= fraction_digits) {
-    digits.insert(0, fraction_digits + 1 - digits.size(), '0');
-  }
-  digits.insert(0, leading_zeros, '0');
-  digits.insert(digits.size() - fraction_digits, ",");
-  return digits;
+  const std::string digits = std::to_string(numerator);
+  const size_t width = std::max(digits.size(), static_cast<size_t>(fraction_digits) + 1);
+  const std::string padded = std::string(leading_zeros + width - digits.size(), '0') + digits;
+  const size_t point = padded.size() - fraction_digits;
+  return padded.substr(0, point) + "," + padded.substr(point);
 }
 
 TEST_P(ParseAmountTest, GivesTheNearestValueUpTo19DigitsAnd27Decimals) {
