@@ -1,0 +1,51 @@
+#include "ui/qt/application.h"
+
+#include <QIcon>
+#include <QProxyStyle>
+
+#include "ui/qt/error_box.h"
+
+namespace monvirta {
+namespace {
+
+// Tooltips come up after the pointer has rested half a second.
+class ToolTipTimingStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 500;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("monvirta"));
+  setOrganizationName(QStringLiteral("Trevalk"));
+  setDesktopFileName(QStringLiteral("io.github.trevalk.Monvirta"));
+  setStyle(new ToolTipTimingStyle);
+  setWindowIcon(ProgramIcon());
+  // Hiding the converter into the status area, or closing a dialog meanwhile, must not end
+  // the program: only closing the converter does.
+  setQuitOnLastWindowClosed(false);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+    return true;
+  }
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/monvirta.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace monvirta

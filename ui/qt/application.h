@@ -1,0 +1,21 @@
+// The Qt application object of the converter.
+#pragma once
+
+#include <QApplication>
+
+namespace monvirta {
+
+class Application : public QApplication {
+  Q_OBJECT
+ public:
+  Application(int& argc, char** argv);
+
+  // An error that escapes a handler is shown in the error box, the interrupted action is
+  // abandoned and the program goes on.
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The program's icon in every size it ships with.
+QIcon ProgramIcon();
+
+}  // namespace monvirta

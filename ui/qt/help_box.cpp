@@ -1,0 +1,62 @@
+#include "ui/qt/help_box.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/common/help_text.h"
+#include "ui/common/texts.h"
+
+namespace monvirta {
+
+HelpBox::HelpBox(QString text) {
+  setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  setModal(true);
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+  auto* icon = new QLabel(this);
+  const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()
+                      ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
+                      .pixmap(icon_size, icon_size));
+  icon->setAlignment(Qt::AlignTop);
+
+  auto* message = new QLabel(text, this);
+  message->setTextFormat(Qt::PlainText);
+  message->setWordWrap(true);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int wrap_width = screen ? screen->geometry().width() / 2 : 512;
+  const QRect needed =
+      QFontMetrics(message->font())
+          .boundingRect(QRect(0, 0, wrap_width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
+  message->setFixedSize(needed.width() + 2, needed.height());
+
+  auto* accept = new QPushButton(QString::fromUtf8(texts::kHelpButton), this);
+  accept->setDefault(true);
+  connect(accept, &QPushButton::clicked, this, &QDialog::accept);
+  // Escape rejects a QDialog, which closes it like the button.
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(icon);
+  row->addWidget(message);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(row);
+  column->addWidget(accept, 0, Qt::AlignHCenter);
+  column->setSizeConstraint(QLayout::SetFixedSize);
+
+  adjustSize();
+  if (screen) move(screen->geometry().center() - rect().center());
+}
+
+void ShowHelpBox() {
+  HelpBox box(QString::fromUtf8(HELP_TEXT.data(), static_cast<qsizetype>(HELP_TEXT.size())));
+  box.exec();
+}
+
+}  // namespace monvirta

@@ -1,0 +1,36 @@
+#include "ui/qt/status_icon.h"
+
+namespace monvirta {
+
+StatusIcon::StatusIcon(const QIcon& icon) : icon_(icon) {
+  QObject::connect(&icon_, &QSystemTrayIcon::activated,
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     if (reason == QSystemTrayIcon::DoubleClick && handlers_.double_click) {
+                       handlers_.double_click();
+                     } else if (reason == QSystemTrayIcon::Context && handlers_.context_menu) {
+                       handlers_.context_menu();
+                     }
+                   });
+}
+
+bool StatusIcon::Available() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusIcon::SetHandlers(StatusAreaHandlers handlers) {
+  handlers_ = std::move(handlers);
+}
+
+void StatusIcon::AddIcon(const QString& tip) {
+  // Tips here break lines at "\n" alone; a carriage return would show as a stray glyph.
+  QString shown = tip;
+  shown.remove(QLatin1Char('\r'));
+  icon_.setToolTip(shown);
+  icon_.show();
+}
+
+void StatusIcon::RemoveIcon() {
+  icon_.hide();
+}
+
+}  // namespace monvirta
