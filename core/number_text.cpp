@@ -29,7 +29,8 @@ struct Digits {
   }
 };
 
-// Keeps the first `kept` digits of the 18-digit form, half up by the first dropped digit.
+// Keeps the first `kept` digits of the 18-digit form, half up by the first dropped digit;
+// zero (length 0) when nothing is left.
 Digits KeepDigits(const DecimalDigits& decimal, int kept) {
   Digits result{decimal.digits, 0, decimal.exponent};
   if (kept >= kDecimalDigits) {
@@ -50,6 +51,7 @@ Digits KeepDigits(const DecimalDigits& decimal, int kept) {
       result.length = last + 1;
     }
   }
+  if (result.length == 0) return {};
   return result;
 }
 
@@ -350,7 +352,7 @@ std::optional<Extended> ParseAmount(std::string_view text) {
       const std::optional<Extended> next = AccumulateDigit(value, c - '0');
       if (!next) return std::nullopt;
       value = *next;
-      fraction_digits += after_separator;
+      if (after_separator) ++fraction_digits;
       ++position;
     } else if (!after_separator && text.substr(position).starts_with(decimal_separator)) {
       after_separator = true;
@@ -376,7 +378,6 @@ std::string FormatAmount(std::string_view pattern, const Extended& value) {
   if (rounded.length == 0) {
     section = sections.Get(2);
     layout = ReadLayout(section);
-    rounded = {};
     automatic_minus = false;
   } else if (!layout.scientific && rounded.exponent > kMaxFixedExponent) {
     return GeneralText(value);
@@ -385,7 +386,6 @@ std::string FormatAmount(std::string_view pattern, const Extended& value) {
   const Separators current = CurrentSeparators();
   const EncodedSeparators separators{Utf8(current.decimal), Utf8(current.thousands)};
   std::string out;
-  out.reserve(section.size() + 32);
   if (automatic_minus) out += '-';
   AppendSection(out, section, layout, rounded, separators);
   return out;
