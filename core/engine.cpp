@@ -9,24 +9,9 @@
 namespace monvirta {
 namespace {
 
-// The field's amount as a double, or nullopt when the text does not parse or the amount
-// lies beyond the double range.
-std::optional<double> StoredAmount(const AmountField& field) {
-  const std::optional<Extended> amount = ParseAmount(field.Text());
+std::optional<double> Stored(const std::optional<Extended>& amount) {
   if (!amount) return std::nullopt;
   return RoundToDouble(*amount);
-}
-
-// The driving amount converted by `operation` (Multiply or Divide by the rate), rounded to
-// a double only after the extended-precision step.
-std::optional<double> ConvertedAmount(const AmountField& driving,
-                                      std::optional<Extended> (*operation)(const Extended&,
-                                                                           const Extended&)) {
-  const std::optional<Extended> amount = ParseAmount(driving.Text());
-  if (!amount) return std::nullopt;
-  const std::optional<Extended> converted = operation(*amount, CONVERSION_RATE);
-  if (!converted) return std::nullopt;
-  return RoundToDouble(*converted);
 }
 
 }  // namespace
@@ -74,27 +59,33 @@ void ConversionEngine::Filtro(AmountField& field) {
   field.SetCaretAtEnd();
 }
 
+// The typed amount is stored only after the nested handler has run, as the parse of a text
+// that has not changed meanwhile; the product is rounded to a double only once.
 bool ConversionEngine::ConvertEurosToPesetas() {
-  const std::optional<double> pesetas = ConvertedAmount(txtEuro_, Multiply);
+  const std::optional<Extended> euros = ParseAmount(txtEuro_.Text());
+  if (!euros) return false;
+  const std::optional<double> pesetas = Stored(Multiply(*euros, CONVERSION_RATE));
   if (!pesetas) return false;
   PtaValue_ = *pesetas;
   // Runs the peseta handler nested, which refreshes the hints with the old EuroValue.
   WriteDrivenField(txtPta_, FormatAmount(PESETA_PATTERN, PtaValue_));
-  const std::optional<double> euros = StoredAmount(txtEuro_);
-  if (!euros) return false;
-  EuroValue_ = *euros;
+  const std::optional<double> typed = Stored(euros);
+  if (!typed) return false;
+  EuroValue_ = *typed;
   return true;
 }
 
 bool ConversionEngine::ConvertPesetasToEuros() {
-  const std::optional<double> euros = ConvertedAmount(txtPta_, Divide);
+  const std::optional<Extended> pesetas = ParseAmount(txtPta_.Text());
+  if (!pesetas) return false;
+  const std::optional<double> euros = Stored(Divide(*pesetas, CONVERSION_RATE));
   if (!euros) return false;
   EuroValue_ = *euros;
   WriteDrivenField(txtEuro_, FormatAmount(EURO_PATTERN, EuroValue_));
   // Fails for pesetas beyond the double range even though their euros fit.
-  const std::optional<double> pesetas = StoredAmount(txtPta_);
-  if (!pesetas) return false;
-  PtaValue_ = *pesetas;
+  const std::optional<double> typed = Stored(pesetas);
+  if (!typed) return false;
+  PtaValue_ = *typed;
   return true;
 }
 
