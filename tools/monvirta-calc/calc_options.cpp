@@ -1,0 +1,74 @@
+#include "tools/monvirta-calc/calc_options.h"
+
+#include "core/separators.h"
+
+namespace monvirta {
+
+const std::string_view kCalcUsage =
+    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C] [--hints]\n"
+    "                     [AMOUNT ...]\n"
+    "\n"
+    "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
+    "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is pasted\n"
+    "into the driving field of a fresh window, and the text the other field then shows is\n"
+    "printed, one line per amount.\n"
+    "\n"
+    "  --to-pta       euros to pesetas (the default)\n"
+    "  --to-eur       pesetas to euros\n"
+    "  --decimal C    decimal separator, one character (default: the user's locale)\n"
+    "  --thousands C  thousands separator, one character (default: the user's locale)\n"
+    "  --hints        print three tab-separated columns: the result, then the euro and\n"
+    "                 the peseta field's full-precision hints\n"
+    "  --help         show this help\n"
+    "  --             every later argument is an amount\n"
+    "\n"
+    "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
+    "printed for it and its line or argument is named on standard error), 2 on a usage\n"
+    "error.\n";
+
+namespace {
+
+// The one code point of a one-character UTF-8 text. The locale rule falls back to two
+// different characters when its strings are not one character each, so equal results
+// mean that the text was one character.
+std::optional<char32_t> SingleCharacter(std::string_view text) {
+  const Separators both = SeparatorsFromLocaleStrings(text, text);
+  if (both.decimal != both.thousands) return std::nullopt;
+  return both.decimal;
+}
+
+}  // namespace
+
+std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
+    std::span<const std::string_view> args) {
+  CalcOptions options;
+  bool options_ended = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const size_t position = i + 1;
+    if (options_ended || !arg.starts_with("-") || arg == "-") {
+      options.amounts.push_back({position, arg});
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help") {
+      return HelpRequested{};
+    } else if (arg == "--to-pta" || arg == "--to-eur") {
+      options.to_pesetas = arg == "--to-pta";
+    } else if (arg == "--hints") {
+      options.hints = true;
+    } else if (arg == "--decimal" || arg == "--thousands") {
+      if (i + 1 == args.size()) return UsageError{std::string(arg) + " needs a character"};
+      const std::optional<char32_t> separator = SingleCharacter(args[++i]);
+      if (!separator) {
+        return UsageError{std::string(arg) + " takes exactly one character, not \"" +
+                          std::string(args[i]) + "\""};
+      }
+      (arg == "--decimal" ? options.decimal : options.thousands) = separator;
+    } else {
+      return UsageError{"unknown option " + std::string(arg)};
+    }
+  }
+  return options;
+}
+
+}  // namespace monvirta
