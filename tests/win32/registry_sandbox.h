@@ -1,0 +1,51 @@
+// Test-only: points this process's HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE at fresh empty
+// keys, so that tests neither read nor change the real settings, and can make a root refuse
+// every key below it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace monvirta::testing {
+
+struct KeyCloser {
+  void operator()(HKEY key) const { RegCloseKey(key); }
+};
+using OwnedKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+
+class RegistrySandbox {
+ public:
+  RegistrySandbox();
+  ~RegistrySandbox();
+  RegistrySandbox(const RegistrySandbox&) = delete;
+  RegistrySandbox& operator=(const RegistrySandbox&) = delete;
+
+  // From now on the root neither opens nor creates any lasting key: it stands for an
+  // empty volatile key, under which only volatile keys may be created.
+  void RefuseKeys(HKEY root);
+
+ private:
+  // The keys standing in for the roots, open for as long as they stand in.
+  OwnedKey user_root_;
+  OwnedKey machine_root_;
+  OwnedKey refusing_root_;
+};
+
+// A raw value as the system stores it, read with the wide or the narrow call.
+struct RawValue {
+  DWORD type = REG_NONE;
+  std::vector<uint8_t> bytes;
+};
+std::optional<RawValue> ReadRawValue(HKEY root, const wchar_t* path, const wchar_t* name);
+std::optional<RawValue> ReadRawValueNarrow(HKEY root, const char* path, const char* name);
+void WriteRawValue(HKEY root, const wchar_t* path, const wchar_t* name, DWORD type,
+                   const void* data, DWORD size);
+bool KeyExists(HKEY root, const wchar_t* path);
+
+}  // namespace monvirta::testing
