@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "bench/bench_inputs.h"
+#include "core/engine.h"
+#include "core/number_text.h"
+#include "core/separators.h"
+
+namespace monvirta::bench {
+namespace {
+
+// An edit control reduced to what the engine needs: its changed event fires synchronously
+// when the text differs.
+class BenchField : public AmountField {
+ public:
+  std::function<void()> on_changed;
+
+  std::string Text() const override { return text; }
+  void SetText(std::string_view new_text) override {
+    if (new_text == text) return;
+    text.assign(new_text);
+    if (on_changed) on_changed();
+  }
+  void SetHint(std::string_view new_hint) override { hint.assign(new_hint); }
+  void SetCaretAtEnd() override {}
+
+  std::string text;
+  std::string hint;
+};
+
+void UseSpanishSeparators() {
+  SetCurrentSeparators({U',', U'.'});
+}
+
+// One key typed into the euro field: cleaning, parsing, converting, formatting, the nested
+// peseta handler and the hints. Alternates between typing and deleting the last key, so
+// that every iteration changes both fields.
+void BM_Keystroke(benchmark::State& state) {
+  UseSpanishSeparators();
+  const BenchAmount& amount = AmountOf(state);
+  BenchField euro;
+  BenchField pta;
+  ConversionEngine engine(euro, pta);
+  euro.on_changed = [&] { engine.txtEuroChange(); };
+  pta.on_changed = [&] { engine.txtPtaChange(); };
+  engine.txtEuroEnter();
+  euro.SetText(amount.euros_before_last_key);
+  bool full = false;
+  for (auto _ : state) {
+    full = !full;
+    euro.SetText(full ? amount.euros : amount.euros_before_last_key);
+    benchmark::DoNotOptimize(pta.text.data());
+  }
+  state.SetLabel(std::string(amount.label));
+}
+BENCHMARK(BM_Keystroke)->Apply(PerAmount);
+
+void BM_ParseAmount(benchmark::State& state) {
+  UseSpanishSeparators();
+  const BenchAmount& amount = AmountOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ParseAmount(amount.euros));
+  state.SetLabel(std::string(amount.label));
+}
+BENCHMARK(BM_ParseAmount)->Apply(PerAmount);
+
+double EurosOf(const BenchAmount& amount) {
+  return std::stod(std::string(amount.euros_c_locale));
+}
+
+void BM_FormatPesetas(benchmark::State& state) {
+  UseSpanishSeparators();
+  const double pesetas = EurosOf(AmountOf(state)) * kRate;
+  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(PESETA_PATTERN, pesetas));
+  state.SetLabel(std::string(AmountOf(state).label));
+}
+BENCHMARK(BM_FormatPesetas)->Apply(PerAmount);
+
+void BM_FormatEuros(benchmark::State& state) {
+  UseSpanishSeparators();
+  const double euros = EurosOf(AmountOf(state));
+  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(EURO_PATTERN, euros));
+  state.SetLabel(std::string(AmountOf(state).label));
+}
+BENCHMARK(BM_FormatEuros)->Apply(PerAmount);
+
+void BM_FullPrecisionText(benchmark::State& state) {
+  UseSpanishSeparators();
+  const double pesetas = EurosOf(AmountOf(state)) * kRate;
+  for (auto _ : state) benchmark::DoNotOptimize(FullPrecisionText(pesetas));
+  state.SetLabel(std::string(AmountOf(state).label));
+}
+BENCHMARK(BM_FullPrecisionText)->Apply(PerAmount);
+
+// Cleaning a pasted text that holds letters and spaces around the amount.
+void BM_Filtro(benchmark::State& state) {
+  UseSpanishSeparators();
+  const BenchAmount& amount = AmountOf(state);
+  const std::string pasted = " EUR " + std::string(amount.euros) + " \u20ac";
+  BenchField euro;
+  BenchField pta;
+  ConversionEngine engine(euro, pta);
+  for (auto _ : state) {
+    euro.text = pasted;
+    engine.Filtro(euro);
+    benchmark::DoNotOptimize(euro.text.data());
+  }
+  state.SetLabel(std::string(amount.label));
+}
+BENCHMARK(BM_Filtro)->Apply(PerAmount);
+
+}  // namespace
+}  // namespace monvirta::bench
