@@ -198,7 +198,6 @@ class Natural {
     }
     return std::strong_ordering::equal;
   }
-  friend bool operator==(const Natural& a, const Natural& b) { return (a <=> b) == 0; }
 
  private:
   std::vector<uint32_t> limbs_;
