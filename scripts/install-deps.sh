@@ -11,6 +11,8 @@ packages=(
   wine64 xvfb xdotool x11-utils imagemagick
   # the Linux program
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # its tests: a status-area host for the end-to-end run, a desktop launcher for autostart
+  trayer libglib2.0-bin
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
 )
