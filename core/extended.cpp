@@ -113,8 +113,8 @@ Extended ExactPowerOfTen(int k) {
 }
 
 // An unsigned integer of 32-bit words, least significant first, on the stack. Sized for
-// the widest number Decimal18 forms: the smallest subnormal times 10^4969, or the largest
-// extended value times 2.
+// the widest number Decimal18 forms, about 11600 bits: the smallest subnormal's significand
+// times 5^4969, or the largest extended value's times 2^11406.
 class BigUnsigned {
  public:
   explicit BigUnsigned(uint64_t value) {
@@ -194,7 +194,7 @@ class BigUnsigned {
   }
 
  private:
-  static constexpr int kCapacity = 540;
+  static constexpr int kCapacity = 380;
 
   void Append(uint32_t word) {
     assert(size_ < kCapacity);
@@ -209,8 +209,14 @@ class BigUnsigned {
   int size_;
 };
 
-constexpr std::array<uint32_t, 10> kSmallPowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// 5^0 .. 5^13, the powers of five that fit one word.
+constexpr int kLargestWordPowerOfFive = 13;
+constexpr auto kWordPowersOfFive = [] {
+  std::array<uint32_t, kLargestWordPowerOfFive + 1> powers{};
+  powers[0] = 1;
+  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
 
 // floor(|value| × 10^scale), and the fraction dropped from it: its half bit and whether
 // anything below that bit is non-zero.
@@ -220,22 +226,26 @@ struct ScaledValue {
   bool below_half_bit;
 };
 
-// Works on 2 × |value| × 10^scale = significand × 2^(exponent − 62) × 10^scale, whose
-// lowest integer bit is the half bit of the wanted integer.
+// Works on 2 × |value| × 10^scale = significand × 2^(exponent − 62 + scale) × 5^scale,
+// whose lowest integer bit is the half bit of the wanted integer. Taking 10^scale as
+// 5^scale × 2^scale keeps the numbers short and turns half the work into a shift.
 ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale) {
-  const int64_t binary_scale = int64_t{value.exponent} - 62;
+  const int64_t binary_scale = int64_t{value.exponent} - 62 + scale;
   BigUnsigned number(value.significand);
   if (binary_scale > 0) number.ShiftLeft(binary_scale);
-  for (int left = scale; left > 0; left -= 9)
-    number.MultiplyBy(kSmallPowersOfTen[std::min(left, 9)]);
-  bool inexact = false;
-  if (binary_scale < 0) inexact = number.ShiftRight(-binary_scale);
-  for (int left = -scale; left > 0; left -= 9) {
-    inexact = number.DivideBy(kSmallPowersOfTen[std::min(left, 9)]) != 0 || inexact;
+  for (int left = scale; left > 0; left -= kLargestWordPowerOfFive) {
+    number.MultiplyBy(kWordPowersOfFive[std::min(left, kLargestWordPowerOfFive)]);
   }
-  const bool half = number.IsOdd();
+  bool below_half_bit = false;
+  if (binary_scale < 0) below_half_bit = number.ShiftRight(-binary_scale);
+  for (int left = -scale; left > 0; left -= kLargestWordPowerOfFive) {
+    const uint32_t remainder =
+        number.DivideBy(kWordPowersOfFive[std::min(left, kLargestWordPowerOfFive)]);
+    below_half_bit = below_half_bit || remainder != 0;
+  }
+  const bool half_bit = number.IsOdd();
   number.ShiftRight(1);
-  return {number.ToUint64(), half, inexact};
+  return {number.ToUint64(), half_bit, below_half_bit};
 }
 
 // floor(E × log10(2)) + 1 for a leading bit 2^E: the decimal exponent of 2^E. It is exact
