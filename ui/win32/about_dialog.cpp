@@ -1,0 +1,340 @@
+#include "ui/win32/about_dialog.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "core/number_text.h"
+#include "platform/autostart.h"
+#include "platform/memory_status.h"
+#include "platform/web_link.h"
+#include "resources/maker.h"
+#include "ui/common/texts.h"
+#include "ui/common/window_position.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/handler_errors.h"
+#include "ui/win32/scoped_handle.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+namespace {
+
+inline void DestroyIconHandle(HICON icon) {
+  DestroyIcon(icon);
+}
+using ScopedIcon = ScopedHandle<HICON, DestroyIconHandle>;
+
+constexpr COLORREF kMaroon = RGB(128, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+// Places at 96 DPI, in client pixels.
+constexpr RECT Place(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
+constexpr SIZE kClient{198, 166};
+constexpr RECT kBevel1 = Place(5, 96, 186, 5);
+constexpr RECT kBevel2 = Place(3, 128, 188, 5);
+constexpr RECT kPanel1 = Place(4, 134, 114, 27);
+
+// A dialog frame with no controls: they are added at their pixel places once it exists,
+// which dialog units cannot express.
+std::vector<WORD> EmptyDialogTemplate(std::wstring_view caption) {
+  DLGTEMPLATE header{};
+  header.style = kDialogStyle;
+  std::vector<WORD> words(sizeof header / sizeof(WORD));
+  std::memcpy(words.data(), &header, sizeof header);
+  words.push_back(0);  // no menu
+  words.push_back(0);  // the dialog class
+  words.insert(words.end(), caption.begin(), caption.end());
+  words.push_back(0);
+  return words;
+}
+
+// The program's other windows take no input while the dialog is open.
+class ThreadWindowsDisabled {
+ public:
+  ThreadWindowsDisabled() {
+    EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::Disable,
+                      reinterpret_cast<LPARAM>(&disabled_));
+  }
+  ~ThreadWindowsDisabled() { Restore(); }
+  ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
+  ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+
+  void Restore() {
+    for (HWND window : disabled_) EnableWindow(window, TRUE);
+    disabled_.clear();
+  }
+
+ private:
+  static BOOL CALLBACK Disable(HWND window, LPARAM list) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    }
+    return TRUE;
+  }
+
+  std::vector<HWND> disabled_;
+};
+
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintScope() { EndPaint(window_, &paint_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+class Twndabout {
+ public:
+  Twndabout(HINSTANCE instance, ThreadWindowsDisabled& disabled)
+      : instance_(instance), disabled_(disabled) {}
+
+  static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void Build();
+  HWND AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
+                  RECT place, HFONT font);
+  void AddHint(HWND tooltip, int id, std::string_view hint);
+  RECT Scaled(RECT place) const;
+  ScopedFont MakeFont(const wchar_t* face, int height, bool bold) const;
+  void Close(int result);
+
+  void FormCreate();
+  void Button1Click();
+  void LWEBClick2();
+
+  HINSTANCE instance_;
+  ThreadWindowsDisabled& disabled_;
+  HWND dialog_ = nullptr;
+  UINT dpi_ = kDesignDpi;
+  ScopedFont title_font_;
+  ScopedFont credits_font_;
+  ScopedFont arial_font_;
+  ScopedFont form_font_;
+  ScopedIcon icon_;
+};
+
+INT_PTR CALLBACK Twndabout::DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+  auto* self = reinterpret_cast<Twndabout*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  if (!self) return FALSE;
+  if (message == WM_INITDIALOG) self->dialog_ = dialog;
+  try {
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    ReportHandlerError(dialog, std::current_exception());
+    return TRUE;
+  }
+}
+
+INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Build();
+      FormCreate();
+      // The focus is placed here, not by the system.
+      return FALSE;
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        case about_control::kButton1:
+          // The dialog closes with OK even when applying the option fails.
+          try {
+            Button1Click();
+          } catch (...) {
+            ReportHandlerError(dialog_, std::current_exception());
+          }
+          Close(IDOK);
+          return TRUE;
+        case about_control::kLWEB:
+          if (HIWORD(wparam) == STN_CLICKED) LWEBClick2();
+          return TRUE;
+        case IDCANCEL:
+          // Escape does nothing in this dialog.
+          return TRUE;
+      }
+      return FALSE;
+    case WM_CLOSE:
+      Close(IDCANCEL);
+      return TRUE;
+    case WM_SETCURSOR: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wparam));
+      if (id != about_control::kLWEB && id != about_control::kButton1) return FALSE;
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
+      if (id != about_control::kLabel1 && id != about_control::kLWEB) return FALSE;
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, id == about_control::kLabel1 ? kMaroon : kBlue);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_PAINT: {
+      const PaintScope paint(dialog_);
+      // The two bottom lines and the panel's raised edge.
+      RECT bevel1 = Scaled(kBevel1);
+      RECT bevel2 = Scaled(kBevel2);
+      RECT panel1 = Scaled(kPanel1);
+      DrawEdge(paint.dc(), &bevel1, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.dc(), &bevel2, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.dc(), &panel1, BDR_RAISEDINNER, BF_RECT);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+RECT Twndabout::Scaled(RECT place) const {
+  return {ScaleForDpi(place.left, dpi_), ScaleForDpi(place.top, dpi_),
+          ScaleForDpi(place.right, dpi_), ScaleForDpi(place.bottom, dpi_)};
+}
+
+ScopedFont Twndabout::MakeFont(const wchar_t* face, int height, bool bold) const {
+  return ScopedFont(CreateFontW(-ScaleForDpi(height, dpi_), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                                FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                face));
+}
+
+HWND Twndabout::AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
+                           RECT place, HFONT font) {
+  const RECT scaled = Scaled(place);
+  const HWND control = CreateWindowExW(
+      0, window_class, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, scaled.left, scaled.top,
+      scaled.right - scaled.left, scaled.bottom - scaled.top, dialog_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+void Twndabout::AddHint(HWND tooltip, int id, std::string_view hint) {
+  std::wstring text = Widen(hint);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = dialog_;
+  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog_, id));
+  tool.lpszText = text.data();
+  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Twndabout::Build() {
+  dpi_ = DpiOfWindow(dialog_);
+  title_font_ = MakeFont(L"Arial", 12, true);
+  credits_font_ = MakeFont(L"Times New Roman", 11, false);
+  arial_font_ = MakeFont(L"Arial", 11, false);
+  form_font_ = MakeFont(L"MS Sans Serif", 11, false);
+
+  const SIZE outer =
+      OuterSizeForClient(ScaleForDpi(kClient.cx, dpi_), ScaleForDpi(kClient.cy, dpi_), kDialogStyle,
+                         GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
+  const Point centred = CentredPosition(GetSystemMetrics(SM_CXSCREEN),
+                                        GetSystemMetrics(SM_CYSCREEN), outer.cx, outer.cy);
+  SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+
+  // Creation order is tab order: the button first, then the two options, placed in the
+  // panel, as one group.
+  using namespace about_control;
+  const HWND button =
+      AddControl(WC_BUTTONW, texts::kAboutOk, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, kButton1,
+                 Place(121, 135, 71, 25), form_font_.get());
+  AddControl(WC_BUTTONW, texts::kAboutOpen, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, kOpAbrir,
+             Place(kPanel1.left + 2, kPanel1.top + 5, 44, 17), form_font_.get());
+  AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kOpNoAbrir,
+             Place(kPanel1.left + 52, kPanel1.top + 6, 61, 17), form_font_.get());
+
+  constexpr DWORD kLabel = SS_NOPREFIX;
+  const HWND image = AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kImage1,
+                                Place(2, 2, 33, 33), nullptr);
+  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kLabel1,
+             Place(38, 0, 132, 15), title_font_.get());
+  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kLabel2, Place(20, 40, 169, 43),
+             credits_font_.get());
+  AddControl(WC_STATICW, MONVIRTA_MAKER_URL, kLabel | SS_RIGHT | SS_NOTIFY, kLWEB,
+             Place(71, 84, 118, 13), form_font_.get());
+  AddControl(WC_STATICW, texts::kAboutMemoryLabel, kLabel | SS_LEFTNOWORDWRAP, kLabel3,
+             Place(4, 102, 72, 14), arial_font_.get());
+  AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kLabel4,
+             Place(9, 116, 66, 14), arial_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kTxMemory, Place(84, 102, 108, 15),
+             arial_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kTxFree, Place(84, 116, 108, 15),
+             arial_font_.get());
+
+  const int icon_size = ScaleForDpi(32, dpi_);
+  icon_.Reset(
+      static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON, icon_size, icon_size, 0)));
+  if (icon_) SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
+
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
+  // Owned by the dialog, so destroyed with it.
+  const HWND tooltip = CreateWindowExW(
+      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr, instance_, nullptr);
+  AddHint(tooltip, kOpAbrir, texts::kAboutOpenHint);
+  AddHint(tooltip, kOpNoAbrir, texts::kAboutDontOpenHint);
+
+  SendMessageW(dialog_, DM_SETDEFID, kButton1, 0);
+  SetFocus(button);
+}
+
+// The memory figures, and the option as it stands, so that "&Aceptar" at once keeps it.
+void Twndabout::FormCreate() {
+  const MemoryStatus memory = ReadMemoryStatus();
+  SetDlgItemTextW(
+      dialog_, about_control::kTxMemory,
+      Widen(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
+  SetDlgItemTextW(
+      dialog_, about_control::kTxFree,
+      Widen(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
+  CheckRadioButton(dialog_, about_control::kOpAbrir, about_control::kOpNoAbrir,
+                   AutostartEnabled() ? about_control::kOpAbrir : about_control::kOpNoAbrir);
+}
+
+void Twndabout::Button1Click() {
+  SetAutostart(IsDlgButtonChecked(dialog_, about_control::kOpAbrir) == BST_CHECKED);
+}
+
+void Twndabout::LWEBClick2() {
+  OpenWebAddress(MONVIRTA_MAKER_URL);
+}
+
+// The other windows are enabled again before the dialog goes, so that the activation
+// returns to them and not to another program.
+void Twndabout::Close(int result) {
+  disabled_.Restore();
+  EndDialog(dialog_, result);
+}
+
+}  // namespace
+
+bool ShowAboutDialog(HINSTANCE instance) {
+  const std::vector<WORD> dialog_template = EmptyDialogTemplate(Widen(texts::kAboutCaption));
+  ThreadWindowsDisabled disabled;
+  Twndabout about(instance, disabled);
+  const INT_PTR result = DialogBoxIndirectParamW(
+      instance, reinterpret_cast<const DLGTEMPLATE*>(dialog_template.data()), nullptr,
+      &Twndabout::DialogProc, reinterpret_cast<LPARAM>(&about));
+  return result == IDOK;
+}
+
+}  // namespace monvirta::win32

@@ -1,0 +1,115 @@
+#include "ui/win32/tray_icon.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/separators.h"
+#include "platform/locale_separators.h"
+#include "ui/common/texts.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+namespace {
+
+void Notify(DWORD operation, HWND window, HICON icon, UINT callback_message,
+            const std::wstring& tip) {
+  NOTIFYICONDATAW record{};
+  record.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  record.hWnd = window;
+  record.uID = 0;
+  record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  record.uCallbackMessage = callback_message;
+  record.hIcon = icon;
+  std::copy(tip.begin(), tip.end(), record.szTip);
+  // The notification area's answer changes nothing for the program.
+  Shell_NotifyIconW(operation, &record);
+}
+
+}  // namespace
+
+std::wstring NotifyTipText(std::string_view tip) {
+  // The first-version record: its tip holds 63 characters and the closing NUL.
+  constexpr size_t kTipUnits = 63;
+  std::wstring wide = Widen(tip);
+  if (wide.size() > kTipUnits)
+    wide.resize(IS_HIGH_SURROGATE(wide[kTipUnits - 1]) ? kTipUnits - 1 : kTipUnits);
+  return wide;
+}
+
+TrayIcon::TrayIcon(HWND window, HICON icon)
+    : window_(window),
+      icon_(icon),
+      callback_message_(RegisterWindowMessageW(Widen(texts::kTrayMessageName).c_str())) {}
+
+TrayIcon::~TrayIcon() {
+  Delete();
+}
+
+TrayIcon::TrayIcon(TrayIcon&& other) noexcept
+    : window_(other.window_),
+      icon_(other.icon_),
+      callback_message_(other.callback_message_),
+      tip_(std::move(other.tip_)),
+      shown_(std::exchange(other.shown_, false)) {}
+
+TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
+  if (this != &other) {
+    Delete();
+    window_ = other.window_;
+    icon_ = other.icon_;
+    callback_message_ = other.callback_message_;
+    tip_ = std::move(other.tip_);
+    shown_ = std::exchange(other.shown_, false);
+  }
+  return *this;
+}
+
+void TrayIcon::Add(std::string_view tip) {
+  Delete();
+  tip_ = NotifyTipText(tip);
+  Notify(NIM_ADD, window_, icon_, callback_message_, tip_);
+  shown_ = true;
+}
+
+void TrayIcon::Delete() {
+  if (!shown_) return;
+  Notify(NIM_DELETE, window_, icon_, callback_message_, std::wstring());
+  shown_ = false;
+}
+
+void TrayIcon::AddAgain() {
+  if (shown_) Notify(NIM_ADD, window_, icon_, callback_message_, tip_);
+}
+
+UINT TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+  return message;
+}
+
+bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions) {
+  if (message == icon.callback_message()) {
+    if (lparam == WM_LBUTTONDBLCLK) {
+      actions.restore();
+    } else if (lparam == WM_RBUTTONUP) {
+      POINT pointer{};
+      GetCursorPos(&pointer);
+      // Without the foreground the menu would not close when the user clicks elsewhere,
+      // and without a message after it the next opening would close at once.
+      SetForegroundWindow(icon.window());
+      actions.show_menu(pointer);
+      PostMessageW(icon.window(), WM_NULL, 0, 0);
+    }
+    return true;
+  }
+  if (message == TaskbarCreatedMessage()) {
+    icon.AddAgain();
+    SetCurrentSeparators(ReadLocaleSeparators());
+  } else if (message == WM_SETTINGCHANGE) {
+    SetCurrentSeparators(ReadLocaleSeparators());
+  }
+  return false;
+}
+
+}  // namespace monvirta::win32

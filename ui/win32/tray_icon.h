@@ -1,0 +1,65 @@
+// The program's icon in the notification area, and the routing of its messages.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace monvirta::win32 {
+
+// Owns the one notification icon of a window (uID 0). The icon is removed when the owner
+// goes, so that none is left behind at exit.
+class TrayIcon {
+ public:
+  TrayIcon(HWND window, HICON icon);
+  ~TrayIcon();
+  TrayIcon(TrayIcon&& other) noexcept;
+  TrayIcon& operator=(TrayIcon&& other) noexcept;
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+
+  // The message the notification area reports mouse events with: the one registered as
+  // "Monvirta", the same number for every window until Windows restarts.
+  UINT callback_message() const { return callback_message_; }
+  HWND window() const { return window_; }
+  bool shown() const { return shown_; }
+
+  // Shows the icon with a tip (UTF-8, cut to the 63 characters the area shows).
+  void Add(std::string_view tip);
+  void Delete();
+  // After the taskbar has been re-created its icons are gone: shows this one again, with the
+  // same tip, when it was shown.
+  void AddAgain();
+
+ private:
+  HWND window_ = nullptr;
+  HICON icon_ = nullptr;
+  UINT callback_message_ = 0;
+  std::wstring tip_;
+  bool shown_ = false;
+};
+
+// The tip as the notification record holds it: UTF-16, at most 63 units, never ending in
+// half of a surrogate pair.
+std::wstring NotifyTipText(std::string_view tip);
+
+// The message every top-level window receives when the taskbar has been (re-)created.
+UINT TaskbarCreatedMessage();
+
+// What the icon's mouse events do in the window that owns it.
+struct TrayActions {
+  std::function<void()> restore;
+  // Opens the popup menu at a screen point; the window is already in the foreground.
+  std::function<void(POINT)> show_menu;
+};
+
+// Asked first by the owning window's procedure for every message. The icon's callback is
+// handled here and must not be passed on (returns true): a left double click restores, a
+// right button release opens the menu at the pointer. The taskbar's re-creation shows the
+// icon again; it and a settings change re-read the locale separators. Every other message,
+// and those two, go on to the window's own handling (returns false).
+bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions);
+
+}  // namespace monvirta::win32
