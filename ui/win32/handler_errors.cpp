@@ -23,6 +23,13 @@ std::string MessageOf(const std::exception_ptr& error) {
   }
 }
 
+// The application window at the top of the chain of parents and owners.
+HWND ApplicationWindowOf(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  while (const HWND owner = GetWindow(top, GW_OWNER)) top = owner;
+  return top;
+}
+
 }  // namespace
 
 NestedHandlerScope::NestedHandlerScope() {
@@ -42,7 +49,7 @@ void ReportHandlerError(HWND window, std::exception_ptr error) {
     if (!kept_error) kept_error = std::move(error);
     return;
   }
-  ShowErrorBox(GetAncestor(window, GA_ROOTOWNER), MessageOf(error));
+  ShowErrorBox(ApplicationWindowOf(window), MessageOf(error));
 }
 
 }  // namespace monvirta::win32

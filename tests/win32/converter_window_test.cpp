@@ -1,0 +1,380 @@
+// The converter window created for real and driven with window messages.
+#include "ui/win32/converter_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/separators.h"
+#include "platform/locale_separators.h"
+#include "tests/win32/window_driver.h"
+#include "ui/common/help_text.h"
+#include "ui/win32/application_window.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/help_box.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32 {
+namespace {
+
+using testing::ControlText;
+using testing::FieldSelection;
+using testing::FieldText;
+using testing::FindThreadWindow;
+using testing::ModalWatcher;
+using testing::PressKey;
+using testing::Pump;
+using testing::TypeText;
+
+// Records the commands whose targets come with the notification icon and the About
+// dialog; About can be made to fail so that the error path can be seen.
+class RecordingWindow : public TwndIconic {
+ public:
+  using TwndIconic::TwndIconic;
+  void actAcercaDeExecute() override {
+    commands.push_back(Command::AcercaDe);
+    if (!about_error.empty()) throw std::runtime_error(about_error);
+  }
+  void actMinimizarExecute() override { commands.push_back(Command::Minimizar); }
+  void actConfiguracionExecute() override { commands.push_back(Command::Configuracion); }
+  void SetInTray(bool in_tray) { actMinimizarVisible = !in_tray; }
+
+  std::vector<Command> commands;
+  std::string about_error;
+};
+
+class ConverterWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentSeparators({U',', U'.'});
+    window.ShowAtStartUp();
+    Pump(window);
+    ASSERT_EQ(GetFocus(), Euro());
+  }
+
+  HWND Euro() { return GetDlgItem(window.Handle(), kEuroFieldId); }
+  HWND Peseta() { return GetDlgItem(window.Handle(), kPesetaFieldId); }
+  std::wstring EuroText() { return FieldText(window, kEuroFieldId); }
+  std::wstring PesetaText() { return FieldText(window, kPesetaFieldId); }
+
+  ApplicationWindow application{GetModuleHandleW(nullptr)};
+  RecordingWindow window{GetModuleHandleW(nullptr), application.Handle()};
+};
+
+TEST_F(ConverterWindowTest, StartsAsAnEmptyTopmostToolWindowWithTheEuroFieldFocused) {
+  EXPECT_EQ(WindowText(window.Handle()), L"Monvirta");
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  EXPECT_FALSE(IsWindowVisible(application.Handle()));
+  EXPECT_EQ(WindowText(application.Handle()), L"Monvirta 1.8");
+  EXPECT_EQ(GetWindow(window.Handle(), GW_OWNER), application.Handle());
+  const LONG_PTR ex_style = GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE);
+  EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
+  EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
+  const LONG_PTR style = GetWindowLongPtrW(window.Handle(), GWL_STYLE);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  RECT client;
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, MulDiv(115, DpiOfWindow(window.Handle()), 96));
+  EXPECT_EQ(client.bottom, MulDiv(38, DpiOfWindow(window.Handle()), 96));
+  RECT outer;
+  GetWindowRect(window.Handle(), &outer);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+  EXPECT_EQ(EuroText(), L"");
+  EXPECT_EQ(PesetaText(), L"");
+  EXPECT_EQ(ControlText(window.Handle(), kEuroLabelId), L"€");
+  EXPECT_EQ(ControlText(window.Handle(), kPesetaLabelId), L"Pta");
+}
+
+TEST_F(ConverterWindowTest, TypingInTheEuroFieldConvertsAsTheUserTypes) {
+  TypeText(window, L"1");
+  EXPECT_EQ(PesetaText(), L"166");
+  TypeText(window, L"0");
+  EXPECT_EQ(EuroText(), L"10");
+  EXPECT_EQ(PesetaText(), L"1.664");
+  PressKey(window, VK_BACK);
+  PressKey(window, VK_BACK);
+  EXPECT_EQ(EuroText(), L"");
+  EXPECT_EQ(PesetaText(), L"");
+}
+
+TEST_F(ConverterWindowTest, ThePointKeyTypesTheDecimalCommaInEitherField) {
+  TypeText(window, L"1.5");
+  EXPECT_EQ(EuroText(), L"1,5");
+  EXPECT_EQ(PesetaText(), L"250");
+  PressKey(window, VK_TAB);
+  TypeText(window, L"2.5");
+  EXPECT_EQ(PesetaText(), L"2,5");
+}
+
+TEST_F(ConverterWindowTest, PasteKeepsOnlyTheAmountCharactersWithTheCaretAtTheEnd) {
+  ASSERT_TRUE(OpenClipboard(window.Handle()));
+  EmptyClipboard();
+  const std::wstring pasted = L"a1 2b";
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+
+  SendMessageW(Euro(), WM_PASTE, 0, 0);
+  EXPECT_EQ(EuroText(), L"12");
+  EXPECT_EQ(FieldSelection(window, kEuroFieldId), MAKELONG(2, 2));
+  EXPECT_EQ(PesetaText(), L"1.997");
+}
+
+TEST_F(ConverterWindowTest, EnterMovesToTheOtherFieldSelectingItAndTypingThereDrivesBack) {
+  TypeText(window, L"10");
+  PressKey(window, VK_RETURN);
+  EXPECT_EQ(GetFocus(), Peseta());
+  EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(0, 5));
+  TypeText(window, L"166");
+  EXPECT_EQ(PesetaText(), L"166");
+  EXPECT_EQ(EuroText(), L"1,00");
+  PressKey(window, VK_RETURN);
+  EXPECT_EQ(GetFocus(), Euro());
+}
+
+TEST_F(ConverterWindowTest, NavigationKeysMoveToTheOtherFieldFromEitherField) {
+  struct Case {
+    const char* name;
+    WORD key;
+    bool shift;
+  };
+  for (const Case& c : {Case{"Tab", VK_TAB, false}, Case{"Shift+Tab", VK_TAB, true},
+                        Case{"Up", VK_UP, false}, Case{"Down", VK_DOWN, false}}) {
+    SCOPED_TRACE(c.name);
+    SetFocus(Euro());
+    Pump(window);
+    PressKey(window, c.key, c.shift);
+    EXPECT_EQ(GetFocus(), Peseta());
+    PressKey(window, c.key, c.shift);
+    EXPECT_EQ(GetFocus(), Euro());
+  }
+  EXPECT_EQ(EuroText(), L"");  // no tab character or arrow reached a field
+}
+
+TEST_F(ConverterWindowTest, CommandLettersRunAtKeyDownAndNeverReachTheField) {
+  PressKey(window, 'M');
+  PressKey(window, 'D');
+  EXPECT_EQ(window.commands, (std::vector<Command>{Command::Minimizar, Command::AcercaDe}));
+  EXPECT_EQ(EuroText(), L"");
+}
+
+TEST_F(ConverterWindowTest, ShiftMMinimisesThroughTheTypedCharacterWhichTheFieldDropsAgain) {
+  TypeText(window, L"5");
+  PressKey(window, 'M', /*shift=*/true);
+  EXPECT_EQ(window.commands, std::vector<Command>{Command::Minimizar});
+  EXPECT_EQ(EuroText(), L"5");
+  EXPECT_EQ(PesetaText(), L"832");
+}
+
+TEST_F(ConverterWindowTest, LettersWithCtrlAreNoCommands) {
+  EXPECT_FALSE(PressKey(window, 'S', false, /*ctrl=*/true));
+  EXPECT_FALSE(PressKey(window, 'M', false, /*ctrl=*/true));
+  EXPECT_TRUE(window.commands.empty());
+}
+
+TEST_F(ConverterWindowTest, EscapeAndSCloseTheProgramFromEitherField) {
+  struct Case {
+    const char* name;
+    WORD key;
+    bool in_peseta_field;
+  };
+  for (const Case& c :
+       {Case{"Escape in txtEuro", VK_ESCAPE, false}, Case{"Escape in txtPta", VK_ESCAPE, true},
+        Case{"S in txtEuro", 'S', false}, Case{"S in txtPta", 'S', true}}) {
+    SCOPED_TRACE(c.name);
+    SetFocus(c.in_peseta_field ? Peseta() : Euro());
+    Pump(window);
+    EXPECT_TRUE(PressKey(window, c.key));
+  }
+}
+
+TEST_F(ConverterWindowTest, CloseBoxClosesTheProgram) {
+  PostMessageW(window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(Pump(window));
+}
+
+TEST_F(ConverterWindowTest, FocusComingBackAfterDeactivationDoesNotReenterTheField) {
+  TypeText(window, L"10");
+  PressKey(window, VK_TAB);
+  PressKey(window, VK_END);
+  ASSERT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(5, 5));
+  const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                     nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(other);
+  Pump(window);
+  ASSERT_NE(GetFocus(), Peseta());
+  SetActiveWindow(window.Handle());
+  Pump(window);
+  DestroyWindow(other);
+  EXPECT_EQ(GetFocus(), Peseta());
+  EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(5, 5));  // not selected again
+}
+
+std::vector<std::wstring> MenuItems(HMENU menu) {
+  std::vector<std::wstring> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = L"";
+    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+    items.push_back(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR ? L"-" : text);
+  }
+  return items;
+}
+
+TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgramsMenu) {
+  TypeText(window, L"10");
+  std::vector<std::wstring> shown;
+  POINT menu_at{};
+  ModalWatcher watcher([&] {
+    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
+    ASSERT_NE(menu_window, nullptr);
+    shown = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0)));
+    RECT place;
+    GetWindowRect(menu_window, &place);
+    menu_at = {place.left, place.top};
+    EndMenu();
+  });
+  POINT click{10, 5};
+  PostMessageW(Peseta(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(click.x, click.y));
+  PostMessageW(Peseta(), WM_RBUTTONUP, 0, MAKELPARAM(click.x, click.y));
+  Pump(window);
+  ASSERT_TRUE(watcher.Ran());
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Minimizar\tM", L"-", L"Acerca de...\tD",
+                                              L"Ayuda\tA", L"-", L"Salir\tS"}));
+  EXPECT_EQ(GetFocus(), Peseta());
+  EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(0, 5));
+  TypeText(window, L"166");  // the peseta side drives now
+  EXPECT_EQ(EuroText(), L"1,00");
+  EXPECT_TRUE(window.commands.empty());
+}
+
+TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMostrarInTray) {
+  window.SetInTray(true);
+  std::vector<std::wstring> shown;
+  POINT menu_at{};
+  ModalWatcher watcher([&] {
+    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
+    ASSERT_NE(menu_window, nullptr);
+    shown = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0)));
+    RECT place;
+    GetWindowRect(menu_window, &place);
+    menu_at = {place.left, place.top};
+    EndMenu();
+  });
+  SendMessageW(Euro(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Euro()), MAKELPARAM(-1, -1));
+  ASSERT_TRUE(watcher.Ran());
+  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Mostrar", L"-", L"Acerca de...\tD", L"Ayuda\tA",
+                                              L"-", L"Salir\tS"}));
+  POINT origin{0, 0};
+  ClientToScreen(window.Handle(), &origin);
+  EXPECT_EQ(menu_at.x, origin.x);
+  EXPECT_EQ(menu_at.y, origin.y);
+}
+
+TEST_F(ConverterWindowTest, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
+  ModalWatcher watcher([&] {
+    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
+    ASSERT_NE(menu_window, nullptr);
+    // "Acerca de..." is the first item below the separator.
+    PostMessageW(menu_window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu_window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu_window, WM_KEYDOWN, VK_RETURN, 0);
+  });
+  SendMessageW(window.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Handle()),
+               MAKELPARAM(-1, -1));
+  ASSERT_TRUE(watcher.Ran());
+  EXPECT_EQ(window.commands, std::vector<Command>{Command::AcercaDe});
+}
+
+TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND box)> close;
+  };
+  const std::vector<Case> cases = {
+      {"Enter", [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0); }},
+      {"Escape", [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }},
+      {"click", [](HWND box) { PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }},
+      {"close box", [](HWND box) { PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::wstring text, button;
+    LONG button_style = 0;
+    bool window_enabled = true;
+    RECT box_place{}, text_place{};
+    ModalWatcher watcher([&] {
+      const HWND box = FindThreadWindow(L"#32770", L"Información");
+      ASSERT_NE(box, nullptr);
+      text = ControlText(box, kHelpBoxTextId);
+      button = ControlText(box, IDOK);
+      button_style = GetWindowLongW(GetDlgItem(box, IDOK), GWL_STYLE);
+      window_enabled = IsWindowEnabled(window.Handle());
+      GetWindowRect(box, &box_place);
+      GetWindowRect(GetDlgItem(box, kHelpBoxTextId), &text_place);
+      c.close(box);
+    });
+    PressKey(window, 'A');
+    ASSERT_TRUE(watcher.Ran());
+    std::wstring without_line_feeds;
+    for (const wchar_t character : text) {
+      if (character != L'\n') without_line_feeds += character;
+    }
+    EXPECT_EQ(without_line_feeds, Widen(HELP_TEXT));
+    EXPECT_EQ(without_line_feeds.size(), 480u);
+    EXPECT_NE(text.find(L"Teclas: \r\n\r\n      M -> minimizar conversor.\r\n"),
+              std::wstring::npos);
+    EXPECT_EQ(button, L"Aceptar");
+    EXPECT_EQ(button_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_FALSE(window_enabled);
+    EXPECT_LE(text_place.right - text_place.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_NEAR((box_place.left + box_place.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((box_place.top + box_place.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_EQ(FindThreadWindow(L"#32770", L"Información"), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+  }
+}
+
+TEST_F(ConverterWindowTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+  window.about_error = "No se pudo abrir";
+  std::wstring caption, text;
+  HWND owner = nullptr;
+  ModalWatcher watcher([&] {
+    const HWND box = FindThreadWindow(L"#32770", L"Monvirta 1.8");
+    ASSERT_NE(box, nullptr);
+    owner = GetWindow(box, GW_OWNER);
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM param) -> BOOL {
+          wchar_t class_name[16];
+          GetClassNameW(child, class_name, 16);
+          const std::wstring child_text = WindowText(child);
+          if (std::wstring(class_name) == L"Static" && !child_text.empty()) {
+            *reinterpret_cast<std::wstring*>(param) = child_text;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  PressKey(window, 'D');
+  ASSERT_TRUE(watcher.Ran());
+  EXPECT_EQ(text, L"No se pudo abrir.");
+  EXPECT_EQ(owner, application.Handle());
+  TypeText(window, L"1");
+  EXPECT_EQ(PesetaText(), L"166");
+}
+
+TEST_F(ConverterWindowTest, SettingsChangeRereadsTheRegionalSeparators) {
+  SetCurrentSeparators({U'x', U'y'});
+  SendMessageW(window.Handle(), WM_SETTINGCHANGE, 0, 0);
+  EXPECT_EQ(CurrentSeparators(), ReadLocaleSeparators());
+}
+
+}  // namespace
+}  // namespace monvirta::win32

@@ -1,0 +1,130 @@
+#include "tests/win32/window_driver.h"
+
+#include "ui/win32/message_loop.h"
+#include "ui/win32/wide_text.h"
+
+namespace monvirta::win32::testing {
+namespace {
+
+std::function<void()> modal_action;
+bool modal_action_ran = false;
+UINT_PTR modal_timer = 0;
+
+void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, modal_timer);
+  modal_timer = 0;
+  if (!modal_action) return;
+  auto action = std::move(modal_action);
+  modal_action = nullptr;
+  modal_action_ran = true;
+  action();
+}
+
+void SetKeyHeld(BYTE (&state)[256], int key, bool held) {
+  state[key] = held ? 0x80 : 0;
+}
+
+LPARAM KeyParam(WORD virtual_key, bool up) {
+  const UINT scan = MapVirtualKeyW(virtual_key, MAPVK_VK_TO_VSC);
+  LPARAM param = 1 | (static_cast<LPARAM>(scan) << 16);
+  if (up) param |= (1u << 30) | (1u << 31);
+  return param;
+}
+
+}  // namespace
+
+bool Pump(TwndIconic& window) {
+  bool quit = false;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      continue;
+    }
+    ProcessMessage(message, window);
+  }
+  return quit;
+}
+
+bool PressKey(TwndIconic& window, WORD virtual_key, bool shift, bool ctrl) {
+  BYTE state[256];
+  GetKeyboardState(state);
+  SetKeyHeld(state, VK_SHIFT, shift);
+  SetKeyHeld(state, VK_LSHIFT, shift);
+  SetKeyHeld(state, VK_CONTROL, ctrl);
+  SetKeyHeld(state, VK_LCONTROL, ctrl);
+  SetKeyboardState(state);
+  const HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, virtual_key, KeyParam(virtual_key, false));
+  bool quit = Pump(window);
+  PostMessageW(GetFocus(), WM_KEYUP, virtual_key, KeyParam(virtual_key, true));
+  quit = Pump(window) || quit;
+  SetKeyHeld(state, VK_SHIFT, false);
+  SetKeyHeld(state, VK_LSHIFT, false);
+  SetKeyHeld(state, VK_CONTROL, false);
+  SetKeyHeld(state, VK_LCONTROL, false);
+  SetKeyboardState(state);
+  return quit;
+}
+
+bool TypeText(TwndIconic& window, std::wstring_view text) {
+  bool quit = false;
+  for (const wchar_t character : text) {
+    const SHORT key = VkKeyScanW(character);
+    quit = PressKey(window, LOBYTE(key), (HIBYTE(key) & 1) != 0) || quit;
+  }
+  return quit;
+}
+
+std::wstring ControlText(HWND window, int id) {
+  return WindowText(GetDlgItem(window, id));
+}
+
+std::wstring FieldText(TwndIconic& window, int id) {
+  return ControlText(window.Handle(), id);
+}
+
+DWORD FieldSelection(TwndIconic& window, int id) {
+  return static_cast<DWORD>(SendDlgItemMessageW(window.Handle(), id, EM_GETSEL, 0, 0));
+}
+
+ModalWatcher::ModalWatcher(std::function<void()> while_open) {
+  modal_action = std::move(while_open);
+  modal_action_ran = false;
+  modal_timer = SetTimer(nullptr, 0, 100, ModalTimerProc);
+}
+
+ModalWatcher::~ModalWatcher() {
+  if (modal_timer) KillTimer(nullptr, modal_timer);
+  modal_timer = 0;
+  modal_action = nullptr;
+}
+
+bool ModalWatcher::Ran() const {
+  return modal_action_ran;
+}
+
+HWND FindThreadWindow(const wchar_t* window_class, const wchar_t* caption) {
+  struct Search {
+    const wchar_t* window_class;
+    const wchar_t* caption;
+    HWND found;
+  } search{window_class, caption, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND candidate, LPARAM param) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(param);
+        wchar_t class_name[64];
+        GetClassNameW(candidate, class_name, 64);
+        if (IsWindowVisible(candidate) && std::wstring(class_name) == wanted.window_class &&
+            (!wanted.caption || WindowText(candidate) == wanted.caption)) {
+          wanted.found = candidate;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace monvirta::win32::testing

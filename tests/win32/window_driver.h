@@ -1,0 +1,41 @@
+// Drives the real windows of the program in the test process with real window messages,
+// through the program's own message handling, and watches the modal boxes they open.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/win32/converter_window.h"
+
+namespace monvirta::win32::testing {
+
+// Runs every pending message through the program's loop handling. Returns whether a
+// quit request was among them.
+bool Pump(TwndIconic& window);
+
+// A key pressed on the focused window: key-down, translated to its character by the
+// loop, key-up. `shift` and `ctrl` are held through the thread's keyboard state.
+bool PressKey(TwndIconic& window, WORD virtual_key, bool shift = false, bool ctrl = false);
+bool TypeText(TwndIconic& window, std::wstring_view text);
+
+std::wstring ControlText(HWND window, int id);
+std::wstring FieldText(TwndIconic& window, int id);
+DWORD FieldSelection(TwndIconic& window, int id);
+
+// Runs `while_open` once from inside the next modal loop the program enters (a box or
+// menu), then leaves it to close that loop. The action runs on a timer of this thread.
+class ModalWatcher {
+ public:
+  explicit ModalWatcher(std::function<void()> while_open);
+  ~ModalWatcher();
+  ModalWatcher(const ModalWatcher&) = delete;
+  ModalWatcher& operator=(const ModalWatcher&) = delete;
+  bool Ran() const;
+};
+
+// The visible top-level window of this thread with that class and caption, or null.
+HWND FindThreadWindow(const wchar_t* window_class, const wchar_t* caption);
+
+}  // namespace monvirta::win32::testing
