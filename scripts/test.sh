@@ -38,6 +38,7 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs"
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 ctest --preset win64 | tee "$work/ctest-win64.log"
+tests/e2e/win32_window_e2e.sh build/win64
 
 echo "== win32: build (this machine cannot run 32-bit code)"
 cmake --preset win32 >/dev/null
