@@ -1,0 +1,183 @@
+// The engine under any sequence of focus moves, keys, pastes, deletions and separator
+// changes. After each edit the edited field holds only the allowed characters with the
+// caret at its end, and either the conversion is whole (values, display and hints agree
+// with the rules) or it failed cleanly (other field empty, values zero).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/engine.h"
+#include "core/number_text.h"
+#include "fuzz/fuzz_support.h"
+
+namespace monvirta::fuzz {
+namespace {
+
+// An edit control: assigning a text puts the caret at the start, and the changed event
+// fires synchronously only when the text differs.
+class EditField : public AmountField {
+ public:
+  std::function<void()> on_entered;
+  std::function<void()> on_changed;
+
+  std::string Text() const override { return text; }
+  void SetText(std::string_view new_text) override {
+    if (new_text == text) return;
+    Change(std::string(new_text), 0);
+  }
+  void SetHint(std::string_view new_hint) override { hint = new_hint; }
+  void SetCaretAtEnd() override {
+    caret = text.size();
+    selection = 0;
+  }
+
+  void Focus() {
+    caret = 0;
+    selection = text.size();
+    on_entered();
+  }
+  void Insert(std::string_view typed) {
+    std::string edited = text;
+    edited.replace(caret, selection, typed);
+    if (edited != text) Change(std::move(edited), caret + typed.size());
+  }
+  void Backspace() {
+    if (selection == 0 && caret == 0) return;
+    const size_t start = selection > 0 ? caret : caret - 1;
+    std::string edited = text;
+    edited.erase(start, selection > 0 ? selection : 1);
+    Change(std::move(edited), start);
+  }
+  void PlaceCaret(size_t position, size_t selected) {
+    caret = std::min(position, text.size());
+    selection = std::min(selected, text.size() - caret);
+  }
+
+  std::string text;
+  std::string hint;
+  size_t caret = 0;
+  size_t selection = 0;
+  int changes = 0;
+
+ private:
+  void Change(std::string new_text, size_t new_caret) {
+    text = std::move(new_text);
+    caret = new_caret;
+    selection = 0;
+    ++changes;
+    on_changed();
+  }
+};
+
+struct Window {
+  Window() {
+    euro.on_entered = [this] { engine.txtEuroEnter(); };
+    euro.on_changed = [this] { engine.txtEuroChange(); };
+    pta.on_entered = [this] { engine.txtPtaEnter(); };
+    pta.on_changed = [this] { engine.txtPtaChange(); };
+  }
+  EditField euro;
+  EditField pta;
+  ConversionEngine engine{euro, pta};
+};
+
+// What the rules make of the edited text, worked out here step by step: the typed amount
+// and the converted one, or nullopt when the text does not convert.
+struct Amounts {
+  double driving;
+  double driven;
+};
+std::optional<Amounts> Expected(std::string_view text, bool from_euros) {
+  const std::optional<Extended> amount = ParseAmount(text);
+  if (!amount) return std::nullopt;
+  const std::optional<Extended> converted =
+      from_euros ? Multiply(*amount, CONVERSION_RATE) : Divide(*amount, CONVERSION_RATE);
+  if (!converted) return std::nullopt;
+  const std::optional<double> driving = RoundToDouble(*amount);
+  const std::optional<double> driven = RoundToDouble(*converted);
+  if (!driving || !driven) return std::nullopt;
+  return Amounts{*driving, *driven};
+}
+
+void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& euro_hint_before,
+                    const std::string& pta_hint_before) {
+  const EditField& edited = euro_edited ? window.euro : window.pta;
+  const EditField& other = euro_edited ? window.pta : window.euro;
+  const ConversionEngine& engine = window.engine;
+  Require(edited.text.find_first_not_of(ALLOWED_CHARS) == std::string::npos,
+          "the edited field kept a character outside the allowed ones");
+  Require(edited.caret == edited.text.size() && edited.selection == 0,
+          "the caret is not at the end of the edited field");
+  const std::optional<Amounts> expected = Expected(edited.text, euro_edited);
+  if (!expected) {
+    Require(other.text.empty(), "a failed conversion left the other field's text");
+    Require(engine.EuroValue() == 0 && engine.PtaValue() == 0, "a failed conversion left a value");
+    const bool hints_zero = window.euro.hint == "0" && window.pta.hint == "0";
+    const bool hints_kept =
+        window.euro.hint == euro_hint_before && window.pta.hint == pta_hint_before;
+    Require(hints_zero || hints_kept, "a failed conversion left other hints");
+    return;
+  }
+  const double euros = euro_edited ? expected->driving : expected->driven;
+  const double pesetas = euro_edited ? expected->driven : expected->driving;
+  Require(engine.EuroValue() == euros && engine.PtaValue() == pesetas,
+          "the values are not the typed and the converted amounts");
+  Require(other.text == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
+          "the other field does not show the converted amount as formatted");
+  Require(
+      window.euro.hint == FullPrecisionText(euros) && window.pta.hint == FullPrecisionText(pesetas),
+      "the hints are not the values' full-precision texts");
+}
+
+// Mostly the characters an amount is made of, sometimes any byte.
+std::string Key(FuzzedDataProvider& input) {
+  static constexpr std::string_view kKeys = "0123456789,.,.?~ E-a";
+  const uint8_t byte = input.ConsumeIntegral<uint8_t>();
+  return std::string(1, byte < 200 ? kKeys[byte % kKeys.size()] : static_cast<char>(byte));
+}
+
+}  // namespace
+}  // namespace monvirta::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace monvirta;
+  using namespace monvirta::fuzz;
+  FuzzedDataProvider input(data, size);
+  SetCurrentSeparators(PickSeparators(input));
+  Window window;
+  // At start-up the euro field receives the focus.
+  window.euro.Focus();
+  bool euro_focused = true;
+
+  while (input.remaining_bytes() > 0) {
+    EditField& focused = euro_focused ? window.euro : window.pta;
+    const std::string euro_hint_before = window.euro.hint;
+    const std::string pta_hint_before = window.pta.hint;
+    const int changes_before = window.euro.changes + window.pta.changes;
+    switch (input.ConsumeIntegralInRange(0, 6)) {
+      case 0:
+        euro_focused = !euro_focused;
+        (euro_focused ? window.euro : window.pta).Focus();
+        continue;
+      case 1:
+        focused.PlaceCaret(input.ConsumeIntegral<uint8_t>(), input.ConsumeIntegral<uint8_t>());
+        continue;
+      case 2:
+        SetCurrentSeparators(PickSeparators(input));
+        continue;
+      case 3:
+        focused.Backspace();
+        break;
+      case 4:
+        focused.Insert(input.ConsumeRandomLengthString(400));
+        break;
+      default:
+        focused.Insert(Key(input));
+        break;
+    }
+    if (window.euro.changes + window.pta.changes == changes_before) continue;
+    CheckAfterEdit(window, euro_focused, euro_hint_before, pta_hint_before);
+  }
+  return 0;
+}
