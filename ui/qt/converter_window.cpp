@@ -34,8 +34,15 @@ QString Text(std::string_view text) {
 }
 
 // The character a key types, as the window's key-press handlers see it: Enter is a
-// carriage return and Escape code 27 whatever text the keyboard layout attaches.
+// carriage return and Escape code 27 whatever text the keyboard layout attaches; Ctrl with
+// a letter types its control code (Ctrl+M a carriage return), and Alt with a key types
+// nothing for them.
 char32_t TypedChar(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers held = key.modifiers();
+  if (held.testFlag(Qt::ControlModifier) && !held.testFlag(Qt::AltModifier)) {
+    return key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z ? key.key() - Qt::Key_A + 1 : 0;
+  }
+  if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier)) return 0;
   switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
