@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# End to end for the Linux program on a private X display with a status-area host
+# (trayer): type 10 under Spanish settings, minimise into the status area, bring the window
+# back with a double click on the icon, close it with Escape, and find the four values in
+# the settings file.
+# Usage: linux_e2e.sh <path of monvirta>; needs Xvfb, trayer and xdotool.
+set -euo pipefail
+program=$(realpath "${1:?usage: $0 <path of monvirta>}")
+source "$(dirname "$0")/linux_x_session.sh"
+
+export XDG_CONFIG_HOME=$x_session_dir/config LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS  # the XEmbed tray of this display, not a desktop's
+settings=$XDG_CONFIG_HOME/Trevalk/Monvirta.conf
+
+fail() {
+  echo "linux_e2e: $*" >&2
+  [ -f "$settings" ] && cat "$settings" >&2
+  exit 1
+}
+visible_window() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(visible_window)" ]; }
+window_hidden() { [ -z "$(visible_window)" ]; }
+# The icon is the program's only window on screen besides the converter, inside the tray
+# host's panel.
+icon=""
+find_icon() {
+  icon=$(xdotool search --onlyvisible --class monvirta 2>/dev/null | grep -vx "$(visible_window)" |
+    head -n 1) || true
+  [ -n "$icon" ]
+}
+no_icon() { ! find_icon; }
+wait_for() {  # wait_for <what> <command...>: up to 10 s
+  local what=$1
+  shift
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  fail "$what"
+}
+
+"$program" >"$x_session_dir/monvirta.log" 2>&1 &
+program_pid=$!
+x_session_pids+=("$program_pid")
+wait_for "the window did not appear" window_shown
+window=$(visible_window)
+xdotool windowfocus --sync "$window"
+xdotool type --delay 100 10
+sleep 0.3
+
+xdotool key m
+wait_for "m did not hide the window" window_hidden
+wait_for "no icon in the status area" find_icon
+xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
+wait_for "a double click on the icon did not bring the window back" window_shown
+wait_for "the icon stayed after the window came back" no_icon
+
+xdotool windowfocus --sync "$(visible_window)"
+xdotool key Escape
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "Escape did not end the program"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+[ -f "$settings" ] || fail "no settings file at $settings"
+grep -qx '"Posicion X"=dword:-\?[0-9]\+' "$settings" || fail "Posicion X missing"
+grep -qx '"Posicion Y"=dword:-\?[0-9]\+' "$settings" || fail "Posicion Y missing"
+grep -qx '"Valor Euros"=sz:"10"' "$settings" || fail "Valor Euros is not 10"
+grep -qx '"Valor Ptas"=sz:"1.664"' "$settings" || fail "Valor Ptas is not 1.664"
+echo "linux_e2e: passed"

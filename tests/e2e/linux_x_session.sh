@@ -1,0 +1,25 @@
+# Sourced by the Linux end-to-end scripts: a private X display with a status-area host,
+# so that no other window on a shared display can take the keyboard or the tray.
+# Sets DISPLAY and x_session_dir; stops everything it started on exit.
+
+x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-x.XXXXXX")
+x_session_pids=()
+x_session_cleanup() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$x_session_dir"
+}
+trap x_session_cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_dir/display" \
+  >"$x_session_dir/xvfb.log" 2>&1 &
+x_session_pids+=($!)
+for _ in $(seq 100); do [ -s "$x_session_dir/display" ] && break; sleep 0.05; done
+[ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$x_session_dir/display")
+
+trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
+  >"$x_session_dir/trayer.log" 2>&1 &
+x_session_pids+=($!)
+timeout 20 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
+  { echo "the status-area host did not start" >&2; exit 1; }
