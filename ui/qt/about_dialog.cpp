@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "core/number_text.h"
 #include "platform/autostart.h"
@@ -20,11 +22,35 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A bevel drawn as a sunken line along the bottom of its box.
-void PlaceBevel(QFrame& bevel, int left, int top, int width, int height) {
-  bevel.setFrameShape(QFrame::HLine);
-  bevel.setFrameShadow(QFrame::Sunken);
-  bevel.setGeometry(left, top + height - 2, width, 2);
+constexpr int kClientWidth = 198;
+constexpr int kClientHeight = 166;
+
+// One control's place in the dialog's own units (pixels with the original fonts).
+struct Place {
+  QWidget* widget;
+  QRect box;
+};
+
+// How much the layout must grow so that the desktop's fonts, wider than the ones it was
+// drawn for, fit every fixed-size text: single lines in their width, the credits in their
+// box. Never below 1, so the dialog keeps its size where the fonts fit.
+double FitScale(const std::vector<Place>& places, const QLabel& credits, const QRect& credits_box) {
+  double scale = 1.0;
+  for (const Place& place : places) {
+    const QSize needed = place.widget->sizeHint();
+    if (place.widget == &credits || needed.width() <= 0) continue;
+    scale = std::max(scale, static_cast<double>(needed.width()) / place.box.width());
+  }
+  while (credits.heightForWidth(qRound(credits_box.width() * scale)) >
+         qRound(credits_box.height() * scale)) {
+    scale *= 1.05;
+  }
+  return scale;
+}
+
+QRect Scaled(const QRect& box, double scale) {
+  return QRect(qRound(box.left() * scale), qRound(box.top() * scale), qRound(box.width() * scale),
+               qRound(box.height() * scale));
 }
 
 }  // namespace
@@ -48,27 +74,22 @@ AboutDialog::AboutDialog()
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  setFixedSize(198, 166);
   setFont(SansFont(11));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
 
-  Image1_.setGeometry(2, 2, 33, 33);
   Image1_.setPixmap(QApplication::windowIcon().pixmap(32, 32));
 
-  Label1_.setGeometry(38, 0, 132, 15);
   QFont title = SansFont(12);
   title.setBold(true);
   Label1_.setFont(title);
   Label1_.setStyleSheet(QStringLiteral("color: maroon"));
 
-  Label2_.setGeometry(20, 40, 169, 43);
   Label2_.setFont(SerifFont(11));
   Label2_.setWordWrap(true);
   Label2_.setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  LWEB_.setGeometry(71, 84, 118, 13);
   LWEB_.setTextFormat(Qt::RichText);
   LWEB_.setText(QStringLiteral("<a href=\"%1\" style=\"color: blue; text-decoration: none\">%1</a>")
                     .arg(QStringLiteral(MONVIRTA_MAKER_URL).toHtmlEscaped()));
@@ -77,26 +98,16 @@ AboutDialog::AboutDialog()
   LWEB_.setCursor(Qt::PointingHandCursor);
   connect(&LWEB_, &QLabel::linkActivated, this, [this] { LWEBClick2(); });
 
-  PlaceBevel(Bevel1_, 5, 96, 186, 5);
   const QFont small_sans = SansFont(11);
-  Label3_.setGeometry(4, 102, 72, 14);
-  Label4_.setGeometry(9, 116, 66, 14);
-  txMemory_.setGeometry(84, 102, 108, 15);
-  txFree_.setGeometry(84, 116, 108, 15);
   for (QLabel* label : {&Label3_, &Label4_, &txMemory_, &txFree_}) label->setFont(small_sans);
-  txMemory_.setAlignment(Qt::AlignRight | Qt::AlignTop);
-  txFree_.setAlignment(Qt::AlignRight | Qt::AlignTop);
-  PlaceBevel(Bevel2_, 3, 128, 188, 5);
+  txMemory_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txFree_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Panel1_.setGeometry(4, 134, 114, 27);
-  opAbrir_.setGeometry(2, 5, 44, 17);
   opAbrir_.setToolTip(Text(texts::kAboutOpenHint));
-  opNoAbrir_.setGeometry(52, 6, 61, 17);
   opNoAbrir_.setToolTip(Text(texts::kAboutDontOpenHint));
   // The option shows whether the entry is there now, not a fixed default.
   (AutostartEnabled() ? opAbrir_ : opNoAbrir_).setChecked(true);
 
-  Button1_.setGeometry(121, 135, 71, 25);
   Button1_.setDefault(true);
   Button1_.setCursor(Qt::PointingHandCursor);
   connect(&Button1_, &QPushButton::clicked, this, [this] {
@@ -109,10 +120,32 @@ AboutDialog::AboutDialog()
     }
     accept();
   });
+  for (QFrame* bevel : {&Bevel1_, &Bevel2_}) {
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+  }
+  FormCreate();
+
+  // Bevels are drawn as a line along the bottom of their box; the option buttons' places
+  // are inside Panel1.
+  const QRect credits_box(20, 40, 169, 43);
+  const std::vector<Place> places = {
+      {&Image1_, {2, 2, 33, 33}},     {&Label1_, {38, 0, 132, 15}},
+      {&Label2_, credits_box},        {&LWEB_, {71, 84, 118, 13}},
+      {&Bevel1_, {5, 99, 186, 2}},    {&Label3_, {4, 102, 72, 14}},
+      {&Label4_, {9, 116, 66, 14}},   {&txMemory_, {84, 102, 108, 15}},
+      {&txFree_, {84, 116, 108, 15}}, {&Bevel2_, {3, 131, 188, 2}},
+      {&Panel1_, {4, 134, 114, 27}},  {&opAbrir_, {2, 5, 44, 17}},
+      {&opNoAbrir_, {52, 6, 61, 17}}, {&Button1_, {121, 135, 71, 25}},
+  };
+  const double scale = FitScale(places, Label2_, credits_box);
+  for (const Place& place : places) place.widget->setGeometry(Scaled(place.box, scale));
+  Image1_.setAlignment(Qt::AlignCenter);
+  setFixedSize(Scaled(QRect(0, 0, kClientWidth, kClientHeight), scale).size());
+
   setTabOrder(&Button1_, &opNoAbrir_);
   Button1_.setFocus();
 
-  FormCreate();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
