@@ -31,25 +31,26 @@ struct Step {
 std::vector<Step> steps;
 DWORD deadline = 0;
 
+struct DialogSearch {
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<DialogSearch*>(data);
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  if (IsWindowVisible(window) && std::wstring(class_name) == L"#32770" &&
+      WindowText(window) == search->caption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND FindDialog(const wchar_t* caption) {
-  struct Search {
-    const wchar_t* caption;
-    HWND found;
-  } search{caption, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t class_name[16] = {};
-        GetClassNameW(window, class_name, 16);
-        if (IsWindowVisible(window) && std::wstring(class_name) == L"#32770" &&
-            WindowText(window) == search->caption) {
-          search->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  DialogSearch search{caption, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), MatchDialog, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

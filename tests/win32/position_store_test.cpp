@@ -100,18 +100,17 @@ struct StoredCase {
   bool applied;
 };
 
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, RECT* area, LPARAM list) {
+  reinterpret_cast<std::vector<Rect>*>(list)->push_back(
+      {area->left, area->top, area->right, area->bottom});
+  return TRUE;
+}
+
 TEST_F(PositionStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   std::vector<Rect> monitors;
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR, HDC, RECT* area, LPARAM list) -> BOOL {
-        reinterpret_cast<std::vector<Rect>*>(list)->push_back(
-            {area->left, area->top, area->right, area->bottom});
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&monitors));
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
   ASSERT_FALSE(monitors.empty());
 
   const std::vector<StoredCase> cases = {

@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +98,41 @@ class PaintScope {
   PAINTSTRUCT paint_{};
   HDC dc_;
 };
+
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() { ReleaseDC(window_, dc_); }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// A one-line label grows to show its whole text, as a label sized by its text does:
+// rightwards, or leftwards when it is right-aligned. It never shrinks.
+void FitWidthToText(HWND label) {
+  const std::wstring text = WindowText(label);
+  SIZE extent{};
+  {
+    const WindowDc dc(label);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc.get(), font);
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc.get(), previous);
+  }
+  RECT place{};
+  GetWindowRect(label, &place);
+  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
+  if (extent.cx <= place.right - place.left) return;
+  const bool right_aligned = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT;
+  const int left = right_aligned ? std::max(0L, place.right - extent.cx) : place.left;
+  const int right = right_aligned ? place.right : place.left + extent.cx;
+  MoveWindow(label, left, place.top, right - left, place.bottom - place.top, FALSE);
+}
 
 class Twndabout {
  public:
@@ -278,6 +315,10 @@ void Twndabout::Build() {
              arial_font_.get());
   AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kTxFree, Place(84, 116, 108, 15),
              arial_font_.get());
+
+  for (const int label : {kLabel1, kLWEB, kLabel3, kLabel4}) {
+    FitWidthToText(GetDlgItem(dialog_, label));
+  }
 
   const int icon_size = ScaleForDpi(32, dpi_);
   icon_.Reset(
