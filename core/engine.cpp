@@ -9,6 +9,8 @@
 namespace monvirta {
 namespace {
 
+// The amount rounded to the double that is stored; nullopt when there is no amount or it
+// lies beyond the double range.
 std::optional<double> Stored(const std::optional<Extended>& amount) {
   if (!amount) return std::nullopt;
   return RoundToDouble(*amount);

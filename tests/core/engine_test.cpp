@@ -50,15 +50,14 @@ class TestField : public AmountField {
     caret_ = position;
     selection_length_ = 0;
   }
-  // Typing one character and pasting both replace the selection and leave the caret after
-  // the inserted text.
-  void Type(std::string_view typed) {
+  // A key typed or a text pasted replaces the selection; the caret follows the insertion.
+  void Type(char key) { Paste(std::string_view(&key, 1)); }
+  void Paste(std::string_view pasted) {
     std::string text = text_;
-    text.replace(caret_, selection_length_, typed);
+    text.replace(caret_, selection_length_, pasted);
     if (text == text_) return;
-    Change(std::move(text), caret_ + typed.size());
+    Change(std::move(text), caret_ + pasted.size());
   }
-  void Paste(std::string_view pasted) { Type(pasted); }
   void Backspace() {
     if (selection_length_ == 0 && caret_ == 0) return;
     std::string text = text_;
@@ -104,7 +103,7 @@ class EngineTest : public testing::Test {
     SetCurrentSeparators({decimal, thousands});
   }
   void TypeEach(TestField& field, std::string_view keys) {
-    for (char key : keys) field.Type(std::string(1, key));
+    for (char key : keys) field.Type(key);
   }
 
   std::vector<std::string> log;
@@ -133,13 +132,13 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
     SCOPED_TRACE(c.one_euro_in_pesetas_hint);
     UseSeparators(c.decimal, c.thousands);
     euro.Focus();
-    euro.Type("1");
+    euro.Type('1');
     EXPECT_EQ(pta.text(), "166");
     EXPECT_EQ(pta.hint(), c.one_euro_in_pesetas_hint);
     EXPECT_EQ(euro.hint(), "1");
     EXPECT_EQ(engine.EuroValue(), 1.0);
     EXPECT_EQ(engine.PtaValue(), 166.386);
-    euro.Type("0");
+    euro.Type('0');
     EXPECT_EQ(euro.text(), "10");
     EXPECT_EQ(pta.text(), c.ten_euros_in_pesetas);
     EXPECT_EQ(euro.hint(), "10");
@@ -154,7 +153,7 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
 TEST_F(EngineTest, DrivenHandlerRunsNestedInsideTheDrivingOne) {
   UseSeparators(U',', U'.');
   euro.Focus();
-  euro.Type("1");
+  euro.Type('1');
   EXPECT_EQ(log, (std::vector<std::string>{
                      "euro changed 1",
                      "pta changed 166",
@@ -165,7 +164,7 @@ TEST_F(EngineTest, DrivenHandlerRunsNestedInsideTheDrivingOne) {
                  }));
   log.clear();
   pta.Focus();
-  pta.Type("2");
+  pta.Type('2');
   EXPECT_EQ(log, (std::vector<std::string>{
                      "pta changed 2",
                      "euro changed 0,01",
@@ -192,7 +191,7 @@ TEST_F(EngineTest, FocusSelectsAllSoTheNextKeyReplacesTheText) {
   euro.Focus();
   TypeEach(euro, "25");
   euro.Focus();
-  euro.Type("3");
+  euro.Type('3');
   EXPECT_EQ(euro.text(), "3");
   EXPECT_EQ(pta.text(), "499");  // 499.158
 }
@@ -200,7 +199,7 @@ TEST_F(EngineTest, FocusSelectsAllSoTheNextKeyReplacesTheText) {
 TEST_F(EngineTest, DeletingTheLastCharacterEmptiesTheOtherFieldAndZeroesTheHints) {
   UseSeparators(U',', U'.');
   euro.Focus();
-  euro.Type("1");
+  euro.Type('1');
   euro.Backspace();
   EXPECT_EQ(euro.text(), "");
   EXPECT_EQ(pta.text(), "");
@@ -218,7 +217,7 @@ TEST_F(EngineTest, FailureWithTheOtherFieldAlreadyEmptyKeepsTheHints) {
   pta.SetHint("earlier pta");
   log.clear();
   euro.Focus();
-  euro.Type(".");
+  euro.Type('.');
   EXPECT_EQ(log, std::vector<std::string>{"euro changed ."});
   EXPECT_EQ(euro.hint(), "earlier euro");
   EXPECT_EQ(pta.hint(), "earlier pta");
@@ -286,14 +285,14 @@ TEST_F(EngineTest, PesetaSideDrivesWithTwoDecimalsAndTheRoundTripCanDiffer) {
   EXPECT_EQ(pta.hint(), "1000");
 
   pta.Focus();
-  pta.Type("1");
+  pta.Type('1');
   EXPECT_EQ(euro.text(), "0,01");
   // Back from the euro side, the rounded euro text drives: 0,01 € is 1,66386 Pta.
   euro.Focus();
   euro.PressEnd();
   euro.Backspace();
   EXPECT_EQ(pta.text(), "0");
-  euro.Type("1");
+  euro.Type('1');
   EXPECT_EQ(euro.text(), "0,01");
   EXPECT_EQ(pta.text(), "2");
   EXPECT_EQ(engine.EuroValue(), 0.01);
@@ -311,7 +310,7 @@ TEST_F(EngineTest, DrivenFieldShowsTheFormattedTextEvenWithOtherSeparators) {
   // What the user types into that field is still cleaned.
   pta.Focus();
   pta.PressEnd();
-  pta.Type("0");
+  pta.Type('0');
   EXPECT_EQ(pta.text(), "1663860");
   EXPECT_EQ(euro.text(), "10\u00a0000,00");
   EXPECT_EQ(engine.PtaValue(), 1663860.0);
@@ -383,7 +382,7 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   ASSERT_EQ(pta.text(), "1.664");
   pta.Focus();
   pta.PressEnd();
-  pta.Type("5");
+  pta.Type('5');
   EXPECT_EQ(pta.text(), "1.6645");
   EXPECT_EQ(euro.text(), "");
   EXPECT_EQ(engine.EuroValue(), 0.0);
