@@ -1,6 +1,7 @@
 #include "ui/qt/application.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QProxyStyle>
 
 #include "ui/qt/error_box.h"
@@ -41,9 +42,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 QIcon ProgramIcon() {
+  // The sizes a window and a status icon use; the larger ones are for the desktop's menus.
+  // Reading them as PNG without guessing keeps Qt from loading every image plugin.
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/monvirta.png").arg(size), QSize(size, size));
+  for (int size : {16, 32, 48, 64}) {
+    QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/monvirta.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }

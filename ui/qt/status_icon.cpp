@@ -2,16 +2,7 @@
 
 namespace monvirta {
 
-StatusIcon::StatusIcon(const QIcon& icon) : icon_(icon) {
-  QObject::connect(&icon_, &QSystemTrayIcon::activated,
-                   [this](QSystemTrayIcon::ActivationReason reason) {
-                     if (reason == QSystemTrayIcon::DoubleClick && handlers_.double_click) {
-                       handlers_.double_click();
-                     } else if (reason == QSystemTrayIcon::Context && handlers_.context_menu) {
-                       handlers_.context_menu();
-                     }
-                   });
-}
+StatusIcon::StatusIcon(const QIcon& icon) : image_(icon) {}
 
 bool StatusIcon::Available() const {
   return QSystemTrayIcon::isSystemTrayAvailable();
@@ -22,15 +13,26 @@ void StatusIcon::SetHandlers(StatusAreaHandlers handlers) {
 }
 
 void StatusIcon::AddIcon(const QString& tip) {
+  if (!icon_) {
+    icon_ = std::make_unique<QSystemTrayIcon>(image_);
+    QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                       if (reason == QSystemTrayIcon::DoubleClick && handlers_.double_click) {
+                         handlers_.double_click();
+                       } else if (reason == QSystemTrayIcon::Context && handlers_.context_menu) {
+                         handlers_.context_menu();
+                       }
+                     });
+  }
   // Tips here break lines at "\n" alone; a carriage return would show as a stray glyph.
   QString shown = tip;
   shown.remove(QLatin1Char('\r'));
-  icon_.setToolTip(shown);
-  icon_.show();
+  icon_->setToolTip(shown);
+  icon_->show();
 }
 
 void StatusIcon::RemoveIcon() {
-  icon_.hide();
+  if (icon_) icon_->hide();
 }
 
 }  // namespace monvirta

@@ -2,7 +2,9 @@
 // XEmbed tray otherwise. Qt puts the icon back by itself when the tray host restarts.
 #pragma once
 
+#include <QIcon>
 #include <QSystemTrayIcon>
+#include <memory>
 
 #include "ui/qt/status_area.h"
 
@@ -18,7 +20,10 @@ class StatusIcon : public StatusArea {
   void RemoveIcon() override;
 
  private:
-  QSystemTrayIcon icon_;
+  QIcon image_;
+  // Made at the first minimise: looking for a status area costs start-up time and memory
+  // that a converter which is never minimised does not need.
+  std::unique_ptr<QSystemTrayIcon> icon_;
   StatusAreaHandlers handlers_;
 };
 
