@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 mingw-w64-tools
   wine64 xvfb xdotool x11-utils imagemagick
   # the Linux program
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   # its tests: a status-area host for the end-to-end run, a desktop launcher for autostart
   trayer libglib2.0-bin
   # tests, fuzzing and benchmarks

@@ -21,6 +21,7 @@
 #include "ui/qt/desktop_fonts.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/help_box.h"
+#include "ui/qt/taskbar_hint.h"
 
 namespace monvirta {
 namespace {
@@ -323,6 +324,8 @@ void ConverterWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void ConverterWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Each time it is shown: the desktop drops the states of a window that was hidden.
+  if (!minimised_to_taskbar_) MarkSkipTaskbar(*this);
   if (!shown_before_) {
     shown_before_ = true;
     FormShow();
