@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end for the Linux program on a private X display with a status-area host
 # (trayer): type 10 under Spanish settings, minimise into the status area, bring the window
-# back with a double click on the icon, close it with Escape, and find the four values in
-# the settings file.
+# back with a double click on the icon (after the status area has restarted, which must
+# bring the icon back), close it with Escape, and find the four values in the settings file.
 # Usage: linux_e2e.sh <path of monvirta>; needs Xvfb, trayer and xdotool.
 set -euo pipefail
 program=$(realpath "${1:?usage: $0 <path of monvirta>}")
@@ -48,6 +48,11 @@ sleep 0.3
 xdotool key m
 wait_for "m did not hide the window" window_hidden
 wait_for "no icon in the status area" find_icon
+# The status area restarts (as when a panel crashes): the icon must come back into it.
+kill "$status_host_pid"
+wait_for "the icon outlived its status area" no_icon
+start_status_host
+wait_for "the icon did not come back when the status area restarted" find_icon
 xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
 wait_for "a double click on the icon did not bring the window back" window_shown
 wait_for "the icon stayed after the window came back" no_icon

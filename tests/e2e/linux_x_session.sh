@@ -18,8 +18,14 @@ for _ in $(seq 100); do [ -s "$x_session_dir/display" ] && break; sleep 0.05; do
 [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$x_session_dir/display")
 
-trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
-  >"$x_session_dir/trayer.log" 2>&1 &
-x_session_pids+=($!)
-timeout 20 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
-  { echo "the status-area host did not start" >&2; exit 1; }
+# start_status_host: (re)starts the tray host and waits for its panel; status_host_pid.
+status_host_pid=""
+start_status_host() {
+  trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 \
+    >>"$x_session_dir/trayer.log" 2>&1 &
+  status_host_pid=$!
+  x_session_pids+=("$status_host_pid")
+  timeout 20 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
+    { echo "the status-area host did not start" >&2; exit 1; }
+}
+start_status_host

@@ -31,6 +31,7 @@ class ConverterWindowTest : public QObject {
   std::unique_ptr<ConverterWindow> window_;
 
   ConverterWindow& Open(bool status_area_available = true) {
+    window_.reset();  // before the status area it uses
     status_area_ = std::make_unique<FakeStatusArea>(status_area_available);
     window_ = std::make_unique<ConverterWindow>(*status_area_);
     window_->show();
@@ -377,6 +378,52 @@ class ConverterWindowTest : public QObject {
     std::filesystem::remove(autostart_dir);
     QCOMPARE(error, QString::fromStdString("Failed to set data for '" + ExecutablePath() + "'"));
     QVERIFY(about_closed);
+  }
+
+  void aLocaleChangeRereadsTheSeparators() {
+    ConverterWindow& window = Open();
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(CurrentSeparators(), (Separators{U'.', U','}));
+    QTest::keyClicks(&window.txtEuro(), "10");
+    QCOMPARE(window.txtPta().text(), QStringLiteral("1,664"));
+
+    qputenv("LC_ALL", "es_ES.UTF-8");
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(CurrentSeparators(), (Separators{U',', U'.'}));
+    // Texts already shown stay as they were.
+    QCOMPARE(window.txtPta().text(), QStringLiteral("1,664"));
+    if (saved.isNull()) {
+      qunsetenv("LC_ALL");
+    } else {
+      qputenv("LC_ALL", saved);
+    }
+    SetCurrentSeparators({U',', U'.'});
+  }
+
+  void theSessionEndStoresSilently() {
+    ConverterWindow& window = Open();
+    QTest::keyClicks(&window.txtEuro(), "10");
+    window.StoreAtSessionEnd();
+    QVERIFY(SettingsText().find("\"Valor Ptas\"=sz:\"1.664\"") != std::string::npos);
+
+    std::filesystem::remove_all(config_home_.path().toStdString() + "/Trevalk");
+    std::ofstream(config_home_.path().toStdString() + "/Trevalk") << "not a directory";
+    ConverterWindow& second = Open();
+    bool box_shown = false;
+    WhenShown(
+        Shows::Modal,
+        [&](QWidget& box) {
+          box_shown = true;
+          box.close();
+        },
+        /*attempts_left=*/20);
+    second.StoreAtSessionEnd();
+    QTest::qWait(300);
+    QVERIFY(!box_shown);
+    QVERIFY(second.isVisible());
   }
 
   void errorBoxText_data() {
