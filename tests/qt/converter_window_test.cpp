@@ -426,6 +426,25 @@ class ConverterWindowTest : public QObject {
     QVERIFY(second.isVisible());
   }
 
+  void anErrorEscapingAHandlerIsShownAndTheProgramGoesOn() {
+    // A handler that fails the way a platform routine reports failures: by throwing.
+    class FailingHandler : public QObject {
+     public:
+      bool event(QEvent*) override { throw std::runtime_error("Disco lleno"); }
+    };
+    FailingHandler handler;
+    QString caption, text;
+    WhenShown(Shows::Modal, [&](QWidget& box) {
+      caption = box.windowTitle();
+      text = static_cast<QMessageBox&>(box).text();
+      static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+    });
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&handler, &event);
+    QCOMPARE(caption, QStringLiteral("Monvirta 1.8"));
+    QCOMPARE(text, QStringLiteral("Disco lleno."));
+  }
+
   void errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
