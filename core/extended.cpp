@@ -97,7 +97,8 @@ std::optional<Extended> RoundToExtended(bool negative, int64_t exponent, U128 m)
   return Extended{negative, static_cast<int32_t>(exponent), significand};
 }
 
-// 5^k for k <= 27: 10^k = 5^k × 2^k is then exact in 64 bits of significand.
+// 5^k for k <= 27: 10^k = 5^k × 2^k is then exact in 64 bits of significand. Decimal18
+// uses the smaller ones too.
 constexpr int kLargestExactPowerOfTen = 27;
 constexpr auto kPowersOfFive = [] {
   std::array<uint64_t, kLargestExactPowerOfTen + 1> powers{};
@@ -209,14 +210,14 @@ class BigUnsigned {
   int size_;
 };
 
-// 5^0 .. 5^13, the powers of five that fit one word.
+// The largest power of five that fits one word of BigUnsigned.
 constexpr int kLargestWordPowerOfFive = 13;
-constexpr auto kWordPowersOfFive = [] {
-  std::array<uint32_t, kLargestWordPowerOfFive + 1> powers{};
-  powers[0] = 1;
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
-  return powers;
-}();
+static_assert(kPowersOfFive[kLargestWordPowerOfFive] <= UINT32_MAX &&
+              kPowersOfFive[kLargestWordPowerOfFive + 1] > UINT32_MAX);
+
+uint32_t WordPowerOfFive(int k) {
+  return static_cast<uint32_t>(kPowersOfFive[std::min(k, kLargestWordPowerOfFive)]);
+}
 
 // floor(|value| × 10^scale), and the fraction dropped from it: its half bit and whether
 // anything below that bit is non-zero.
@@ -234,14 +235,12 @@ ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale) {
   BigUnsigned number(value.significand);
   if (binary_scale > 0) number.ShiftLeft(binary_scale);
   for (int left = scale; left > 0; left -= kLargestWordPowerOfFive) {
-    number.MultiplyBy(kWordPowersOfFive[std::min(left, kLargestWordPowerOfFive)]);
+    number.MultiplyBy(WordPowerOfFive(left));
   }
   bool below_half_bit = false;
   if (binary_scale < 0) below_half_bit = number.ShiftRight(-binary_scale);
   for (int left = -scale; left > 0; left -= kLargestWordPowerOfFive) {
-    const uint32_t remainder =
-        number.DivideBy(kWordPowersOfFive[std::min(left, kLargestWordPowerOfFive)]);
-    below_half_bit = below_half_bit || remainder != 0;
+    below_half_bit = number.DivideBy(WordPowerOfFive(left)) != 0 || below_half_bit;
   }
   const bool half_bit = number.IsOdd();
   number.ShiftRight(1);

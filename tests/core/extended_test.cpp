@@ -294,6 +294,9 @@ TEST(Decimal18Test, RoundsTheExactValueToEighteenDigits) {
        20},
       {"largest 18-digit integer", ExtendedFromUint64(999999999999999999), "999999999999999999",
        18},
+      // The first scaling, by the binary exponent's estimate, lands one digit short.
+      {"just past a power of ten", ExtendedFromUint64(10000000000000000006ull),
+       "100000000000000000", 20},
       {"largest uint64", ExtendedFromUint64(kAllOnes), "184467440737095516", 20},
       {"largest extended", kLargest, "118973149535723177", 4933},
       {"2^16383", PowerOfTwo(Extended::kMaxExponent), "594865747678615883", 4932},
