@@ -6,6 +6,6 @@
 #define MONVIRTA_MAKER_NAME "Trevalk"
 #define MONVIRTA_MAKER_URL "https://monvirta.trevalk.es/"
 #define MONVIRTA_CREDITS \
-  "Trevalk, 2001-2026. Programa gratuito: puede copiarlo y repartirlo libremente."
+  "Trevalk, 2001-2026. Programa gratuito de libre distribución."
 
 #endif
