@@ -215,6 +215,18 @@ class ConverterWindowTest : public QObject {
     QVERIFY(!window.engine().EuroEntered());
   }
 
+  void theMenuKeyOpensTheMenuAtTheClientOrigin() {
+    ConverterWindow& window = Open();
+    QPoint shown_at(-1, -1);
+    WhenShown(Shows::Popup, [&](QWidget& popup) {
+      shown_at = popup.pos();
+      popup.close();
+    });
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(3, 3));
+    QCoreApplication::sendEvent(&window.txtEuro(), &menu_key);
+    QCOMPARE(shown_at, window.mapToGlobal(QPoint(0, 0)));
+  }
+
   void theStatusIconMenuOffersMostrarAndSalirEndsFromThere() {
     ConverterWindow& window = Open();
     QTest::keyClicks(&window.txtEuro(), "7");
