@@ -114,8 +114,8 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
 }
 
 ConverterWindow::~ConverterWindow() {
-  // FormDestroy: no icon is left behind. The fields go before the engine's owner does, so
-  // their last focus and text events must not reach it.
+  // FormDestroy: no icon is left behind. The engine member is destroyed before the line
+  // edits, so their last focus and text events must not reach it.
   status_area_.SetHandlers({});
   status_area_.RemoveIcon();
   for (QLineEdit* field : {&txtEuro_, &txtPta_}) {
