@@ -13,8 +13,8 @@
 namespace monvirta::win32 {
 namespace {
 
-void Notify(DWORD operation, HWND window, HICON icon, UINT callback_message,
-            const std::wstring& tip) {
+bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
+            UINT callback_message, const std::wstring& tip) {
   NOTIFYICONDATAW record{};
   record.cbSize = NOTIFYICONDATAW_V1_SIZE;
   record.hWnd = window;
@@ -23,8 +23,7 @@ void Notify(DWORD operation, HWND window, HICON icon, UINT callback_message,
   record.uCallbackMessage = callback_message;
   record.hIcon = icon;
   std::copy(tip.begin(), tip.end(), record.szTip);
-  // The notification area's answer changes nothing for the program.
-  Shell_NotifyIconW(operation, &record);
+  return notify(operation, &record);
 }
 
 }  // namespace
@@ -38,9 +37,10 @@ std::wstring NotifyTipText(std::string_view tip) {
   return wide;
 }
 
-TrayIcon::TrayIcon(HWND window, HICON icon)
+TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
     : window_(window),
       icon_(icon),
+      notify_(notify),
       callback_message_(RegisterWindowMessageW(Widen(texts::kTrayMessageName).c_str())) {}
 
 TrayIcon::~TrayIcon() {
@@ -50,6 +50,7 @@ TrayIcon::~TrayIcon() {
 TrayIcon::TrayIcon(TrayIcon&& other) noexcept
     : window_(other.window_),
       icon_(other.icon_),
+      notify_(other.notify_),
       callback_message_(other.callback_message_),
       tip_(std::move(other.tip_)),
       shown_(std::exchange(other.shown_, false)) {}
@@ -59,6 +60,7 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
     Delete();
     window_ = other.window_;
     icon_ = other.icon_;
+    notify_ = other.notify_;
     callback_message_ = other.callback_message_;
     tip_ = std::move(other.tip_);
     shown_ = std::exchange(other.shown_, false);
@@ -66,21 +68,24 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
   return *this;
 }
 
-void TrayIcon::Add(std::string_view tip) {
+bool TrayIcon::Add(std::string_view tip) {
   Delete();
   tip_ = NotifyTipText(tip);
-  Notify(NIM_ADD, window_, icon_, callback_message_, tip_);
-  shown_ = true;
+  shown_ = Notify(notify_, NIM_ADD, window_, icon_, callback_message_, tip_);
+  return shown_;
 }
 
 void TrayIcon::Delete() {
   if (!shown_) return;
-  Notify(NIM_DELETE, window_, icon_, callback_message_, std::wstring());
+  // Deleting an icon the area no longer holds is harmless; its answer changes nothing.
+  Notify(notify_, NIM_DELETE, window_, icon_, callback_message_, std::wstring());
   shown_ = false;
 }
 
-void TrayIcon::AddAgain() {
-  if (shown_) Notify(NIM_ADD, window_, icon_, callback_message_, tip_);
+bool TrayIcon::AddAgain() {
+  if (!shown_) return true;
+  shown_ = Notify(notify_, NIM_ADD, window_, icon_, callback_message_, tip_);
+  return shown_;
 }
 
 UINT TaskbarCreatedMessage() {
@@ -104,7 +109,7 @@ bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayAct
     return true;
   }
   if (message == TaskbarCreatedMessage()) {
-    icon.AddAgain();
+    if (!icon.AddAgain()) actions.restore();
     SetCurrentSeparators(ReadLocaleSeparators());
   } else if (message == WM_SETTINGCHANGE) {
     SetCurrentSeparators(ReadLocaleSeparators());

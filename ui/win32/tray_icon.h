@@ -2,6 +2,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <functional>
 #include <string>
@@ -9,11 +11,15 @@
 
 namespace monvirta::win32 {
 
+// The system's notification-icon call; another one stands in for it where a missing
+// notification area has to be shown.
+using NotifyIconFunction = BOOL(WINAPI*)(DWORD operation, PNOTIFYICONDATAW record);
+
 // Owns the one notification icon of a window (uID 0). The icon is removed when the owner
 // goes, so that none is left behind at exit.
 class TrayIcon {
  public:
-  TrayIcon(HWND window, HICON icon);
+  TrayIcon(HWND window, HICON icon, NotifyIconFunction notify = &Shell_NotifyIconW);
   ~TrayIcon();
   TrayIcon(TrayIcon&& other) noexcept;
   TrayIcon& operator=(TrayIcon&& other) noexcept;
@@ -26,16 +32,18 @@ class TrayIcon {
   HWND window() const { return window_; }
   bool shown() const { return shown_; }
 
-  // Shows the icon with a tip (UTF-8, cut to the 63 characters the area shows).
-  void Add(std::string_view tip);
+  // Shows the icon with a tip (UTF-8, cut to the 63 characters the area shows). False when
+  // there is no notification area to take it.
+  bool Add(std::string_view tip);
   void Delete();
   // After the taskbar has been re-created its icons are gone: shows this one again, with the
-  // same tip, when it was shown.
-  void AddAgain();
+  // same tip, when it was shown. False when it was shown and the new taskbar refused it.
+  bool AddAgain();
 
  private:
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
+  NotifyIconFunction notify_ = nullptr;
   UINT callback_message_ = 0;
   std::wstring tip_;
   bool shown_ = false;
@@ -58,8 +66,9 @@ struct TrayActions {
 // Asked first by the owning window's procedure for every message. The icon's callback is
 // handled here and must not be passed on (returns true): a left double click restores, a
 // right button release opens the menu at the pointer. The taskbar's re-creation shows the
-// icon again; it and a settings change re-read the locale separators. Every other message,
-// and those two, go on to the window's own handling (returns false).
+// icon again (or, should the new taskbar refuse it, restores the window, which would
+// otherwise be out of reach); it and a settings change re-read the locale separators. Every other
+// message, and those two, go on to the window's own handling (returns false).
 bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions);
 
 }  // namespace monvirta::win32
