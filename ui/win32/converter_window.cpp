@@ -5,11 +5,14 @@
 
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
-#include "core/separators.h"
-#include "platform/locale_separators.h"
+#include "platform/registry.h"
+#include "ui/common/position_store.h"
 #include "ui/common/texts.h"
+#include "ui/common/tray_tip.h"
 #include "ui/common/window_position.h"
+#include "ui/win32/about_dialog.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/help_box.h"
@@ -67,9 +70,40 @@ void Place(HWND control, const ControlPlace& place, UINT dpi) {
              ScaleForDpi(place.width, dpi), ScaleForDpi(place.height, dpi), TRUE);
 }
 
+BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
+  reinterpret_cast<std::vector<Rect>*>(monitors)->push_back(
+      {place->left, place->top, place->right, place->bottom});
+  return TRUE;
+}
+
+std::vector<Rect> MonitorRects() {
+  std::vector<Rect> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+// The icon in the size the notification area shows; shared, so the system keeps it.
+HICON SmallIcon(HINSTANCE instance) {
+  return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                       LR_SHARED));
+}
+
+// Raised for as long as it lives.
+class RaisedFlag {
+ public:
+  explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedFlag() { flag_ = false; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
-TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window)
+TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -94,6 +128,9 @@ TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window)
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   engine_.emplace(*txtEuro, *txtPta);
   ApplyDpi(DpiOfWindow(window));
+  tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
+  tray_actions_ = {[this] { actConfiguracionExecute(); },
+                   [this](POINT pointer) { ShowPopupMenu(pointer); }};
 }
 
 TwndIconic::~TwndIconic() {
@@ -119,6 +156,12 @@ LRESULT CALLBACK TwndIconic::WindowProc(HWND window, UINT message, WPARAM wparam
 
 LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_.get();
+  if (tray_icon_) {
+    // A click on the icon while a box is open would open another box or bring back the
+    // window under it.
+    if (message == tray_icon_->callback_message() && box_open_) return 0;
+    if (RouteTrayMessage(*tray_icon_, message, lparam, tray_actions_)) return 0;
+  }
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wparam) == EN_CHANGE && engine_) {
@@ -161,9 +204,18 @@ LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       FormDestroy();
       return 0;
-    case WM_SETTINGCHANGE:
-      SetCurrentSeparators(ReadLocaleSeparators());
-      break;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam) {
+        // Stored as on close, so that the log-off loses nothing; there is nobody left to
+        // tell of a failure.
+        try {
+          StorePositionAndTexts();
+        } catch (const std::exception&) {
+        }
+      }
+      return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
       const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
@@ -240,6 +292,7 @@ void TwndIconic::Close() {
 }
 
 void TwndIconic::actAyudaExecute() {
+  const RaisedFlag box_open(box_open_);
   ShowHelpBox(instance_, application_window_, window_.get());
 }
 
@@ -247,24 +300,68 @@ void TwndIconic::actSalirExecute() {
   Close();
 }
 
-void TwndIconic::actAcercaDeExecute() {}
+void TwndIconic::actAcercaDeExecute() {
+  const RaisedFlag box_open(box_open_);
+  ShowAboutDialog(instance_);
+}
 
-void TwndIconic::actMinimizarExecute() {}
+void TwndIconic::actMinimizarExecute() {
+  // The icon goes in before the window goes out: without a notification area to hold the
+  // icon, the window stays where the user can reach it.
+  if (!tray_icon_->Add(TrayTipText(txtEuro->Text(), txtPta->Text()))) return;
+  ShowWindow(window_.get(), SW_HIDE);
+  actMinimizarVisible = false;
+}
 
-void TwndIconic::actConfiguracionExecute() {}
+void TwndIconic::actConfiguracionExecute() {
+  // A hidden window keeps its place; the activation gives the focus back to the field
+  // that had it, without entering it again.
+  ShowWindow(window_.get(), SW_SHOW);
+  SetForegroundWindow(window_.get());
+  actMinimizarVisible = true;
+  tray_icon_->Delete();
+}
 
 void TwndIconic::FormShow() {
   // The hidden owner window keeps the program off the taskbar.
   ShowWindow(application_window_, SW_HIDE);
 }
 
-void TwndIconic::FormActivate() {}
+void TwndIconic::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  Registry registry;
+  const StoredPosition stored = ReadStoredPosition(registry);
+  const HWND window = window_.get();
+  RECT outer;
+  GetWindowRect(window, &outer);
+  const std::vector<Rect> monitors = MonitorRects();
+  if (StoredPositionUsable(stored.x, stored.y, GetSystemMetrics(SM_CXSCREEN),
+                           GetSystemMetrics(SM_CYSCREEN), outer.right - outer.left,
+                           outer.bottom - outer.top, monitors)) {
+    SetWindowPos(window, nullptr, *stored.x, *stored.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
 
 bool TwndIconic::FormClose() {
+  StorePositionAndTexts();
   return true;
 }
 
-void TwndIconic::FormDestroy() {}
+void TwndIconic::FormDestroy() {
+  // Also reached when the construction failed before the icon existed.
+  if (tray_icon_) tray_icon_->Delete();
+}
+
+void TwndIconic::StorePositionAndTexts() {
+  // A window in the notification area is hidden but keeps its place: the one it had
+  // before it was hidden is stored.
+  RECT outer;
+  GetWindowRect(window_.get(), &outer);
+  Registry registry;
+  StorePositionAndValues(registry, {outer.left, outer.top}, txtEuro->Text(), txtPta->Text());
+}
 
 void TwndIconic::FormKeyDown(WORD& key) {
   if (key == VK_UP || key == VK_DOWN) {

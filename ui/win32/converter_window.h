@@ -11,6 +11,7 @@
 #include "ui/common/key_command.h"
 #include "ui/win32/amount_edit.h"
 #include "ui/win32/scoped_handle.h"
+#include "ui/win32/tray_icon.h"
 
 namespace monvirta::win32 {
 
@@ -21,8 +22,10 @@ inline constexpr int kPesetaLabelId = 104;
 
 class TwndIconic : private AmountEditEvents {
  public:
-  // Creates the window hidden, owned by the application's hidden window.
-  TwndIconic(HINSTANCE instance, HWND application_window);
+  // Creates the window hidden, owned by the application's hidden window. The notification
+  // icon goes through `notify_icon`.
+  TwndIconic(HINSTANCE instance, HWND application_window,
+             NotifyIconFunction notify_icon = &Shell_NotifyIconW);
   virtual ~TwndIconic();
   TwndIconic(const TwndIconic&) = delete;
   TwndIconic& operator=(const TwndIconic&) = delete;
@@ -46,8 +49,7 @@ class TwndIconic : private AmountEditEvents {
 
   void actAyudaExecute();
   void actSalirExecute();
-  // About, minimise and show get their targets with the About dialog and the
-  // notification-area icon.
+  // Virtual so that the key and menu tests can see which command ran.
   virtual void actAcercaDeExecute();
   virtual void actMinimizarExecute();
   virtual void actConfiguracionExecute();
@@ -58,7 +60,9 @@ class TwndIconic : private AmountEditEvents {
   bool actMinimizarVisible = true;
 
   void FormShow();
+  // Applies the stored position, at the first activation only.
   void FormActivate();
+  // Stores the position and the texts; a failure throws, which abandons the close.
   // Returns whether the close goes ahead.
   bool FormClose();
   void FormDestroy();
@@ -77,6 +81,7 @@ class TwndIconic : private AmountEditEvents {
   void FieldContextMenu(AmountEdit& field, LPARAM screen_point) override;
 
   void ContextMenuRequested(LPARAM screen_point);
+  void StorePositionAndTexts();
   void FocusNextField(bool forward);
   void ApplyDpi(UINT dpi);
   LRESULT FieldColours(HDC dc, bool is_field);
@@ -95,6 +100,11 @@ class TwndIconic : private AmountEditEvents {
   ScopedFont peseta_label_font_;
   // The field that has or last had the focus inside the window.
   AmountEdit* active_field_ = nullptr;
+  std::optional<TrayIcon> tray_icon_;
+  TrayActions tray_actions_;
+  bool activated_ = false;
+  // While the About dialog or the help box is open, the icon's clicks wait for it to close.
+  bool box_open_ = false;
 };
 
 }  // namespace monvirta::win32
