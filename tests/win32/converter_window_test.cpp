@@ -10,6 +10,7 @@
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "tests/win32/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/win32/application_window.h"
@@ -27,6 +28,7 @@ using testing::FindThreadWindow;
 using testing::ModalWatcher;
 using testing::PressKey;
 using testing::Pump;
+using testing::ShownMenuItems;
 using testing::TypeText;
 
 // Records the commands whose targets come with the notification icon and the About
@@ -60,6 +62,8 @@ class ConverterWindowTest : public ::testing::Test {
   std::wstring EuroText() { return FieldText(window, kEuroFieldId); }
   std::wstring PesetaText() { return FieldText(window, kPesetaFieldId); }
 
+  // The window reads and writes its settings; none of the machine's are touched.
+  monvirta::testing::RegistrySandbox sandbox;
   ApplicationWindow application{GetModuleHandleW(nullptr)};
   RecordingWindow window{GetModuleHandleW(nullptr), application.Handle()};
 };
@@ -216,16 +220,6 @@ TEST_F(ConverterWindowTest, FocusComingBackAfterDeactivationDoesNotReenterTheFie
   EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(5, 5));  // not selected again
 }
 
-std::vector<std::wstring> MenuItems(HMENU menu) {
-  std::vector<std::wstring> items;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[64] = L"";
-    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
-    items.push_back(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR ? L"-" : text);
-  }
-  return items;
-}
-
 TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgramsMenu) {
   TypeText(window, L"10");
   std::vector<std::wstring> shown;
@@ -233,7 +227,7 @@ TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgram
   ModalWatcher watcher([&] {
     const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
     ASSERT_NE(menu_window, nullptr);
-    shown = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0)));
+    shown = ShownMenuItems(menu_window);
     RECT place;
     GetWindowRect(menu_window, &place);
     menu_at = {place.left, place.top};
@@ -260,7 +254,7 @@ TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMo
   ModalWatcher watcher([&] {
     const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
     ASSERT_NE(menu_window, nullptr);
-    shown = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0)));
+    shown = ShownMenuItems(menu_window);
     RECT place;
     GetWindowRect(menu_window, &place);
     menu_at = {place.left, place.top};
@@ -348,18 +342,7 @@ TEST_F(ConverterWindowTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
     const HWND box = FindThreadWindow(L"#32770", L"Monvirta 1.8");
     ASSERT_NE(box, nullptr);
     owner = GetWindow(box, GW_OWNER);
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM param) -> BOOL {
-          wchar_t class_name[16];
-          GetClassNameW(child, class_name, 16);
-          const std::wstring child_text = WindowText(child);
-          if (std::wstring(class_name) == L"Static" && !child_text.empty()) {
-            *reinterpret_cast<std::wstring*>(param) = child_text;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&text));
+    text = testing::MessageBoxText(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   });
   PressKey(window, 'D');

@@ -127,4 +127,32 @@ HWND FindThreadWindow(const wchar_t* window_class, const wchar_t* caption) {
   return search.found;
 }
 
+std::wstring MessageBoxText(HWND box) {
+  std::wstring text;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM param) -> BOOL {
+        wchar_t class_name[16];
+        GetClassNameW(child, class_name, 16);
+        const std::wstring child_text = WindowText(child);
+        if (std::wstring(class_name) == L"Static" && !child_text.empty()) {
+          *reinterpret_cast<std::wstring*>(param) = child_text;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+std::vector<std::wstring> ShownMenuItems(HWND menu_window) {
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
+  std::vector<std::wstring> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = L"";
+    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+    items.push_back(GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR ? L"-" : text);
+  }
+  return items;
+}
+
 }  // namespace monvirta::win32::testing

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/win32/converter_window.h"
 
@@ -37,5 +38,11 @@ class ModalWatcher {
 
 // The visible top-level window of this thread with that class and caption, or null.
 HWND FindThreadWindow(const wchar_t* window_class, const wchar_t* caption);
+
+// The message of a system message box.
+std::wstring MessageBoxText(HWND box);
+
+// The items of an open popup menu's window, top to bottom; a separator reads "-".
+std::vector<std::wstring> ShownMenuItems(HWND menu_window);
 
 }  // namespace monvirta::win32::testing
