@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end under wine: starts the real monvirta.exe with Spanish regional settings,
 # types 10 on the X keyboard, reads both fields back from another process and closes the
-# program with S, which must end it with status 0.
+# program with Escape, which must end it with status 0 and store its place and texts in
+# the registry; started again with another stored place, it opens there, and S ends it.
 # Usage: win32_window_e2e.sh <win64 build directory>; needs DISPLAY, xdotool and wine64.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <win64 build directory>}" && pwd)
@@ -32,11 +33,34 @@ fail() {
   exit 1
 }
 
-"$wine" "$build/app/monvirta.exe" &
-program_pid=$!
-timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' >/dev/null ||
-  fail "the window did not appear"
-sleep 1
+settings_key='HKCU\Software\Trevalk\Monvirta'
+
+start_program() {
+  "$wine" "$build/app/monvirta.exe" &
+  program_pid=$!
+  window_id=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
+    fail "the window did not appear"
+  # Without a window manager the keys go to the window under the pointer.
+  xdotool mousemove --window "$window_id" 20 10
+  sleep 1
+}
+
+# The key with the given command letter ends the program with status 0.
+end_program_with() {
+  xdotool key "$1"
+  local status=0
+  timeout 30 tail --pid="$program_pid" -f /dev/null || fail "$1 did not end the program"
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+}
+
+window_position() {
+  xdotool getwindowgeometry "$window_id" | sed -n 's/^ *Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p'
+}
+
+"$wine" reg delete "$settings_key" /f >/dev/null 2>&1 || true
+start_program
 xdotool type --delay 150 10
 sleep 1
 
@@ -45,10 +69,25 @@ echo "$fields"
 [ "$(sed -n 's/^euro=//p' <<<"$fields")" = "10" ] || fail "euro field is not 10"
 [ "$(sed -n 's/^pta=//p' <<<"$fields")" = "1.664" ] || fail "peseta field is not 1.664"
 
-xdotool key s
-status=0
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "S did not end the program"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+read -r left top <<<"$(window_position)"
+end_program_with Escape
+
+stored=$("$wine" reg query "$settings_key" | tr -d '\r') || fail "nothing stored on close"
+echo "$stored"
+stored_value() {
+  sed -n "s/^ *$1 \{4\}\(REG_[A-Z]*\) \{4\}\(.*\)\$/\1 \2/p" <<<"$stored"
+}
+[ "$(stored_value 'Posicion X')" = "$(printf 'REG_DWORD 0x%x' "$left")" ] ||
+  fail "Posicion X is not the window's left edge $left"
+[ "$(stored_value 'Posicion Y')" = "$(printf 'REG_DWORD 0x%x' "$top")" ] ||
+  fail "Posicion Y is not the window's top edge $top"
+[ "$(stored_value 'Valor Euros')" = "REG_SZ 10" ] || fail "Valor Euros is not 10"
+[ "$(stored_value 'Valor Ptas')" = "REG_SZ 1.664" ] || fail "Valor Ptas is not 1.664"
+
+# Another place, as if the window had been moved there: the next start opens there.
+"$wine" reg add "$settings_key" /v "Posicion X" /t REG_DWORD /d 40 /f >/dev/null
+"$wine" reg add "$settings_key" /v "Posicion Y" /t REG_DWORD /d 50 /f >/dev/null
+start_program
+[ "$(window_position)" = "40 50" ] || fail "the window opened at $(window_position), not at 40 50"
+end_program_with s
 echo "win32_window_e2e: passed"
