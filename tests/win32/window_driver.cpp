@@ -104,43 +104,49 @@ bool ModalWatcher::Ran() const {
   return modal_action_ran;
 }
 
+namespace {
+
+struct WindowSearch {
+  const wchar_t* window_class;
+  const wchar_t* caption;
+  HWND found;
+};
+
+// Enumeration callbacks are functions of their own: on i686 they must be stdcall, which a
+// lambda cannot be.
+BOOL CALLBACK MatchThreadWindow(HWND candidate, LPARAM param) {
+  auto& wanted = *reinterpret_cast<WindowSearch*>(param);
+  wchar_t class_name[64];
+  GetClassNameW(candidate, class_name, 64);
+  if (IsWindowVisible(candidate) && std::wstring(class_name) == wanted.window_class &&
+      (!wanted.caption || WindowText(candidate) == wanted.caption)) {
+    wanted.found = candidate;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK KeepStaticText(HWND child, LPARAM param) {
+  wchar_t class_name[16];
+  GetClassNameW(child, class_name, 16);
+  const std::wstring child_text = WindowText(child);
+  if (std::wstring(class_name) == L"Static" && !child_text.empty()) {
+    *reinterpret_cast<std::wstring*>(param) = child_text;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 HWND FindThreadWindow(const wchar_t* window_class, const wchar_t* caption) {
-  struct Search {
-    const wchar_t* window_class;
-    const wchar_t* caption;
-    HWND found;
-  } search{window_class, caption, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND candidate, LPARAM param) -> BOOL {
-        auto& wanted = *reinterpret_cast<Search*>(param);
-        wchar_t class_name[64];
-        GetClassNameW(candidate, class_name, 64);
-        if (IsWindowVisible(candidate) && std::wstring(class_name) == wanted.window_class &&
-            (!wanted.caption || WindowText(candidate) == wanted.caption)) {
-          wanted.found = candidate;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{window_class, caption, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), MatchThreadWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
 std::wstring MessageBoxText(HWND box) {
   std::wstring text;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM param) -> BOOL {
-        wchar_t class_name[16];
-        GetClassNameW(child, class_name, 16);
-        const std::wstring child_text = WindowText(child);
-        if (std::wstring(class_name) == L"Static" && !child_text.empty()) {
-          *reinterpret_cast<std::wstring*>(param) = child_text;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&text));
+  EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&text));
   return text;
 }
 
