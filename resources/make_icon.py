@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a gold coin with the euro sign, into monvirta.ico.
 
-The 16 x 16 and 32 x 32 images use the 16 standard colours of Windows, the larger ones
-are 32-bit with alpha (the largest stored as PNG). Run it again after changing the
-drawing; the .ico is committed so that the build needs no Python.
+The 16 x 16 and 32 x 32 images use the 16 standard colours of Windows; the larger ones,
+for high DPI, are PNGs with a palette of the few colours the antialiased drawing has and
+their alpha, several times smaller in the .exe than 32-bit bitmaps. Run it again after
+changing the drawing; the .ico is committed so that the build needs no Python.
 """
 import math
 import struct
@@ -97,28 +98,27 @@ def bmp_16_colours(size):
     return header + palette + data + and_mask(rows, size), 16, 4
 
 
-def bmp_32_bit(size):
-    rows = pixels(size, 4)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    data = b"".join(struct.pack("BBBB", p[2], p[1], p[0], p[3]) for row in reversed(rows) for p in row)
-    return header + data + and_mask(rows, size), 0, 32
-
-
 def png(size):
+    """An 8-bit palette PNG; the drawing's colours, edges included, fit in one palette."""
     rows = pixels(size, 4)
-    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
+    colours = sorted({p for row in rows for p in row})
+    if len(colours) > 256:
+        sys.exit(f"{size} x {size}: {len(colours)} colours do not fit in a palette")
+    index = {c: i for i, c in enumerate(colours)}
+    raw = b"".join(b"\0" + bytes(index[p] for p in row) for row in rows)
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0))
+            + chunk(b"PLTE", b"".join(bytes(c[:3]) for c in colours))
+            + chunk(b"tRNS", bytes(c[3] for c in colours))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
     return data, 0, 32
 
 
 def main(path):
-    images = [(16, bmp_16_colours(16)), (32, bmp_16_colours(32)), (48, bmp_32_bit(48)),
-              (256, png(256))]
+    images = [(16, bmp_16_colours(16)), (32, bmp_16_colours(32)), (48, png(48)), (256, png(256))]
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     body = b""
