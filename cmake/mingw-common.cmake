@@ -9,6 +9,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The programs ship as single .exe files: the release build is optimised for size, every
+# library alike. Forced: CMake appends -O3 to the _INIT variables, and build trees
+# configured before must change too.
+set(monvirta_release_flags "-Os -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   # Tests of the Windows build run this architecture under wine.
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
