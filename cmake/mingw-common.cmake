@@ -9,10 +9,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-# The programs ship as single .exe files: the release build is optimised for size, every
-# library alike. Forced: CMake appends -O3 to the _INIT variables, and build trees
-# configured before must change too.
-set(monvirta_release_flags "-Os -DNDEBUG")
+# The programs ship as single .exe files: the release build is optimised for size, across
+# translation units at link time. The objects also carry plain code, so that the tests can
+# link without that step (GoogleTest trips it). Forced: CMake appends -O3 to the _INIT
+# variables, and build trees configured before must change too.
+set(monvirta_release_flags "-Os -DNDEBUG -flto=auto -ffat-lto-objects")
 set(CMAKE_C_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
 set(CMAKE_CXX_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
