@@ -41,7 +41,8 @@ TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
     : window_(window),
       icon_(icon),
       notify_(notify),
-      callback_message_(RegisterWindowMessageW(Widen(texts::kTrayMessageName).c_str())) {}
+      callback_message_(RegisterWindowMessageW(Widen(texts::kTrayMessageName).c_str())),
+      taskbar_created_message_(TaskbarCreatedMessage()) {}
 
 TrayIcon::~TrayIcon() {
   Delete();
@@ -52,6 +53,7 @@ TrayIcon::TrayIcon(TrayIcon&& other) noexcept
       icon_(other.icon_),
       notify_(other.notify_),
       callback_message_(other.callback_message_),
+      taskbar_created_message_(other.taskbar_created_message_),
       tip_(std::move(other.tip_)),
       shown_(std::exchange(other.shown_, false)) {}
 
@@ -62,6 +64,7 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
     icon_ = other.icon_;
     notify_ = other.notify_;
     callback_message_ = other.callback_message_;
+    taskbar_created_message_ = other.taskbar_created_message_;
     tip_ = std::move(other.tip_);
     shown_ = std::exchange(other.shown_, false);
   }
@@ -88,9 +91,9 @@ bool TrayIcon::AddAgain() {
   return shown_;
 }
 
+// Registered once by each icon, which compares every message of its window with it.
 UINT TaskbarCreatedMessage() {
-  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-  return message;
+  return RegisterWindowMessageW(L"TaskbarCreated");
 }
 
 bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions) {
@@ -108,7 +111,7 @@ bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayAct
     }
     return true;
   }
-  if (message == TaskbarCreatedMessage()) {
+  if (message == icon.taskbar_created_message()) {
     if (!icon.AddAgain()) actions.restore();
     SetCurrentSeparators(ReadLocaleSeparators());
   } else if (message == WM_SETTINGCHANGE) {

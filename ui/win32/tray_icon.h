@@ -29,6 +29,7 @@ class TrayIcon {
   // The message the notification area reports mouse events with: the one registered as
   // "Monvirta", the same number for every window until Windows restarts.
   UINT callback_message() const { return callback_message_; }
+  UINT taskbar_created_message() const { return taskbar_created_message_; }
   HWND window() const { return window_; }
   bool shown() const { return shown_; }
 
@@ -45,6 +46,7 @@ class TrayIcon {
   HICON icon_ = nullptr;
   NotifyIconFunction notify_ = nullptr;
   UINT callback_message_ = 0;
+  UINT taskbar_created_message_ = 0;
   std::wstring tip_;
   bool shown_ = false;
 };
