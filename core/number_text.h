@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/error.h"
 #include "core/extended.h"
 
 namespace monvirta {
@@ -29,9 +29,9 @@ inline constexpr std::string_view MEMORY_PATTERN = "#, KB";
 std::optional<Extended> ParseAmount(std::string_view text);
 
 // Thrown by FormatAmount for a pattern longer than 224 characters.
-class FormatError : public std::runtime_error {
+class FormatError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // Formats by a pattern of up to three sections, "positive;negative;zero".

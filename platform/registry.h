@@ -8,15 +8,16 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/error.h"
+
 namespace monvirta {
 
-class RegistryError : public std::runtime_error {
+class RegistryError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
