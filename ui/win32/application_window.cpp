@@ -1,7 +1,6 @@
 #include "ui/win32/application_window.h"
 
-#include <stdexcept>
-
+#include "core/error.h"
 #include "ui/common/texts.h"
 #include "ui/win32/wide_text.h"
 
@@ -20,12 +19,12 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance) {
     window_class.hInstance = instance;
     window_class.hIcon = LoadIconW(instance, L"MAINICON");
     window_class.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&window_class)) throw std::runtime_error("RegisterClassEx");
+    if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
   }
   window_.Reset(CreateWindowExW(0, kWindowClass, Widen(texts::kApplicationTitle).c_str(),
                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                                 nullptr, nullptr, instance, nullptr));
-  if (!window_) throw std::runtime_error("CreateWindowEx");
+  if (!window_) throw Error("CreateWindowEx");
 }
 
 }  // namespace monvirta::win32

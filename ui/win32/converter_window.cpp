@@ -4,9 +4,9 @@
 #include <windowsx.h>
 
 #include <exception>
-#include <stdexcept>
 #include <vector>
 
+#include "core/error.h"
 #include "platform/registry.h"
 #include "ui/common/position_store.h"
 #include "ui/common/texts.h"
@@ -49,7 +49,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.lpszClassName = kWindowClass;
-  if (!RegisterClassExW(&window_class)) throw std::runtime_error("RegisterClassEx");
+  if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
 HWND CreateLabel(HWND parent, int id, std::string_view caption) {
@@ -111,7 +111,7 @@ TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFu
   const SIZE outer = OuterSizeForClient(kClientWidth, kClientHeight, kStyle, kExStyle, kDesignDpi);
   CreateWindowExW(kExStyle, kWindowClass, Widen(texts::kWindowCaption).c_str(), kStyle, 0, 0,
                   outer.cx, outer.cy, application_window, nullptr, instance, this);
-  if (!window_) throw std::runtime_error("CreateWindowEx");
+  if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
