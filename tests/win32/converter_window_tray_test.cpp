@@ -284,7 +284,9 @@ TEST_F(ConverterWindowTrayTest, AboutOpensModalFromTheKeyAndBothMenus) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(GetWindow(about, GW_OWNER), nullptr);
     // A hidden window takes no input anyway; a shown one is disabled under the dialog.
-    if (!c.from_tray) EXPECT_FALSE(window_enabled);
+    if (!c.from_tray) {
+      EXPECT_FALSE(window_enabled);
+    }
     EXPECT_EQ(FindThreadWindow(L"#32770", L"Acerca de..."), nullptr);
     EXPECT_TRUE(IsWindowEnabled(window_handle));
     EXPECT_EQ(IsWindowVisible(window_handle), !c.from_tray);
