@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/code_points.h"
+
 namespace monvirta {
 namespace {
-
-size_t CountCodePoints(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines(1);

@@ -4,14 +4,10 @@
 
 #include <string>
 
+#include "tests/ui/code_points.h"
+
 namespace monvirta {
 namespace {
-
-size_t CountCodePoints(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
 
 TEST(TrayTipText, BothFieldsOrTheDefaultTip) {
   struct Case {

@@ -26,9 +26,11 @@ using testing::FieldSelection;
 using testing::FieldText;
 using testing::FindThreadWindow;
 using testing::ModalWatcher;
+using testing::OpenMenuWindow;
+using testing::ReadAndCloseOpenMenu;
+using testing::ShownMenu;
 using testing::PressKey;
 using testing::Pump;
-using testing::ShownMenuItems;
 using testing::TypeText;
 
 // Records the commands whose targets come with the notification icon and the About
@@ -222,23 +224,14 @@ TEST_F(ConverterWindowTest, FocusComingBackAfterDeactivationDoesNotReenterTheFie
 
 TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgramsMenu) {
   TypeText(window, L"10");
-  std::vector<std::wstring> shown;
-  POINT menu_at{};
-  ModalWatcher watcher([&] {
-    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
-    ASSERT_NE(menu_window, nullptr);
-    shown = ShownMenuItems(menu_window);
-    RECT place;
-    GetWindowRect(menu_window, &place);
-    menu_at = {place.left, place.top};
-    EndMenu();
-  });
+  ShownMenu shown;
+  ModalWatcher watcher([&] { shown = ReadAndCloseOpenMenu(); });
   POINT click{10, 5};
   PostMessageW(Peseta(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(click.x, click.y));
   PostMessageW(Peseta(), WM_RBUTTONUP, 0, MAKELPARAM(click.x, click.y));
   Pump(window);
   ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Minimizar\tM", L"-", L"Acerca de...\tD",
+  EXPECT_EQ(shown.items, (std::vector<std::wstring>{L"Minimizar\tM", L"-", L"Acerca de...\tD",
                                               L"Ayuda\tA", L"-", L"Salir\tS"}));
   EXPECT_EQ(GetFocus(), Peseta());
   EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(0, 5));
@@ -249,30 +242,21 @@ TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgram
 
 TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMostrarInTray) {
   window.SetInTray(true);
-  std::vector<std::wstring> shown;
-  POINT menu_at{};
-  ModalWatcher watcher([&] {
-    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
-    ASSERT_NE(menu_window, nullptr);
-    shown = ShownMenuItems(menu_window);
-    RECT place;
-    GetWindowRect(menu_window, &place);
-    menu_at = {place.left, place.top};
-    EndMenu();
-  });
+  ShownMenu shown;
+  ModalWatcher watcher([&] { shown = ReadAndCloseOpenMenu(); });
   SendMessageW(Euro(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Euro()), MAKELPARAM(-1, -1));
   ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(shown, (std::vector<std::wstring>{L"Mostrar", L"-", L"Acerca de...\tD", L"Ayuda\tA",
+  EXPECT_EQ(shown.items, (std::vector<std::wstring>{L"Mostrar", L"-", L"Acerca de...\tD", L"Ayuda\tA",
                                               L"-", L"Salir\tS"}));
   POINT origin{0, 0};
   ClientToScreen(window.Handle(), &origin);
-  EXPECT_EQ(menu_at.x, origin.x);
-  EXPECT_EQ(menu_at.y, origin.y);
+  EXPECT_EQ(shown.top_left.x, origin.x);
+  EXPECT_EQ(shown.top_left.y, origin.y);
 }
 
 TEST_F(ConverterWindowTest, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
   ModalWatcher watcher([&] {
-    const HWND menu_window = FindThreadWindow(L"#32768", nullptr);
+    const HWND menu_window = OpenMenuWindow();
     ASSERT_NE(menu_window, nullptr);
     // "Acerca de..." is the first item below the separator.
     PostMessageW(menu_window, WM_KEYDOWN, VK_DOWN, 0);

@@ -20,6 +20,8 @@ namespace {
 using testing::FieldSelection;
 using testing::FindThreadWindow;
 using testing::ModalWatcher;
+using testing::OpenMenuWindow;
+using testing::ReadAndCloseOpenMenu;
 using testing::PressKey;
 using testing::Pump;
 using testing::ShownMenuItems;
@@ -89,7 +91,7 @@ class ConverterWindowTrayTest : public ::testing::Test {
   std::vector<std::wstring> RightClickIcon(std::vector<WORD> keys = {}) {
     std::vector<std::wstring> items;
     ModalWatcher watcher([&] {
-      const HWND menu = FindThreadWindow(L"#32768", nullptr);
+      const HWND menu = OpenMenuWindow();
       ASSERT_NE(menu, nullptr);
       items = ShownMenuItems(menu);
       if (keys.empty()) EndMenu();
@@ -102,12 +104,7 @@ class ConverterWindowTrayTest : public ::testing::Test {
   // The window's own menu, opened by the context-menu key.
   std::vector<std::wstring> ContextMenu() {
     std::vector<std::wstring> items;
-    ModalWatcher watcher([&] {
-      const HWND menu = FindThreadWindow(L"#32768", nullptr);
-      ASSERT_NE(menu, nullptr);
-      items = ShownMenuItems(menu);
-      EndMenu();
-    });
+    ModalWatcher watcher([&] { items = ReadAndCloseOpenMenu().items; });
     SendMessageW(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(-1, -1));
     EXPECT_TRUE(watcher.Ran());
     return items;
@@ -171,7 +168,7 @@ TEST_F(ConverterWindowTrayTest, SalirFromTheIconStoresThePlaceBeforeHidingAndLea
   ASSERT_TRUE(IconShown(Handle()));
   std::vector<std::wstring> items;
   ModalWatcher watcher([&] {
-    const HWND menu = FindThreadWindow(L"#32768", nullptr);
+    const HWND menu = OpenMenuWindow();
     ASSERT_NE(menu, nullptr);
     items = ShownMenuItems(menu);
     PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);  // from the top round to the last item
@@ -271,7 +268,7 @@ TEST_F(ConverterWindowTrayTest, AboutOpensModalFromTheKeyAndBothMenus) {
     std::optional<ModalWatcher> menu_watcher;
     if (c.through_menu) {
       menu_watcher.emplace([&] {
-        const HWND menu = FindThreadWindow(L"#32768", nullptr);
+        const HWND menu = OpenMenuWindow();
         ASSERT_NE(menu, nullptr);
         // "Acerca de..." is the first item below the separator.
         for (const WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageW(menu, WM_KEYDOWN, key, 0);

@@ -161,4 +161,20 @@ std::vector<std::wstring> ShownMenuItems(HWND menu_window) {
   return items;
 }
 
+HWND OpenMenuWindow() {
+  return FindThreadWindow(L"#32768", nullptr);
+}
+
+ShownMenu ReadAndCloseOpenMenu() {
+  ShownMenu shown;
+  const HWND menu_window = OpenMenuWindow();
+  if (!menu_window) return shown;
+  shown.items = ShownMenuItems(menu_window);
+  RECT place;
+  GetWindowRect(menu_window, &place);
+  shown.top_left = {place.left, place.top};
+  EndMenu();
+  return shown;
+}
+
 }  // namespace monvirta::win32::testing

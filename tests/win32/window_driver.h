@@ -45,4 +45,15 @@ std::wstring MessageBoxText(HWND box);
 // The items of an open popup menu's window, top to bottom; a separator reads "-".
 std::vector<std::wstring> ShownMenuItems(HWND menu_window);
 
+// The window of this thread's open popup menu, or null.
+HWND OpenMenuWindow();
+
+struct ShownMenu {
+  std::vector<std::wstring> items;  // empty when no menu was open
+  POINT top_left{};
+};
+
+// Reads the open popup menu, its items and where it stands on the screen, and closes it.
+ShownMenu ReadAndCloseOpenMenu();
+
 }  // namespace monvirta::win32::testing
