@@ -4,22 +4,12 @@
 
 #include "platform/autostart.h"
 #include "platform/registry.h"
+#include "platform/win32/utf16.h"
 
 namespace monvirta {
 namespace {
 
 constexpr std::string_view kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-std::string Utf8(const wchar_t* text, size_t length) {
-  const int bytes =
-      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-  if (bytes > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), bytes, nullptr,
-                        nullptr);
-  }
-  return utf8;
-}
 
 bool EntryExists(RegistryRoot root, std::string_view path) {
   Registry registry(root);
@@ -44,7 +34,7 @@ std::string ExecutablePath() {
     const DWORD length =
         GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) throw AutostartError("Failed to get the program's path");
-    if (length < buffer.size()) return Utf8(buffer.data(), length);
+    if (length < buffer.size()) return win32::Utf8(std::wstring_view(buffer.data(), length));
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/locale_separators.h"
+#include "platform/win32/utf16.h"
 
 namespace monvirta {
 namespace {
@@ -11,10 +12,7 @@ std::string LocaleString(LCID locale, LCTYPE type) {
   wchar_t buffer[16];
   const int length = GetLocaleInfoW(locale, type, buffer, 16);
   if (length <= 1) return {};
-  char utf8[64];
-  const int bytes =
-      WideCharToMultiByte(CP_UTF8, 0, buffer, length - 1, utf8, sizeof utf8, nullptr, nullptr);
-  return std::string(utf8, bytes > 0 ? bytes : 0);
+  return win32::Utf8(std::wstring_view(buffer, length - 1));
 }
 
 }  // namespace

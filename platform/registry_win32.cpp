@@ -2,51 +2,17 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/registry.h"
+#include "platform/win32/owners.h"
+#include "platform/win32/utf16.h"
 
 namespace monvirta {
 namespace {
 
-// An open registry key, closed when its owner goes.
-class RegistryKey {
- public:
-  RegistryKey() = default;
-  explicit RegistryKey(HKEY key) : key_(key) {}
-  ~RegistryKey() { Close(); }
-  RegistryKey(RegistryKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
-  RegistryKey& operator=(RegistryKey&& other) noexcept {
-    if (this != &other) {
-      Close();
-      key_ = std::exchange(other.key_, nullptr);
-    }
-    return *this;
-  }
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-
-  HKEY get() const { return key_; }
-  explicit operator bool() const { return key_ != nullptr; }
-  void Close() {
-    if (key_) RegCloseKey(std::exchange(key_, nullptr));
-  }
-
- private:
-  HKEY key_ = nullptr;
-};
-
-// Strict conversion: a text that is not valid UTF-8 is refused rather than stored altered.
-std::optional<std::wstring> Utf16(std::string_view utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
-                                         static_cast<int>(utf8.size()), nullptr, 0);
-  if (length <= 0) return std::nullopt;
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                      wide.data(), length);
-  return wide;
-}
+using win32::ScopedRegistryKey;
+// Strict: a name or text that is not valid UTF-8 is refused rather than stored altered.
+using win32::Utf16Strict;
 
 [[noreturn]] void Fail(const char* text, std::string_view name) {
   throw RegistryError(std::string(text) + " '" + std::string(name) + "'");
@@ -54,10 +20,10 @@ std::optional<std::wstring> Utf16(std::string_view utf8) {
 
 enum class Access { Read, Full, Create };
 
-RegistryKey OpenRegistryKey(HKEY root, std::string_view path, Access access) {
+ScopedRegistryKey OpenRegistryKey(HKEY root, std::string_view path, Access access) {
   // A leading backslash only says that the path starts at the root.
   if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  const std::optional<std::wstring> wide_path = Utf16(path);
+  const std::optional<std::wstring> wide_path = Utf16Strict(path);
   if (!wide_path) return {};
   HKEY opened = nullptr;
   const LSTATUS status =
@@ -66,7 +32,7 @@ RegistryKey OpenRegistryKey(HKEY root, std::string_view path, Access access) {
                             KEY_ALL_ACCESS, nullptr, &opened, nullptr)
           : RegOpenKeyExW(root, wide_path->c_str(), 0,
                           access == Access::Read ? KEY_READ : KEY_ALL_ACCESS, &opened);
-  return status == ERROR_SUCCESS ? RegistryKey(opened) : RegistryKey();
+  return status == ERROR_SUCCESS ? ScopedRegistryKey(opened) : ScopedRegistryKey();
 }
 
 constexpr char kGetFailed[] = "Failed to get data for";
@@ -76,7 +42,7 @@ constexpr char kSetFailed[] = "Failed to set data for";
 
 struct Registry::Impl {
   HKEY root = HKEY_CURRENT_USER;
-  RegistryKey key;
+  ScopedRegistryKey key;
 };
 
 Registry::Registry(RegistryRoot root) : impl_(std::make_unique<Impl>()) {
@@ -100,11 +66,11 @@ bool Registry::OpenKeyReadOnly(std::string_view path) {
 }
 
 void Registry::CloseKey() {
-  impl_->key.Close();
+  impl_->key.Reset();
 }
 
 int32_t Registry::ReadInteger(std::string_view name) {
-  const std::optional<std::wstring> wide_name = Utf16(name);
+  const std::optional<std::wstring> wide_name = Utf16Strict(name);
   if (!impl_->key || !wide_name) Fail(kGetFailed, name);
   DWORD type = REG_NONE;
   int32_t value = 0;
@@ -120,7 +86,7 @@ int32_t Registry::ReadInteger(std::string_view name) {
 }
 
 void Registry::WriteInteger(std::string_view name, int32_t value) {
-  const std::optional<std::wstring> wide_name = Utf16(name);
+  const std::optional<std::wstring> wide_name = Utf16Strict(name);
   if (!impl_->key || !wide_name ||
       RegSetValueExW(impl_->key.get(), wide_name->c_str(), 0, REG_DWORD,
                      reinterpret_cast<const BYTE*>(&value), sizeof value) != ERROR_SUCCESS) {
@@ -129,8 +95,8 @@ void Registry::WriteInteger(std::string_view name, int32_t value) {
 }
 
 void Registry::WriteString(std::string_view name, std::string_view utf8_text) {
-  const std::optional<std::wstring> wide_name = Utf16(name);
-  const std::optional<std::wstring> text = Utf16(utf8_text);
+  const std::optional<std::wstring> wide_name = Utf16Strict(name);
+  const std::optional<std::wstring> text = Utf16Strict(utf8_text);
   if (!impl_->key || !wide_name || !text) Fail(kSetFailed, name);
   // The stored size counts the terminating NUL.
   const DWORD bytes = static_cast<DWORD>((text->size() + 1) * sizeof(wchar_t));
@@ -141,13 +107,13 @@ void Registry::WriteString(std::string_view name, std::string_view utf8_text) {
 }
 
 bool Registry::DeleteValue(std::string_view name) {
-  const std::optional<std::wstring> wide_name = Utf16(name);
+  const std::optional<std::wstring> wide_name = Utf16Strict(name);
   return impl_->key && wide_name &&
          RegDeleteValueW(impl_->key.get(), wide_name->c_str()) == ERROR_SUCCESS;
 }
 
 bool Registry::ValueExists(std::string_view name) {
-  const std::optional<std::wstring> wide_name = Utf16(name);
+  const std::optional<std::wstring> wide_name = Utf16Strict(name);
   return impl_->key && wide_name &&
          RegQueryValueExW(impl_->key.get(), wide_name->c_str(), nullptr, nullptr, nullptr,
                           nullptr) == ERROR_SUCCESS;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/web_link.h"
+#include "platform/win32/utf16.h"
 
 namespace monvirta {
 namespace {
@@ -30,12 +31,8 @@ class ComApartment {
 }  // namespace
 
 void OpenWebAddress(std::string_view address) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), nullptr, 0);
-  if (length <= 0) return;
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), wide.data(),
-                      length);
+  const std::wstring wide = win32::Utf16(address);
+  if (wide.empty()) return;
   const ComApartment apartment;
   ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -10,10 +10,11 @@
 
 #include "core/separators.h"
 #include "platform/autostart.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/utf16.h"
 #include "registry_sandbox.h"
 #include "resources/maker.h"
-#include "ui/win32/dpi.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -116,8 +117,8 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
       ShowWithSteps({{L"Acerca de...", [&](HWND dialog) {
                         looked = true;
                         EXPECT_EQ(Text(dialog, control::kLabel1), L"Monvirta 1.7.8.30");
-                        EXPECT_EQ(Text(dialog, control::kLabel2), Widen(MONVIRTA_CREDITS));
-                        EXPECT_EQ(Text(dialog, control::kLWEB), Widen(MONVIRTA_MAKER_URL));
+                        EXPECT_EQ(Text(dialog, control::kLabel2), Utf16(MONVIRTA_CREDITS));
+                        EXPECT_EQ(Text(dialog, control::kLWEB), Utf16(MONVIRTA_MAKER_URL));
                         EXPECT_EQ(Text(dialog, control::kLabel3), L"Memoria f\u00EDsica:");
                         EXPECT_EQ(Text(dialog, control::kLabel4), L"Memoria libre:");
                         EXPECT_EQ(Text(dialog, control::kOpAbrir), L"Abrir");
@@ -310,7 +311,7 @@ TEST_F(AboutDialogTest, FailureToApplyIsShownInTheErrorBoxAndTheDialogStillClose
        }},
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(shown, L"Failed to set data for '" + Widen(ExecutablePath()) + L"'");
+  EXPECT_EQ(shown, L"Failed to set data for '" + Utf16(ExecutablePath()) + L"'");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/win32/owners.h"
 #include "ui/win32/handler_errors.h"
-#include "ui/win32/scoped_handle.h"
 
 namespace monvirta::win32 {
 namespace {

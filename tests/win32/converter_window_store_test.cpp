@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "tests/win32/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/converter_window.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -43,7 +44,7 @@ std::vector<uint8_t> TextBytes(const std::wstring& text) {
 }
 
 void ExpectStored(const wchar_t* name, DWORD type, const std::vector<uint8_t>& bytes) {
-  SCOPED_TRACE(Narrow(name));
+  SCOPED_TRACE(Utf8(name));
   const auto value = ReadRawValue(HKEY_CURRENT_USER, kKey, name);
   ASSERT_TRUE(value);
   EXPECT_EQ(value->type, type);

@@ -10,13 +10,14 @@
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/utf16.h"
 #include "tests/win32/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/win32/application_window.h"
-#include "ui/win32/dpi.h"
 #include "ui/win32/help_box.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -27,10 +28,10 @@ using testing::FieldText;
 using testing::FindThreadWindow;
 using testing::ModalWatcher;
 using testing::OpenMenuWindow;
-using testing::ReadAndCloseOpenMenu;
-using testing::ShownMenu;
 using testing::PressKey;
 using testing::Pump;
+using testing::ReadAndCloseOpenMenu;
+using testing::ShownMenu;
 using testing::TypeText;
 
 // Records the commands whose targets come with the notification icon and the About
@@ -232,7 +233,7 @@ TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgram
   Pump(window);
   ASSERT_TRUE(watcher.Ran());
   EXPECT_EQ(shown.items, (std::vector<std::wstring>{L"Minimizar\tM", L"-", L"Acerca de...\tD",
-                                              L"Ayuda\tA", L"-", L"Salir\tS"}));
+                                                    L"Ayuda\tA", L"-", L"Salir\tS"}));
   EXPECT_EQ(GetFocus(), Peseta());
   EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(0, 5));
   TypeText(window, L"166");  // the peseta side drives now
@@ -246,8 +247,8 @@ TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMo
   ModalWatcher watcher([&] { shown = ReadAndCloseOpenMenu(); });
   SendMessageW(Euro(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Euro()), MAKELPARAM(-1, -1));
   ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(shown.items, (std::vector<std::wstring>{L"Mostrar", L"-", L"Acerca de...\tD", L"Ayuda\tA",
-                                              L"-", L"Salir\tS"}));
+  EXPECT_EQ(shown.items, (std::vector<std::wstring>{L"Mostrar", L"-", L"Acerca de...\tD",
+                                                    L"Ayuda\tA", L"-", L"Salir\tS"}));
   POINT origin{0, 0};
   ClientToScreen(window.Handle(), &origin);
   EXPECT_EQ(shown.top_left.x, origin.x);
@@ -303,7 +304,7 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
     for (const wchar_t character : text) {
       if (character != L'\n') without_line_feeds += character;
     }
-    EXPECT_EQ(without_line_feeds, Widen(HELP_TEXT));
+    EXPECT_EQ(without_line_feeds, Utf16(HELP_TEXT));
     EXPECT_EQ(without_line_feeds.size(), 480u);
     EXPECT_NE(text.find(L"Teclas: \r\n\r\n      M -> minimizar conversor.\r\n"),
               std::wstring::npos);

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "tests/win32/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/converter_window.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -21,9 +22,9 @@ using testing::FieldSelection;
 using testing::FindThreadWindow;
 using testing::ModalWatcher;
 using testing::OpenMenuWindow;
-using testing::ReadAndCloseOpenMenu;
 using testing::PressKey;
 using testing::Pump;
+using testing::ReadAndCloseOpenMenu;
 using testing::ShownMenuItems;
 using testing::TypeText;
 

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/win32/converter_window.h"
-#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ std::wstring FieldText(HWND window, int id) {
 int main() {
   const HWND window = FindWindowW(L"TwndIconic", L"Monvirta");
   if (!window) return 1;
-  using monvirta::win32::Narrow;
-  std::printf("euro=%s\npta=%s\n", Narrow(FieldText(window, monvirta::win32::kEuroFieldId)).c_str(),
-              Narrow(FieldText(window, monvirta::win32::kPesetaFieldId)).c_str());
+  using monvirta::win32::Utf8;
+  std::printf("euro=%s\npta=%s\n", Utf8(FieldText(window, monvirta::win32::kEuroFieldId)).c_str(),
+              Utf8(FieldText(window, monvirta::win32::kPesetaFieldId)).c_str());
   return 0;
 }

@@ -5,20 +5,23 @@
 namespace monvirta::testing {
 namespace {
 
+using win32::ScopedRegistryKey;
+
 constexpr wchar_t kSandboxPath[] = L"Software\\MonvirtaTests";
 
-OwnedKey CreateKey(HKEY parent, const wchar_t* path, DWORD options) {
+ScopedRegistryKey CreateKey(HKEY parent, const wchar_t* path, DWORD options) {
   HKEY key = nullptr;
   if (RegCreateKeyExW(parent, path, 0, nullptr, options, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
       ERROR_SUCCESS) {
     throw std::runtime_error("cannot create a test key");
   }
-  return OwnedKey(key);
+  return ScopedRegistryKey(key);
 }
 
-OwnedKey OpenKey(HKEY root, const wchar_t* path) {
+ScopedRegistryKey OpenKey(HKEY root, const wchar_t* path) {
   HKEY key = nullptr;
-  return OwnedKey(RegOpenKeyExW(root, path, 0, KEY_READ, &key) == ERROR_SUCCESS ? key : nullptr);
+  return ScopedRegistryKey(RegOpenKeyExW(root, path, 0, KEY_READ, &key) == ERROR_SUCCESS ? key
+                                                                                         : nullptr);
 }
 
 void Override(HKEY root, HKEY replacement) {
@@ -31,7 +34,8 @@ void Override(HKEY root, HKEY replacement) {
 
 RegistrySandbox::RegistrySandbox() {
   RegDeleteTreeW(HKEY_CURRENT_USER, kSandboxPath);
-  const OwnedKey sandbox = CreateKey(HKEY_CURRENT_USER, kSandboxPath, REG_OPTION_NON_VOLATILE);
+  const ScopedRegistryKey sandbox =
+      CreateKey(HKEY_CURRENT_USER, kSandboxPath, REG_OPTION_NON_VOLATILE);
   user_root_ = CreateKey(sandbox.get(), L"user", REG_OPTION_NON_VOLATILE);
   machine_root_ = CreateKey(sandbox.get(), L"machine", REG_OPTION_NON_VOLATILE);
   refusing_root_ = CreateKey(sandbox.get(), L"refusing", REG_OPTION_VOLATILE);
@@ -42,9 +46,9 @@ RegistrySandbox::RegistrySandbox() {
 RegistrySandbox::~RegistrySandbox() {
   RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
   RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
-  user_root_.reset();
-  machine_root_.reset();
-  refusing_root_.reset();
+  user_root_.Reset();
+  machine_root_.Reset();
+  refusing_root_.Reset();
   RegDeleteTreeW(HKEY_CURRENT_USER, kSandboxPath);
 }
 
@@ -53,7 +57,7 @@ void RegistrySandbox::RefuseKeys(HKEY root) {
 }
 
 std::optional<RawValue> ReadRawValue(HKEY root, const wchar_t* path, const wchar_t* name) {
-  const OwnedKey key = OpenKey(root, path);
+  const ScopedRegistryKey key = OpenKey(root, path);
   RawValue value;
   DWORD size = 0;
   if (!key || RegQueryValueExW(key.get(), name, nullptr, &value.type, nullptr, &size) != 0) {
@@ -67,7 +71,7 @@ std::optional<RawValue> ReadRawValue(HKEY root, const wchar_t* path, const wchar
 std::optional<RawValue> ReadRawValueNarrow(HKEY root, const char* path, const char* name) {
   HKEY opened = nullptr;
   if (RegOpenKeyExA(root, path, 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
-  const OwnedKey key(opened);
+  const ScopedRegistryKey key(opened);
   RawValue value;
   DWORD size = 0;
   if (RegQueryValueExA(key.get(), name, nullptr, &value.type, nullptr, &size) != 0) {
@@ -80,14 +84,14 @@ std::optional<RawValue> ReadRawValueNarrow(HKEY root, const char* path, const ch
 
 void WriteRawValue(HKEY root, const wchar_t* path, const wchar_t* name, DWORD type,
                    const void* data, DWORD size) {
-  const OwnedKey key = CreateKey(root, path, REG_OPTION_NON_VOLATILE);
+  const ScopedRegistryKey key = CreateKey(root, path, REG_OPTION_NON_VOLATILE);
   if (RegSetValueExW(key.get(), name, 0, type, static_cast<const BYTE*>(data), size) != 0) {
     throw std::runtime_error("cannot write a raw value");
   }
 }
 
 bool KeyExists(HKEY root, const wchar_t* path) {
-  return OpenKey(root, path) != nullptr;
+  return static_cast<bool>(OpenKey(root, path));
 }
 
 }  // namespace monvirta::testing

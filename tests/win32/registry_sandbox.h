@@ -6,18 +6,13 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-namespace monvirta::testing {
+#include "platform/win32/owners.h"
 
-struct KeyCloser {
-  void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using OwnedKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+namespace monvirta::testing {
 
 class RegistrySandbox {
  public:
@@ -32,9 +27,9 @@ class RegistrySandbox {
 
  private:
   // The keys standing in for the roots, open for as long as they stand in.
-  OwnedKey user_root_;
-  OwnedKey machine_root_;
-  OwnedKey refusing_root_;
+  win32::ScopedRegistryKey user_root_;
+  win32::ScopedRegistryKey machine_root_;
+  win32::ScopedRegistryKey refusing_root_;
 };
 
 // A raw value as the system stores it, read with the wide or the narrow call.

@@ -1,7 +1,8 @@
 #include "tests/win32/window_driver.h"
 
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/win32/message_loop.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32::testing {
 namespace {

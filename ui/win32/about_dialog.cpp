@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,21 +12,17 @@
 #include "platform/autostart.h"
 #include "platform/memory_status.h"
 #include "platform/web_link.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/owners.h"
+#include "platform/win32/utf16.h"
 #include "resources/maker.h"
 #include "ui/common/texts.h"
-#include "ui/common/window_position.h"
-#include "ui/win32/dpi.h"
 #include "ui/win32/handler_errors.h"
-#include "ui/win32/scoped_handle.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/screen_centre.h"
 
 namespace monvirta::win32 {
 namespace {
-
-inline void DestroyIconHandle(HICON icon) {
-  DestroyIcon(icon);
-}
-using ScopedIcon = ScopedHandle<HICON, DestroyIconHandle>;
 
 constexpr COLORREF kMaroon = RGB(128, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -42,20 +36,6 @@ constexpr SIZE kClient{198, 166};
 constexpr RECT kBevel1 = Place(5, 96, 186, 5);
 constexpr RECT kBevel2 = Place(3, 128, 188, 5);
 constexpr RECT kPanel1 = Place(4, 134, 114, 27);
-
-// A dialog frame with no controls: they are added at their pixel places once it exists,
-// which dialog units cannot express.
-std::vector<WORD> EmptyDialogTemplate(std::wstring_view caption) {
-  DLGTEMPLATE header{};
-  header.style = kDialogStyle;
-  std::vector<WORD> words(sizeof header / sizeof(WORD));
-  std::memcpy(words.data(), &header, sizeof header);
-  words.push_back(0);  // no menu
-  words.push_back(0);  // the dialog class
-  words.insert(words.end(), caption.begin(), caption.end());
-  words.push_back(0);
-  return words;
-}
 
 // The program's other windows take no input while the dialog is open.
 class ThreadWindowsDisabled {
@@ -85,33 +65,6 @@ class ThreadWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
-class PaintScope {
- public:
-  explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
-  ~PaintScope() { EndPaint(window_, &paint_); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HWND window_;
-  PAINTSTRUCT paint_{};
-  HDC dc_;
-};
-
-class WindowDc {
- public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() { ReleaseDC(window_, dc_); }
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
 // A one-line label grows to show its whole text, as a label sized by its text does:
 // rightwards, or leftwards when it is right-aligned. It never shrinks.
 void FitWidthToText(HWND label) {
@@ -119,10 +72,8 @@ void FitWidthToText(HWND label) {
   SIZE extent{};
   {
     const WindowDc dc(label);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc.get(), font);
+    const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
     GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc.get(), previous);
   }
   RECT place{};
   GetWindowRect(label, &place);
@@ -146,9 +97,6 @@ class Twndabout {
   void Build();
   HWND AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
                   RECT place, HFONT font);
-  void AddHint(HWND tooltip, int id, std::string_view hint);
-  RECT Scaled(RECT place) const;
-  ScopedFont MakeFont(const wchar_t* face, int height, bool bold) const;
   void Close(int result);
 
   void FormCreate();
@@ -171,12 +119,7 @@ INT_PTR CALLBACK Twndabout::DialogProc(HWND dialog, UINT message, WPARAM wparam,
   auto* self = reinterpret_cast<Twndabout*>(GetWindowLongPtrW(dialog, DWLP_USER));
   if (!self) return FALSE;
   if (message == WM_INITDIALOG) self->dialog_ = dialog;
-  try {
-    return self->Handle(message, wparam, lparam);
-  } catch (...) {
-    ReportHandlerError(dialog, std::current_exception());
-    return TRUE;
-  }
+  return GuardedCall(dialog, TRUE, [&] { return self->Handle(message, wparam, lparam); });
 }
 
 INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -190,11 +133,10 @@ INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       switch (LOWORD(wparam)) {
         case about_control::kButton1:
           // The dialog closes with OK even when applying the option fails.
-          try {
+          GuardedCall(dialog_, false, [&] {
             Button1Click();
-          } catch (...) {
-            ReportHandlerError(dialog_, std::current_exception());
-          }
+            return true;
+          });
           Close(IDOK);
           return TRUE;
         case about_control::kLWEB:
@@ -224,66 +166,37 @@ INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_PAINT: {
-      const PaintScope paint(dialog_);
+      const PaintDc paint(dialog_);
       // The two bottom lines and the panel's raised edge.
-      RECT bevel1 = Scaled(kBevel1);
-      RECT bevel2 = Scaled(kBevel2);
-      RECT panel1 = Scaled(kPanel1);
-      DrawEdge(paint.dc(), &bevel1, EDGE_ETCHED, BF_BOTTOM);
-      DrawEdge(paint.dc(), &bevel2, EDGE_ETCHED, BF_BOTTOM);
-      DrawEdge(paint.dc(), &panel1, BDR_RAISEDINNER, BF_RECT);
+      RECT bevel1 = ScaleForDpi(kBevel1, dpi_);
+      RECT bevel2 = ScaleForDpi(kBevel2, dpi_);
+      RECT panel1 = ScaleForDpi(kPanel1, dpi_);
+      DrawEdge(paint.get(), &bevel1, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.get(), &bevel2, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.get(), &panel1, BDR_RAISEDINNER, BF_RECT);
       return TRUE;
     }
   }
   return FALSE;
 }
 
-RECT Twndabout::Scaled(RECT place) const {
-  return {ScaleForDpi(place.left, dpi_), ScaleForDpi(place.top, dpi_),
-          ScaleForDpi(place.right, dpi_), ScaleForDpi(place.bottom, dpi_)};
-}
-
-ScopedFont Twndabout::MakeFont(const wchar_t* face, int height, bool bold) const {
-  return ScopedFont(CreateFontW(-ScaleForDpi(height, dpi_), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                                FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                face));
-}
-
 HWND Twndabout::AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
                            RECT place, HFONT font) {
-  const RECT scaled = Scaled(place);
-  const HWND control = CreateWindowExW(
-      0, window_class, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, scaled.left, scaled.top,
-      scaled.right - scaled.left, scaled.bottom - scaled.top, dialog_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
-}
-
-void Twndabout::AddHint(HWND tooltip, int id, std::string_view hint) {
-  std::wstring text = Widen(hint);
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = dialog_;
-  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog_, id));
-  tool.lpszText = text.data();
-  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  return CreateChildControl(dialog_, window_class, Utf16(text).c_str(), style, id,
+                            ScaleForDpi(place, dpi_), font);
 }
 
 void Twndabout::Build() {
   dpi_ = DpiOfWindow(dialog_);
-  title_font_ = MakeFont(L"Arial", 12, true);
-  credits_font_ = MakeFont(L"Times New Roman", 11, false);
-  arial_font_ = MakeFont(L"Arial", 11, false);
-  form_font_ = MakeFont(L"MS Sans Serif", 11, false);
+  title_font_ = CreatePixelFont(L"Arial", 12, FW_BOLD, dpi_);
+  credits_font_ = CreatePixelFont(L"Times New Roman", 11, FW_NORMAL, dpi_);
+  arial_font_ = CreatePixelFont(L"Arial", 11, FW_NORMAL, dpi_);
+  form_font_ = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi_);
 
   const SIZE outer =
       OuterSizeForClient(ScaleForDpi(kClient.cx, dpi_), ScaleForDpi(kClient.cy, dpi_), kDialogStyle,
                          GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
-  const Point centred = CentredPosition(GetSystemMetrics(SM_CXSCREEN),
-                                        GetSystemMetrics(SM_CYSCREEN), outer.cx, outer.cy);
+  const POINT centred = ScreenCentredOrigin(outer);
   SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -325,14 +238,10 @@ void Twndabout::Build() {
       static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON, icon_size, icon_size, 0)));
   if (icon_) SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
 
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-  InitCommonControlsEx(&classes);
   // Owned by the dialog, so destroyed with it.
-  const HWND tooltip = CreateWindowExW(
-      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr, instance_, nullptr);
-  AddHint(tooltip, kOpAbrir, texts::kAboutOpenHint);
-  AddHint(tooltip, kOpNoAbrir, texts::kAboutDontOpenHint);
+  const HWND tooltip = CreateTooltip(dialog_, 0);
+  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpAbrir), Utf16(texts::kAboutOpenHint));
+  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpNoAbrir), Utf16(texts::kAboutDontOpenHint));
 
   SendMessageW(dialog_, DM_SETDEFID, kButton1, 0);
   SetFocus(button);
@@ -343,10 +252,10 @@ void Twndabout::FormCreate() {
   const MemoryStatus memory = ReadMemoryStatus();
   SetDlgItemTextW(
       dialog_, about_control::kTxMemory,
-      Widen(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
+      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
   SetDlgItemTextW(
       dialog_, about_control::kTxFree,
-      Widen(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
+      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
   CheckRadioButton(dialog_, about_control::kOpAbrir, about_control::kOpNoAbrir,
                    AutostartEnabled() ? about_control::kOpAbrir : about_control::kOpNoAbrir);
 }
@@ -369,12 +278,11 @@ void Twndabout::Close(int result) {
 }  // namespace
 
 bool ShowAboutDialog(HINSTANCE instance) {
-  const std::vector<WORD> dialog_template = EmptyDialogTemplate(Widen(texts::kAboutCaption));
   ThreadWindowsDisabled disabled;
   Twndabout about(instance, disabled);
-  const INT_PTR result = DialogBoxIndirectParamW(
-      instance, reinterpret_cast<const DLGTEMPLATE*>(dialog_template.data()), nullptr,
-      &Twndabout::DialogProc, reinterpret_cast<LPARAM>(&about));
+  const INT_PTR result =
+      RunEmptyDialog(instance, nullptr, Utf16(texts::kAboutCaption), kDialogStyle,
+                     &Twndabout::DialogProc, reinterpret_cast<LPARAM>(&about));
   return result == IDOK;
 }
 

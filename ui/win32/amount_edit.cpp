@@ -2,30 +2,26 @@
 
 #include <commctrl.h>
 
-#include <exception>
-
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/win32/handler_errors.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 
 AmountEdit::AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events)
-    : edit_(CreateWindowExW(
-          0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
-          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)),
+    : edit_(CreateChildControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control_id, {})),
       tooltip_(tooltip),
       events_(events) {
   SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  SendToTooltip(TTM_ADDTOOLW);
+  AddTooltipTool(tooltip_, edit_, hint_);
 }
 
 std::string AmountEdit::Text() const {
-  return Narrow(WindowText(edit_));
+  return Utf8(WindowText(edit_));
 }
 
 void AmountEdit::SetText(std::string_view text) {
-  const std::wstring wide = Widen(text);
+  const std::wstring wide = Utf16(text);
   if (wide == WindowText(edit_)) return;
   NestedHandlerScope scope;
   SetWindowTextW(edit_, wide.c_str());
@@ -33,8 +29,8 @@ void AmountEdit::SetText(std::string_view text) {
 }
 
 void AmountEdit::SetHint(std::string_view hint) {
-  hint_ = Widen(hint);
-  SendToTooltip(TTM_UPDATETIPTEXTW);
+  hint_ = Utf16(hint);
+  UpdateTooltipText(tooltip_, edit_, hint_);
 }
 
 void AmountEdit::SetCaretAtEnd() {
@@ -46,26 +42,11 @@ void AmountEdit::SelectAll() {
   SendMessageW(edit_, EM_SETSEL, 0, -1);
 }
 
-// The field's tool, with the current hint as its text.
-void AmountEdit::SendToTooltip(UINT message) {
-  TOOLINFOW tool{};
-  // The size every version of the common controls accepts.
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(edit_);
-  tool.uId = reinterpret_cast<UINT_PTR>(edit_);
-  tool.lpszText = hint_.data();
-  SendMessageW(tooltip_, message, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR, DWORD_PTR self) {
-  try {
+  return GuardedCall(edit, 0, [&] {
     return reinterpret_cast<AmountEdit*>(self)->HandleMessage(message, wparam, lparam);
-  } catch (...) {
-    ReportHandlerError(edit, std::current_exception());
-    return 0;
-  }
+  });
 }
 
 LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

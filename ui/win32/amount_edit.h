@@ -51,7 +51,6 @@ class AmountEdit final : public AmountField {
   static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void SendToTooltip(UINT message);
 
   HWND edit_;
   HWND tooltip_;

@@ -1,8 +1,9 @@
 #include "ui/win32/application_window.h"
 
 #include "core/error.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/common/texts.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -21,7 +22,7 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance) {
     window_class.lpszClassName = kWindowClass;
     if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
   }
-  window_.Reset(CreateWindowExW(0, kWindowClass, Widen(texts::kApplicationTitle).c_str(),
+  window_.Reset(CreateWindowExW(0, kWindowClass, Utf16(texts::kApplicationTitle).c_str(),
                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                                 nullptr, nullptr, instance, nullptr));
   if (!window_) throw Error("CreateWindowEx");

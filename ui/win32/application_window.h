@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "ui/win32/scoped_handle.h"
+#include "platform/win32/owners.h"
 
 namespace monvirta::win32 {
 

@@ -8,16 +8,18 @@
 
 #include "core/error.h"
 #include "platform/registry.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/utf16.h"
 #include "ui/common/position_store.h"
 #include "ui/common/texts.h"
 #include "ui/common/tray_tip.h"
 #include "ui/common/window_position.h"
 #include "ui/win32/about_dialog.h"
-#include "ui/win32/dpi.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/help_box.h"
 #include "ui/win32/popup_menu.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/screen_centre.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -52,22 +54,14 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
-HWND CreateLabel(HWND parent, int id, std::string_view caption) {
-  return CreateWindowExW(
-      0, L"STATIC", Widen(caption).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
-      0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
-}
-
-ScopedFont CreatePixelFont(const wchar_t* face, int height_at_96, UINT dpi) {
-  return ScopedFont(CreateFontW(-ScaleForDpi(height_at_96, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
-}
-
 void Place(HWND control, const ControlPlace& place, UINT dpi) {
   MoveWindow(control, ScaleForDpi(place.left, dpi), ScaleForDpi(place.top, dpi),
              ScaleForDpi(place.width, dpi), ScaleForDpi(place.height, dpi), TRUE);
+}
+
+HWND CreateLabel(HWND parent, int id, std::string_view caption) {
+  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(), SS_LEFT | SS_NOPREFIX, id,
+                            {});
 }
 
 BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
@@ -105,18 +99,14 @@ class RaisedFlag {
 
 TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
   RegisterWindowClass(instance, WindowProc);
   const SIZE outer = OuterSizeForClient(kClientWidth, kClientHeight, kStyle, kExStyle, kDesignDpi);
-  CreateWindowExW(kExStyle, kWindowClass, Widen(texts::kWindowCaption).c_str(), kStyle, 0, 0,
+  CreateWindowExW(kExStyle, kWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0, 0,
                   outer.cx, outer.cy, application_window, nullptr, instance, this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+  tooltip_ = CreateTooltip(window, TTS_NOPREFIX);
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipShownMs);
 
@@ -146,12 +136,7 @@ LRESULT CALLBACK TwndIconic::WindowProc(HWND window, UINT message, WPARAM wparam
   }
   auto* self = reinterpret_cast<TwndIconic*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wparam, lparam);
-  try {
-    return self->HandleMessage(message, wparam, lparam);
-  } catch (...) {
-    ReportHandlerError(window, std::current_exception());
-    return 0;
-  }
+  return GuardedCall(window, 0, [&] { return self->HandleMessage(message, wparam, lparam); });
 }
 
 LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -230,8 +215,7 @@ LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 void TwndIconic::ShowAtStartUp() {
   RECT outer;
   GetWindowRect(window_.get(), &outer);
-  const Point centre = CentredPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                       outer.right - outer.left, outer.bottom - outer.top);
+  const POINT centre = ScreenCentredOrigin({outer.right - outer.left, outer.bottom - outer.top});
   SetWindowPos(window_.get(), HWND_TOPMOST, centre.x, centre.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(window_.get(), SW_SHOW);
   SetForegroundWindow(window_.get());
@@ -434,8 +418,8 @@ void TwndIconic::FocusNextField(bool forward) {
 }
 
 void TwndIconic::ApplyDpi(UINT dpi) {
-  ScopedFont form_font = CreatePixelFont(L"MS Sans Serif", 11, dpi);
-  ScopedFont peseta_label_font = CreatePixelFont(L"MS Serif", 9, dpi);
+  ScopedFont form_font = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi);
+  ScopedFont peseta_label_font = CreatePixelFont(L"MS Serif", 9, FW_NORMAL, dpi);
   for (const HWND control : {txtEuro->Handle(), txtPta->Handle(), euro_label_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(form_font.get()), TRUE);
   }

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/engine.h"
+#include "platform/win32/owners.h"
 #include "ui/common/key_command.h"
 #include "ui/win32/amount_edit.h"
-#include "ui/win32/scoped_handle.h"
 #include "ui/win32/tray_icon.h"
 
 namespace monvirta::win32 {

@@ -1,14 +1,14 @@
 #include "ui/win32/help_box.h"
 
 #include <algorithm>
-#include <exception>
-#include <vector>
 
+#include "platform/win32/controls.h"
+#include "platform/win32/owners.h"
+#include "platform/win32/utf16.h"
 #include "ui/common/help_text.h"
 #include "ui/common/texts.h"
 #include "ui/win32/handler_errors.h"
-#include "ui/win32/scoped_handle.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/screen_centre.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -31,44 +31,22 @@ ScopedFont MessageFont() {
   return ScopedFont(CreateFontIndirectW(&fallback));
 }
 
-// A template with the caption only; the controls are laid out in WM_INITDIALOG, where
-// the text can be measured.
-std::vector<WORD> DialogTemplate(const std::wstring& caption) {
-  std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-  DLGTEMPLATE header{};
-  header.style = kBoxStyle;
-  std::copy_n(reinterpret_cast<const WORD*>(&header), words.size(), words.begin());
-  words.push_back(0);  // no menu
-  words.push_back(0);  // the standard dialog class
-  words.insert(words.end(), caption.begin(), caption.end());
-  words.push_back(0);
-  return words;
-}
-
-HWND CreateChild(HWND dialog, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
-                 RECT place) {
-  return CreateWindowExW(0, window_class, text, WS_CHILD | WS_VISIBLE | style, place.left,
-                         place.top, place.right - place.left, place.bottom - place.top, dialog,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)),
-                         nullptr);
-}
-
 // Margins and button size in dialog units of the message font, as the system's own
 // message boxes use them.
 void LayOut(HWND dialog, const HelpBoxContent& content) {
-  const HDC dc = GetDC(dialog);
-  const HGDIOBJ previous_font = SelectObject(dc, content.font.get());
   TEXTMETRICW metrics;
-  GetTextMetricsW(dc, &metrics);
   SIZE alphabet;
-  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
+  RECT text{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+  {
+    const WindowDc dc(dialog);
+    const Selection font(dc.get(), content.font.get());
+    GetTextMetricsW(dc.get(), &metrics);
+    GetTextExtentPoint32W(dc.get(), L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
+                          &alphabet);
+    DrawTextW(dc.get(), content.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  }
   const int unit_x = (alphabet.cx / 26 + 1) / 2;
   const int unit_y = metrics.tmHeight;
-  RECT text{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
-  DrawTextW(dc, content.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(dc, previous_font);
-  ReleaseDC(dialog, dc);
 
   const int margin_x = MulDiv(8, unit_x, 4);
   const int margin_y = MulDiv(8, unit_y, 8);
@@ -87,33 +65,30 @@ void LayOut(HWND dialog, const HelpBoxContent& content) {
   const int client_height = button_top + button_height + margin_y;
 
   const HWND icon =
-      CreateChild(dialog, L"STATIC", nullptr, SS_ICON, kHelpBoxIconId,
-                  {margin_x, margin_y, margin_x + icon_width, margin_y + icon_height});
+      CreateChildControl(dialog, L"STATIC", nullptr, SS_ICON, kHelpBoxIconId,
+                         {margin_x, margin_y, margin_x + icon_width, margin_y + icon_height});
   SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
-  const HWND label =
-      CreateChild(dialog, L"STATIC", content.text.c_str(), SS_LEFT | SS_NOPREFIX, kHelpBoxTextId,
-                  {text_left, margin_y, text_left + text.right, margin_y + text.bottom});
+  CreateChildControl(dialog, L"STATIC", content.text.c_str(), SS_LEFT | SS_NOPREFIX, kHelpBoxTextId,
+                     {text_left, margin_y, text_left + text.right, margin_y + text.bottom},
+                     content.font.get());
   const int button_left = (client_width - button_width) / 2;
-  const HWND button = CreateChild(
-      dialog, L"BUTTON", Widen(texts::kHelpButton).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-      {button_left, button_top, button_left + button_width, button_top + button_height});
-  for (const HWND control : {label, button}) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(content.font.get()), FALSE);
-  }
+  const HWND button = CreateChildControl(
+      dialog, L"BUTTON", Utf16(texts::kHelpButton).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
+      {button_left, button_top, button_left + button_width, button_top + button_height},
+      content.font.get());
 
   RECT outer{0, 0, client_width, client_height};
   AdjustWindowRectEx(&outer, GetWindowLongW(dialog, GWL_STYLE), FALSE,
                      GetWindowLongW(dialog, GWL_EXSTYLE));
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
-  SetWindowPos(dialog, nullptr, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
-               std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2), width, height,
-               SWP_NOZORDER);
+  const POINT origin = ScreenCentredOrigin({width, height});
+  SetWindowPos(dialog, nullptr, origin.x, origin.y, width, height, SWP_NOZORDER);
   SetFocus(button);
 }
 
 INT_PTR CALLBACK HelpBoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  try {
+  return GuardedCall(dialog, FALSE, [&]() -> INT_PTR {
     switch (message) {
       case WM_INITDIALOG:
         LayOut(dialog, *reinterpret_cast<const HelpBoxContent*>(lparam));
@@ -126,17 +101,15 @@ INT_PTR CALLBACK HelpBoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
         }
         break;
     }
-  } catch (...) {
-    ReportHandlerError(dialog, std::current_exception());
-  }
-  return FALSE;
+    return FALSE;
+  });
 }
 
 }  // namespace
 
 std::wstring HelpBoxText(std::string_view help_text) {
   std::wstring text;
-  for (const wchar_t character : Widen(help_text)) {
+  for (const wchar_t character : Utf16(help_text)) {
     text += character;
     if (character == L'\r') text += L'\n';
   }
@@ -145,10 +118,9 @@ std::wstring HelpBoxText(std::string_view help_text) {
 
 void ShowHelpBox(HINSTANCE instance, HWND owner, HWND window_to_disable) {
   const HelpBoxContent content{HelpBoxText(HELP_TEXT), MessageFont()};
-  const std::vector<WORD> dialog_template = DialogTemplate(Widen(texts::kHelpCaption));
   EnableWindow(window_to_disable, FALSE);
-  DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(dialog_template.data()),
-                          owner, HelpBoxProc, reinterpret_cast<LPARAM>(&content));
+  RunEmptyDialog(instance, owner, Utf16(texts::kHelpCaption), kBoxStyle, HelpBoxProc,
+                 reinterpret_cast<LPARAM>(&content));
   EnableWindow(window_to_disable, TRUE);
   if (IsWindowVisible(window_to_disable)) SetActiveWindow(window_to_disable);
 }

@@ -1,16 +1,13 @@
 #include "ui/win32/message_loop.h"
 
-#include <exception>
-
 #include "ui/win32/handler_errors.h"
 
 namespace monvirta::win32 {
 
 void ProcessMessage(const MSG& message, TwndIconic& main_window) {
-  try {
-    if (main_window.PreviewKeyDown(message)) return;
-  } catch (...) {
-    ReportHandlerError(main_window.Handle(), std::current_exception());
+  // A key whose preview failed is finished too.
+  if (GuardedCall(main_window.Handle(), true,
+                  [&] { return main_window.PreviewKeyDown(message); })) {
     return;
   }
   TranslateMessage(&message);

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/common/menu_model.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 
@@ -27,7 +28,7 @@ ScopedMenu BuildPopupMenu(bool in_tray) {
       continue;
     }
     const Action& action = ActionFor(*entry.command);
-    std::wstring text = Widen(action.caption);
+    std::wstring text = Utf16(action.caption);
     if (action.shortcut != 0) {
       text += L'\t';
       text += static_cast<wchar_t>(action.shortcut);

@@ -6,8 +6,8 @@
 
 #include <optional>
 
+#include "platform/win32/owners.h"
 #include "ui/common/key_command.h"
-#include "ui/win32/scoped_handle.h"
 
 namespace monvirta::win32 {
 

@@ -7,8 +7,9 @@
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/utf16.h"
 #include "ui/common/texts.h"
-#include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -31,7 +32,7 @@ bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
 std::wstring NotifyTipText(std::string_view tip) {
   // The first-version record: its tip holds 63 characters and the closing NUL.
   constexpr size_t kTipUnits = 63;
-  std::wstring wide = Widen(tip);
+  std::wstring wide = Utf16(tip);
   if (wide.size() > kTipUnits)
     wide.resize(IS_HIGH_SURROGATE(wide[kTipUnits - 1]) ? kTipUnits - 1 : kTipUnits);
   return wide;
@@ -41,7 +42,7 @@ TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
     : window_(window),
       icon_(icon),
       notify_(notify),
-      callback_message_(RegisterWindowMessageW(Widen(texts::kTrayMessageName).c_str())),
+      callback_message_(RegisterWindowMessageW(Utf16(texts::kTrayMessageName).c_str())),
       taskbar_created_message_(TaskbarCreatedMessage()) {}
 
 TrayIcon::~TrayIcon() {

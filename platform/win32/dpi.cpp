@@ -1,4 +1,6 @@
-#include "ui/win32/dpi.h"
+#include "platform/win32/dpi.h"
+
+#include "platform/win32/owners.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -13,9 +15,8 @@ Function User32Function(const char* name) {
 }  // namespace
 
 UINT SystemDpi() {
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
   return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 

@@ -1,0 +1,113 @@
+// Move-only owners of the system objects this program creates, so that every exit path
+// releases them: one template for the handles, and scopes for the device contexts and the
+// objects selected into them.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace monvirta::win32 {
+
+template <typename Handle, auto Release>
+class ScopedHandle {
+ public:
+  ScopedHandle() = default;
+  explicit ScopedHandle(Handle handle) : handle_(handle) {}
+  ~ScopedHandle() { Reset(); }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  ScopedHandle(ScopedHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  ScopedHandle& operator=(ScopedHandle&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+  }
+
+  Handle get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+  void Reset(Handle handle = nullptr) {
+    if (handle_) Release(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  Handle handle_ = nullptr;
+};
+
+namespace release {
+inline void Font(HFONT font) {
+  DeleteObject(font);
+}
+inline void Menu(HMENU menu) {
+  DestroyMenu(menu);
+}
+inline void Window(HWND window) {
+  DestroyWindow(window);
+}
+inline void Icon(HICON icon) {
+  DestroyIcon(icon);
+}
+inline void RegistryKey(HKEY key) {
+  RegCloseKey(key);
+}
+}  // namespace release
+
+using ScopedFont = ScopedHandle<HFONT, release::Font>;
+using ScopedMenu = ScopedHandle<HMENU, release::Menu>;
+using ScopedWindow = ScopedHandle<HWND, release::Window>;
+using ScopedIcon = ScopedHandle<HICON, release::Icon>;
+using ScopedRegistryKey = ScopedHandle<HKEY, release::RegistryKey>;
+
+// A window's device context (the screen's for a null window), released when it goes.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  WindowDc(WindowDc&& other) noexcept
+      : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
+  WindowDc& operator=(WindowDc&&) = delete;
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// The device context of one WM_PAINT, ended when it goes.
+class PaintDc {
+ public:
+  explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~PaintDc() { EndPaint(window_, &paint_); }
+  PaintDc(const PaintDc&) = delete;
+  PaintDc& operator=(const PaintDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
+// An object selected into a device context; the one it replaced is selected back when it
+// goes.
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~Selection() { SelectObject(dc_, previous_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+}  // namespace monvirta::win32
