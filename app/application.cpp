@@ -6,18 +6,18 @@
 
 namespace monvirta::win32 {
 
-MonvirtaApp::MonvirtaApp(HINSTANCE instance) {
+Application::Application(HINSTANCE instance) {
   // Before any window, so that the first amount typed already uses them.
   SetCurrentSeparators(ReadLocaleSeparators());
   application_window_.emplace(instance);
-  wndIconic_.emplace(instance, application_window_->Handle());
-  wndIconic_->ShowAtStartUp();
+  converter_window_.emplace(instance, application_window_->Handle());
+  converter_window_->ShowAtStartUp();
 }
 
-int MonvirtaApp::Run() {
-  const int exit_code = RunMessageLoop(*wndIconic_);
-  ShowWindow(wndIconic_->Handle(), SW_HIDE);
-  wndIconic_.reset();
+int Application::Run() {
+  const int exit_code = RunMessageLoop(*converter_window_);
+  ShowWindow(converter_window_->Handle(), SW_HIDE);
+  converter_window_.reset();
   application_window_.reset();
   return exit_code;
 }

@@ -10,16 +10,16 @@
 
 namespace monvirta::win32 {
 
-class MonvirtaApp {
+class Application {
  public:
   // Reads the regional separators, creates the hidden application window and the
   // converter window, and shows the converter window.
-  explicit MonvirtaApp(HINSTANCE instance);
-  MonvirtaApp(const MonvirtaApp&) = delete;
-  MonvirtaApp& operator=(const MonvirtaApp&) = delete;
+  explicit Application(HINSTANCE instance);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   HWND ApplicationWindowHandle() const { return application_window_->Handle(); }
-  TwndIconic& wndIconic() { return *wndIconic_; }
+  ConverterWindow& converter_window() { return *converter_window_; }
 
   // Runs the message loop until the converter window has been closed, then hides and
   // destroys the windows, the last created first. Returns the exit code.
@@ -27,7 +27,7 @@ class MonvirtaApp {
 
  private:
   std::optional<ApplicationWindow> application_window_;
-  std::optional<TwndIconic> wndIconic_;
+  std::optional<ConverterWindow> converter_window_;
 };
 
 }  // namespace monvirta::win32

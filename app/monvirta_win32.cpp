@@ -18,7 +18,7 @@ void __verbose_terminate_handler() {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
-    monvirta::win32::MonvirtaApp application(instance);
+    monvirta::win32::Application application(instance);
     return application.Run();
   } catch (const std::exception& error) {
     // Start-up failed before any handler could show it.

@@ -113,68 +113,67 @@ class AboutDialogTest : public ::testing::Test {
 
 TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
   bool looked = false;
-  const bool accepted =
-      ShowWithSteps({{L"Acerca de...", [&](HWND dialog) {
-                        looked = true;
-                        EXPECT_EQ(Text(dialog, control::kLabel1), L"Monvirta 1.7.8.30");
-                        EXPECT_EQ(Text(dialog, control::kLabel2), Utf16(MONVIRTA_CREDITS));
-                        EXPECT_EQ(Text(dialog, control::kLWEB), Utf16(MONVIRTA_MAKER_URL));
-                        EXPECT_EQ(Text(dialog, control::kLabel3), L"Memoria f\u00EDsica:");
-                        EXPECT_EQ(Text(dialog, control::kLabel4), L"Memoria libre:");
-                        EXPECT_EQ(Text(dialog, control::kOpAbrir), L"Abrir");
-                        EXPECT_EQ(Text(dialog, control::kOpNoAbrir), L"No abrir");
-                        EXPECT_EQ(Text(dialog, control::kButton1), L"&Aceptar");
-                        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, control::kButton1));
-                        EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), IDOK);
+  const bool accepted = ShowWithSteps(
+      {{L"Acerca de...", [&](HWND dialog) {
+          looked = true;
+          EXPECT_EQ(Text(dialog, control::kTitle), L"Monvirta 1.7.8.30");
+          EXPECT_EQ(Text(dialog, control::kCredits), Utf16(MONVIRTA_CREDITS));
+          EXPECT_EQ(Text(dialog, control::kWebLink), Utf16(MONVIRTA_MAKER_URL));
+          EXPECT_EQ(Text(dialog, control::kMemoryLabel), L"Memoria f\u00EDsica:");
+          EXPECT_EQ(Text(dialog, control::kFreeLabel), L"Memoria libre:");
+          EXPECT_EQ(Text(dialog, control::kOpenOption), L"Abrir");
+          EXPECT_EQ(Text(dialog, control::kDontOpenOption), L"No abrir");
+          EXPECT_EQ(Text(dialog, control::kOkButton), L"&Aceptar");
+          EXPECT_EQ(GetFocus(), GetDlgItem(dialog, control::kOkButton));
+          EXPECT_EQ(LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)), IDOK);
 
-                        const UINT dpi = DpiOfWindow(dialog);
-                        RECT client{};
-                        GetClientRect(dialog, &client);
-                        EXPECT_EQ(client.right, ScaleForDpi(198, dpi));
-                        EXPECT_EQ(client.bottom, ScaleForDpi(166, dpi));
-                        RECT outer{};
-                        GetWindowRect(dialog, &outer);
-                        EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1);
-                        EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1);
+          const UINT dpi = DpiOfWindow(dialog);
+          RECT client{};
+          GetClientRect(dialog, &client);
+          EXPECT_EQ(client.right, ScaleForDpi(198, dpi));
+          EXPECT_EQ(client.bottom, ScaleForDpi(166, dpi));
+          RECT outer{};
+          GetWindowRect(dialog, &outer);
+          EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1);
+          EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1);
 
-                        const struct {
-                          int id;
-                          const wchar_t* face;
-                          int height;
-                          bool bold;
-                        } fonts[] = {{control::kLabel1, L"Arial", 12, true},
-                                     {control::kLabel2, L"Times New Roman", 11, false},
-                                     {control::kTxMemory, L"Arial", 11, false},
-                                     {control::kButton1, L"MS Sans Serif", 11, false}};
-                        for (const auto& font : fonts) {
-                          SCOPED_TRACE(font.id);
-                          LOGFONTW logfont{};
-                          const auto handle = reinterpret_cast<HFONT>(
-                              SendMessageW(GetDlgItem(dialog, font.id), WM_GETFONT, 0, 0));
-                          ASSERT_TRUE(GetObjectW(handle, sizeof logfont, &logfont));
-                          EXPECT_EQ(std::wstring(logfont.lfFaceName), font.face);
-                          EXPECT_EQ(logfont.lfHeight, -ScaleForDpi(font.height, dpi));
-                          EXPECT_EQ(logfont.lfWeight >= FW_BOLD, font.bold);
-                        }
+          const struct {
+            int id;
+            const wchar_t* face;
+            int height;
+            bool bold;
+          } fonts[] = {{control::kTitle, L"Arial", 12, true},
+                       {control::kCredits, L"Times New Roman", 11, false},
+                       {control::kMemory, L"Arial", 11, false},
+                       {control::kOkButton, L"MS Sans Serif", 11, false}};
+          for (const auto& font : fonts) {
+            SCOPED_TRACE(font.id);
+            LOGFONTW logfont{};
+            const auto handle = reinterpret_cast<HFONT>(
+                SendMessageW(GetDlgItem(dialog, font.id), WM_GETFONT, 0, 0));
+            ASSERT_TRUE(GetObjectW(handle, sizeof logfont, &logfont));
+            EXPECT_EQ(std::wstring(logfont.lfFaceName), font.face);
+            EXPECT_EQ(logfont.lfHeight, -ScaleForDpi(font.height, dpi));
+            EXPECT_EQ(logfont.lfWeight >= FW_BOLD, font.bold);
+          }
 
-                        const HWND tooltip =
-                            FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
-                        ASSERT_TRUE(tooltip);
-                        EXPECT_EQ(GetWindow(tooltip, GW_OWNER), dialog);
-                        for (const auto& [id, hint] :
-                             {std::pair{control::kOpAbrir, L"Abrir al iniciar Windows"},
-                              std::pair{control::kOpNoAbrir, L"No abrir al iniciar Windows"}}) {
-                          wchar_t text[80] = {};
-                          TTTOOLINFOW tool{};
-                          tool.cbSize = TTTOOLINFOW_V2_SIZE;
-                          tool.hwnd = dialog;
-                          tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, id));
-                          tool.lpszText = text;
-                          SendMessageW(tooltip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
-                          EXPECT_EQ(std::wstring(text), hint);
-                        }
-                        CloseBox(dialog);
-                      }}});
+          const HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+          ASSERT_TRUE(tooltip);
+          EXPECT_EQ(GetWindow(tooltip, GW_OWNER), dialog);
+          for (const auto& [id, hint] :
+               {std::pair{control::kOpenOption, L"Abrir al iniciar Windows"},
+                std::pair{control::kDontOpenOption, L"No abrir al iniciar Windows"}}) {
+            wchar_t text[80] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            tool.hwnd = dialog;
+            tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, id));
+            tool.lpszText = text;
+            SendMessageW(tooltip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+            EXPECT_EQ(std::wstring(text), hint);
+          }
+          CloseBox(dialog);
+        }}});
   EXPECT_TRUE(looked);
   EXPECT_FALSE(accepted);
 }
@@ -202,8 +201,8 @@ TEST_F(AboutDialogTest, MemoryFiguresAreTheMachinesInGroupedKilobytes) {
   std::wstring total;
   std::wstring free;
   ShowWithSteps({{L"Acerca de...", [&](HWND dialog) {
-                    total = Text(dialog, control::kTxMemory);
-                    free = Text(dialog, control::kTxFree);
+                    total = Text(dialog, control::kMemory);
+                    free = Text(dialog, control::kFreeMemory);
                     CloseBox(dialog);
                   }}});
   GlobalMemoryStatusEx(&after);
@@ -219,25 +218,25 @@ TEST_F(AboutDialogTest, MemoryFiguresAreTheMachinesInGroupedKilobytes) {
 
 TEST_F(AboutDialogTest, OptionIsAddedShownKeptAndRemoved) {
   EXPECT_TRUE(ShowWithSteps({{L"Acerca de...", [](HWND dialog) {
-                                EXPECT_FALSE(Checked(dialog, control::kOpAbrir));
-                                EXPECT_TRUE(Checked(dialog, control::kOpNoAbrir));
-                                Click(dialog, control::kOpAbrir);
-                                Click(dialog, control::kButton1);
+                                EXPECT_FALSE(Checked(dialog, control::kOpenOption));
+                                EXPECT_TRUE(Checked(dialog, control::kDontOpenOption));
+                                Click(dialog, control::kOpenOption);
+                                Click(dialog, control::kOkButton);
                               }}}));
   EXPECT_EQ(EntryData(), '"' + ExecutablePath() + '"' + '\0');
 
   // Shown as it stands, so that accepting at once keeps it.
   EXPECT_TRUE(ShowWithSteps({{L"Acerca de...", [](HWND dialog) {
-                                EXPECT_TRUE(Checked(dialog, control::kOpAbrir));
-                                EXPECT_FALSE(Checked(dialog, control::kOpNoAbrir));
-                                PostKey(GetDlgItem(dialog, control::kButton1), WM_KEYDOWN,
+                                EXPECT_TRUE(Checked(dialog, control::kOpenOption));
+                                EXPECT_FALSE(Checked(dialog, control::kDontOpenOption));
+                                PostKey(GetDlgItem(dialog, control::kOkButton), WM_KEYDOWN,
                                         VK_RETURN);
                               }}}));
   EXPECT_TRUE(AutostartEnabled());
 
   EXPECT_TRUE(ShowWithSteps({{L"Acerca de...", [](HWND dialog) {
-                                Click(dialog, control::kOpNoAbrir);
-                                Click(dialog, control::kButton1);
+                                Click(dialog, control::kDontOpenOption);
+                                Click(dialog, control::kOkButton);
                               }}}));
   EXPECT_EQ(EntryData(), "missing");
   EXPECT_FALSE(AutostartEnabled());
@@ -249,11 +248,11 @@ TEST_F(AboutDialogTest, AceptarAnswersEnterOnEveryButtonAndTheLetterA) {
     int focus;
     UINT message;
     WPARAM key;
-  } keys[] = {{"Enter on Aceptar", control::kButton1, WM_KEYDOWN, VK_RETURN},
-              {"Enter on Abrir", control::kOpAbrir, WM_KEYDOWN, VK_RETURN},
-              {"Enter on No abrir", control::kOpNoAbrir, WM_KEYDOWN, VK_RETURN},
-              {"A", control::kButton1, WM_CHAR, 'a'},
-              {"Alt+A", control::kButton1, WM_SYSCHAR, 'a'}};
+  } keys[] = {{"Enter on Aceptar", control::kOkButton, WM_KEYDOWN, VK_RETURN},
+              {"Enter on Abrir", control::kOpenOption, WM_KEYDOWN, VK_RETURN},
+              {"Enter on No abrir", control::kDontOpenOption, WM_KEYDOWN, VK_RETURN},
+              {"A", control::kOkButton, WM_CHAR, 'a'},
+              {"Alt+A", control::kOkButton, WM_SYSCHAR, 'a'}};
   for (const auto& key : keys) {
     SCOPED_TRACE(key.description);
     EXPECT_TRUE(ShowWithSteps({{L"Acerca de...", [&](HWND dialog) {
@@ -270,8 +269,8 @@ TEST_F(AboutDialogTest, EscapeDoesNothingAndTheCloseBoxChangesNothing) {
       {L"Acerca de...",
        [&](HWND dialog) {
          open_dialog = dialog;
-         Click(dialog, control::kOpAbrir);
-         PostKey(GetDlgItem(dialog, control::kButton1), WM_KEYDOWN, VK_ESCAPE);
+         Click(dialog, control::kOpenOption);
+         PostKey(GetDlgItem(dialog, control::kOkButton), WM_KEYDOWN, VK_ESCAPE);
        }},
       {L"Acerca de...",
        [&](HWND dialog) {
@@ -301,8 +300,8 @@ TEST_F(AboutDialogTest, FailureToApplyIsShownInTheErrorBoxAndTheDialogStillClose
   const bool accepted = ShowWithSteps({
       {L"Acerca de...",
        [](HWND dialog) {
-         Click(dialog, control::kOpAbrir);
-         PostMessageW(GetDlgItem(dialog, control::kButton1), BM_CLICK, 0, 0);
+         Click(dialog, control::kOpenOption);
+         PostMessageW(GetDlgItem(dialog, control::kOkButton), BM_CLICK, 0, 0);
        }},
       {L"Monvirta 1.8",
        [&](HWND box) {

@@ -74,7 +74,7 @@ class ConverterWindowStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { SetCurrentSeparators({U',', U'.'}); }
 
-  TwndIconic& Start() {
+  ConverterWindow& Start() {
     window.emplace(GetModuleHandleW(nullptr), application.Handle());
     window->ShowAtStartUp();
     Pump(*window);
@@ -96,7 +96,7 @@ class ConverterWindowStoreTest : public ::testing::Test {
 
   RegistrySandbox sandbox;
   ApplicationWindow application{GetModuleHandleW(nullptr)};
-  std::optional<TwndIconic> window;
+  std::optional<ConverterWindow> window;
 };
 
 TEST_F(ConverterWindowStoreTest, StoredPositionIsAppliedAtStartUpOnlyWhenUsable) {

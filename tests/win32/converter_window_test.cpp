@@ -36,16 +36,16 @@ using testing::TypeText;
 
 // Records the commands whose targets come with the notification icon and the About
 // dialog; About can be made to fail so that the error path can be seen.
-class RecordingWindow : public TwndIconic {
+class RecordingWindow : public ConverterWindow {
  public:
-  using TwndIconic::TwndIconic;
-  void actAcercaDeExecute() override {
+  using ConverterWindow::ConverterWindow;
+  void ShowAbout() override {
     commands.push_back(Command::AcercaDe);
     if (!about_error.empty()) throw std::runtime_error(about_error);
   }
-  void actMinimizarExecute() override { commands.push_back(Command::Minimizar); }
-  void actConfiguracionExecute() override { commands.push_back(Command::Configuracion); }
-  void SetInTray(bool in_tray) { actMinimizarVisible = !in_tray; }
+  void Minimise() override { commands.push_back(Command::Minimizar); }
+  void Restore() override { commands.push_back(Command::Configuracion); }
+  void SetInTray(bool in_tray) { minimise_offered_ = !in_tray; }
 
   std::vector<Command> commands;
   std::string about_error;
@@ -192,8 +192,9 @@ TEST_F(ConverterWindowTest, EscapeAndSCloseTheProgramFromEitherField) {
     bool in_peseta_field;
   };
   for (const Case& c :
-       {Case{"Escape in txtEuro", VK_ESCAPE, false}, Case{"Escape in txtPta", VK_ESCAPE, true},
-        Case{"S in txtEuro", 'S', false}, Case{"S in txtPta", 'S', true}}) {
+       {Case{"Escape in euro_field_", VK_ESCAPE, false},
+        Case{"Escape in peseta_field_", VK_ESCAPE, true}, Case{"S in euro_field_", 'S', false},
+        Case{"S in peseta_field_", 'S', true}}) {
     SCOPED_TRACE(c.name);
     SetFocus(c.in_peseta_field ? Peseta() : Euro());
     Pump(window);

@@ -113,7 +113,7 @@ class ConverterWindowTrayTest : public ::testing::Test {
 
   monvirta::testing::RegistrySandbox sandbox;
   ApplicationWindow application{GetModuleHandleW(nullptr)};
-  std::optional<TwndIconic> window;
+  std::optional<ConverterWindow> window;
 };
 
 TEST_F(ConverterWindowTrayTest, MinimiseHidesIntoTheIconWhichRestoresTheWindowAsItWas) {

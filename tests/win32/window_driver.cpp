@@ -34,7 +34,7 @@ LPARAM KeyParam(WORD virtual_key, bool up) {
 
 }  // namespace
 
-bool Pump(TwndIconic& window) {
+bool Pump(ConverterWindow& window) {
   bool quit = false;
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -47,7 +47,7 @@ bool Pump(TwndIconic& window) {
   return quit;
 }
 
-bool PressKey(TwndIconic& window, WORD virtual_key, bool shift, bool ctrl) {
+bool PressKey(ConverterWindow& window, WORD virtual_key, bool shift, bool ctrl) {
   BYTE state[256];
   GetKeyboardState(state);
   SetKeyHeld(state, VK_SHIFT, shift);
@@ -68,7 +68,7 @@ bool PressKey(TwndIconic& window, WORD virtual_key, bool shift, bool ctrl) {
   return quit;
 }
 
-bool TypeText(TwndIconic& window, std::wstring_view text) {
+bool TypeText(ConverterWindow& window, std::wstring_view text) {
   bool quit = false;
   for (const wchar_t character : text) {
     const SHORT key = VkKeyScanW(character);
@@ -81,11 +81,11 @@ std::wstring ControlText(HWND window, int id) {
   return WindowText(GetDlgItem(window, id));
 }
 
-std::wstring FieldText(TwndIconic& window, int id) {
+std::wstring FieldText(ConverterWindow& window, int id) {
   return ControlText(window.Handle(), id);
 }
 
-DWORD FieldSelection(TwndIconic& window, int id) {
+DWORD FieldSelection(ConverterWindow& window, int id) {
   return static_cast<DWORD>(SendDlgItemMessageW(window.Handle(), id, EM_GETSEL, 0, 0));
 }
 

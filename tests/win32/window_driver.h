@@ -14,16 +14,16 @@ namespace monvirta::win32::testing {
 
 // Runs every pending message through the program's loop handling. Returns whether a
 // quit request was among them.
-bool Pump(TwndIconic& window);
+bool Pump(ConverterWindow& window);
 
 // A key pressed on the focused window: key-down, translated to its character by the
 // loop, key-up. `shift` and `ctrl` are held through the thread's keyboard state.
-bool PressKey(TwndIconic& window, WORD virtual_key, bool shift = false, bool ctrl = false);
-bool TypeText(TwndIconic& window, std::wstring_view text);
+bool PressKey(ConverterWindow& window, WORD virtual_key, bool shift = false, bool ctrl = false);
+bool TypeText(ConverterWindow& window, std::wstring_view text);
 
 std::wstring ControlText(HWND window, int id);
-std::wstring FieldText(TwndIconic& window, int id);
-DWORD FieldSelection(TwndIconic& window, int id);
+std::wstring FieldText(ConverterWindow& window, int id);
+DWORD FieldSelection(ConverterWindow& window, int id);
 
 // Runs `while_open` once from inside the next modal loop the program enters (a box or
 // menu), then leaves it to close that loop. The action runs on a timer of this thread.

@@ -33,9 +33,9 @@ constexpr RECT Place(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
 constexpr SIZE kClient{198, 166};
-constexpr RECT kBevel1 = Place(5, 96, 186, 5);
-constexpr RECT kBevel2 = Place(3, 128, 188, 5);
-constexpr RECT kPanel1 = Place(4, 134, 114, 27);
+constexpr RECT kCreditsRule = Place(5, 96, 186, 5);
+constexpr RECT kMemoryRule = Place(3, 128, 188, 5);
+constexpr RECT kOptionPanel = Place(4, 134, 114, 27);
 
 // The program's other windows take no input while the dialog is open.
 class ThreadWindowsDisabled {
@@ -85,9 +85,9 @@ void FitWidthToText(HWND label) {
   MoveWindow(label, left, place.top, right - left, place.bottom - place.top, FALSE);
 }
 
-class Twndabout {
+class AboutDialog {
  public:
-  Twndabout(HINSTANCE instance, ThreadWindowsDisabled& disabled)
+  AboutDialog(HINSTANCE instance, ThreadWindowsDisabled& disabled)
       : instance_(instance), disabled_(disabled) {}
 
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
@@ -99,9 +99,9 @@ class Twndabout {
                   RECT place, HFONT font);
   void Close(int result);
 
-  void FormCreate();
-  void Button1Click();
-  void LWEBClick2();
+  void ShowMemoryAndOption();
+  void ApplyStartOption();
+  void OpenWebLink();
 
   HINSTANCE instance_;
   ThreadWindowsDisabled& disabled_;
@@ -109,38 +109,38 @@ class Twndabout {
   UINT dpi_ = kDesignDpi;
   ScopedFont title_font_;
   ScopedFont credits_font_;
-  ScopedFont arial_font_;
+  ScopedFont figures_font_;
   ScopedFont form_font_;
   ScopedIcon icon_;
 };
 
-INT_PTR CALLBACK Twndabout::DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK AboutDialog::DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-  auto* self = reinterpret_cast<Twndabout*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* self = reinterpret_cast<AboutDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
   if (!self) return FALSE;
   if (message == WM_INITDIALOG) self->dialog_ = dialog;
   return GuardedCall(dialog, TRUE, [&] { return self->Handle(message, wparam, lparam); });
 }
 
-INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       Build();
-      FormCreate();
+      ShowMemoryAndOption();
       // The focus is placed here, not by the system.
       return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
-        case about_control::kButton1:
+        case about_control::kOkButton:
           // The dialog closes with OK even when applying the option fails.
           GuardedCall(dialog_, false, [&] {
-            Button1Click();
+            ApplyStartOption();
             return true;
           });
           Close(IDOK);
           return TRUE;
-        case about_control::kLWEB:
-          if (HIWORD(wparam) == STN_CLICKED) LWEBClick2();
+        case about_control::kWebLink:
+          if (HIWORD(wparam) == STN_CLICKED) OpenWebLink();
           return TRUE;
         case IDCANCEL:
           // Escape does nothing in this dialog.
@@ -152,45 +152,45 @@ INT_PTR Twndabout::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_SETCURSOR: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wparam));
-      if (id != about_control::kLWEB && id != about_control::kButton1) return FALSE;
+      if (id != about_control::kWebLink && id != about_control::kOkButton) return FALSE;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, TRUE);
       return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-      if (id != about_control::kLabel1 && id != about_control::kLWEB) return FALSE;
+      if (id != about_control::kTitle && id != about_control::kWebLink) return FALSE;
       const HDC dc = reinterpret_cast<HDC>(wparam);
-      SetTextColor(dc, id == about_control::kLabel1 ? kMaroon : kBlue);
+      SetTextColor(dc, id == about_control::kTitle ? kMaroon : kBlue);
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_PAINT: {
       const PaintDc paint(dialog_);
       // The two bottom lines and the panel's raised edge.
-      RECT bevel1 = ScaleForDpi(kBevel1, dpi_);
-      RECT bevel2 = ScaleForDpi(kBevel2, dpi_);
-      RECT panel1 = ScaleForDpi(kPanel1, dpi_);
-      DrawEdge(paint.get(), &bevel1, EDGE_ETCHED, BF_BOTTOM);
-      DrawEdge(paint.get(), &bevel2, EDGE_ETCHED, BF_BOTTOM);
-      DrawEdge(paint.get(), &panel1, BDR_RAISEDINNER, BF_RECT);
+      RECT credits_rule = ScaleForDpi(kCreditsRule, dpi_);
+      RECT memory_rule = ScaleForDpi(kMemoryRule, dpi_);
+      RECT option_panel = ScaleForDpi(kOptionPanel, dpi_);
+      DrawEdge(paint.get(), &credits_rule, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.get(), &memory_rule, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.get(), &option_panel, BDR_RAISEDINNER, BF_RECT);
       return TRUE;
     }
   }
   return FALSE;
 }
 
-HWND Twndabout::AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
-                           RECT place, HFONT font) {
+HWND AboutDialog::AddControl(const wchar_t* window_class, std::string_view text, DWORD style,
+                             int id, RECT place, HFONT font) {
   return CreateChildControl(dialog_, window_class, Utf16(text).c_str(), style, id,
                             ScaleForDpi(place, dpi_), font);
 }
 
-void Twndabout::Build() {
+void AboutDialog::Build() {
   dpi_ = DpiOfWindow(dialog_);
   title_font_ = CreatePixelFont(L"Arial", 12, FW_BOLD, dpi_);
   credits_font_ = CreatePixelFont(L"Times New Roman", 11, FW_NORMAL, dpi_);
-  arial_font_ = CreatePixelFont(L"Arial", 11, FW_NORMAL, dpi_);
+  figures_font_ = CreatePixelFont(L"Arial", 11, FW_NORMAL, dpi_);
   form_font_ = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi_);
 
   const SIZE outer =
@@ -204,32 +204,32 @@ void Twndabout::Build() {
   // panel, as one group.
   using namespace about_control;
   const HWND button =
-      AddControl(WC_BUTTONW, texts::kAboutOk, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, kButton1,
+      AddControl(WC_BUTTONW, texts::kAboutOk, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkButton,
                  Place(121, 135, 71, 25), form_font_.get());
-  AddControl(WC_BUTTONW, texts::kAboutOpen, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, kOpAbrir,
-             Place(kPanel1.left + 2, kPanel1.top + 5, 44, 17), form_font_.get());
-  AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kOpNoAbrir,
-             Place(kPanel1.left + 52, kPanel1.top + 6, 61, 17), form_font_.get());
+  AddControl(WC_BUTTONW, texts::kAboutOpen, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, kOpenOption,
+             Place(kOptionPanel.left + 2, kOptionPanel.top + 5, 44, 17), form_font_.get());
+  AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kDontOpenOption,
+             Place(kOptionPanel.left + 52, kOptionPanel.top + 6, 61, 17), form_font_.get());
 
   constexpr DWORD kLabel = SS_NOPREFIX;
-  const HWND image = AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kImage1,
+  const HWND image = AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kIcon,
                                 Place(2, 2, 33, 33), nullptr);
-  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kLabel1,
+  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kTitle,
              Place(38, 0, 132, 15), title_font_.get());
-  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kLabel2, Place(20, 40, 169, 43),
+  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kCredits, Place(20, 40, 169, 43),
              credits_font_.get());
-  AddControl(WC_STATICW, MONVIRTA_MAKER_URL, kLabel | SS_RIGHT | SS_NOTIFY, kLWEB,
+  AddControl(WC_STATICW, MONVIRTA_MAKER_URL, kLabel | SS_RIGHT | SS_NOTIFY, kWebLink,
              Place(71, 84, 118, 13), form_font_.get());
-  AddControl(WC_STATICW, texts::kAboutMemoryLabel, kLabel | SS_LEFTNOWORDWRAP, kLabel3,
-             Place(4, 102, 72, 14), arial_font_.get());
-  AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kLabel4,
-             Place(9, 116, 66, 14), arial_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kTxMemory, Place(84, 102, 108, 15),
-             arial_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kTxFree, Place(84, 116, 108, 15),
-             arial_font_.get());
+  AddControl(WC_STATICW, texts::kAboutMemoryLabel, kLabel | SS_LEFTNOWORDWRAP, kMemoryLabel,
+             Place(4, 102, 72, 14), figures_font_.get());
+  AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kFreeLabel,
+             Place(9, 116, 66, 14), figures_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, Place(84, 102, 108, 15),
+             figures_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kFreeMemory, Place(84, 116, 108, 15),
+             figures_font_.get());
 
-  for (const int label : {kLabel1, kLWEB, kLabel3, kLabel4}) {
+  for (const int label : {kTitle, kWebLink, kMemoryLabel, kFreeLabel}) {
     FitWidthToText(GetDlgItem(dialog_, label));
   }
 
@@ -240,37 +240,38 @@ void Twndabout::Build() {
 
   // Owned by the dialog, so destroyed with it.
   const HWND tooltip = CreateTooltip(dialog_, 0);
-  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpAbrir), Utf16(texts::kAboutOpenHint));
-  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpNoAbrir), Utf16(texts::kAboutDontOpenHint));
+  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpenOption), Utf16(texts::kAboutOpenHint));
+  AddTooltipTool(tooltip, GetDlgItem(dialog_, kDontOpenOption), Utf16(texts::kAboutDontOpenHint));
 
-  SendMessageW(dialog_, DM_SETDEFID, kButton1, 0);
+  SendMessageW(dialog_, DM_SETDEFID, kOkButton, 0);
   SetFocus(button);
 }
 
 // The memory figures, and the option as it stands, so that "&Aceptar" at once keeps it.
-void Twndabout::FormCreate() {
+void AboutDialog::ShowMemoryAndOption() {
   const MemoryStatus memory = ReadMemoryStatus();
   SetDlgItemTextW(
-      dialog_, about_control::kTxMemory,
+      dialog_, about_control::kMemory,
       Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
   SetDlgItemTextW(
-      dialog_, about_control::kTxFree,
+      dialog_, about_control::kFreeMemory,
       Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
-  CheckRadioButton(dialog_, about_control::kOpAbrir, about_control::kOpNoAbrir,
-                   AutostartEnabled() ? about_control::kOpAbrir : about_control::kOpNoAbrir);
+  CheckRadioButton(
+      dialog_, about_control::kOpenOption, about_control::kDontOpenOption,
+      AutostartEnabled() ? about_control::kOpenOption : about_control::kDontOpenOption);
 }
 
-void Twndabout::Button1Click() {
-  SetAutostart(IsDlgButtonChecked(dialog_, about_control::kOpAbrir) == BST_CHECKED);
+void AboutDialog::ApplyStartOption() {
+  SetAutostart(IsDlgButtonChecked(dialog_, about_control::kOpenOption) == BST_CHECKED);
 }
 
-void Twndabout::LWEBClick2() {
+void AboutDialog::OpenWebLink() {
   OpenWebAddress(MONVIRTA_MAKER_URL);
 }
 
 // The other windows are enabled again before the dialog goes, so that the activation
 // returns to them and not to another program.
-void Twndabout::Close(int result) {
+void AboutDialog::Close(int result) {
   disabled_.Restore();
   EndDialog(dialog_, result);
 }
@@ -279,10 +280,10 @@ void Twndabout::Close(int result) {
 
 bool ShowAboutDialog(HINSTANCE instance) {
   ThreadWindowsDisabled disabled;
-  Twndabout about(instance, disabled);
+  AboutDialog about(instance, disabled);
   const INT_PTR result =
       RunEmptyDialog(instance, nullptr, Utf16(texts::kAboutCaption), kDialogStyle,
-                     &Twndabout::DialogProc, reinterpret_cast<LPARAM>(&about));
+                     &AboutDialog::DialogProc, reinterpret_cast<LPARAM>(&about));
   return result == IDOK;
 }
 

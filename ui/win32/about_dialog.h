@@ -8,17 +8,17 @@ namespace monvirta::win32 {
 
 // The dialog's controls by identifier. "&Aceptar" is the dialog's OK button.
 namespace about_control {
-inline constexpr int kButton1 = IDOK;
-inline constexpr int kImage1 = 100;
-inline constexpr int kLabel1 = 101;
-inline constexpr int kLabel2 = 102;
-inline constexpr int kLWEB = 103;
-inline constexpr int kLabel3 = 104;
-inline constexpr int kLabel4 = 105;
-inline constexpr int kTxMemory = 106;
-inline constexpr int kTxFree = 107;
-inline constexpr int kOpAbrir = 108;
-inline constexpr int kOpNoAbrir = 109;
+inline constexpr int kOkButton = IDOK;
+inline constexpr int kIcon = 100;
+inline constexpr int kTitle = 101;
+inline constexpr int kCredits = 102;
+inline constexpr int kWebLink = 103;
+inline constexpr int kMemoryLabel = 104;
+inline constexpr int kFreeLabel = 105;
+inline constexpr int kMemory = 106;
+inline constexpr int kFreeMemory = 107;
+inline constexpr int kOpenOption = 108;
+inline constexpr int kDontOpenOption = 109;
 }  // namespace about_control
 
 // Shows the dialog modally, centred on the screen, with the thread's other windows disabled

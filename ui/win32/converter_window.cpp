@@ -97,7 +97,8 @@ class RaisedFlag {
 
 }  // namespace
 
-TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFunction notify_icon)
+ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
+                                 NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
   RegisterWindowClass(instance, WindowProc);
   const SIZE outer = OuterSizeForClient(kClientWidth, kClientHeight, kStyle, kExStyle, kDesignDpi);
@@ -110,36 +111,37 @@ TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFu
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
   SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipShownMs);
 
-  // Tab order follows creation order: txtEuro, then txtPta.
+  // Tab order follows creation order: euro_field_, then peseta_field_.
   AmountEditEvents& field_events = *this;
-  txtEuro.emplace(window, kEuroFieldId, tooltip_, field_events);
-  txtPta.emplace(window, kPesetaFieldId, tooltip_, field_events);
+  euro_field_.emplace(window, kEuroFieldId, tooltip_, field_events);
+  peseta_field_.emplace(window, kPesetaFieldId, tooltip_, field_events);
   euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
-  engine_.emplace(*txtEuro, *txtPta);
+  engine_.emplace(*euro_field_, *peseta_field_);
   ApplyDpi(DpiOfWindow(window));
   tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
-  tray_actions_ = {[this] { actConfiguracionExecute(); },
-                   [this](POINT pointer) { ShowPopupMenu(pointer); }};
+  tray_actions_ = {[this] { Restore(); }, [this](POINT pointer) { ShowPopupMenu(pointer); }};
 }
 
-TwndIconic::~TwndIconic() {
+ConverterWindow::~ConverterWindow() {
   // Destroy the window while the fields and the engine it reports to still exist.
   window_.Reset();
 }
 
-LRESULT CALLBACK TwndIconic::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK ConverterWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<TwndIconic*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* self =
+        static_cast<ConverterWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->window_.Reset(window);
   }
-  auto* self = reinterpret_cast<TwndIconic*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<ConverterWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wparam, lparam);
   return GuardedCall(window, 0, [&] { return self->HandleMessage(message, wparam, lparam); });
 }
 
-LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_.get();
   if (tray_icon_) {
     // A click on the icon while a box is open would open another box or bring back the
@@ -162,16 +164,16 @@ LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                           reinterpret_cast<HWND>(lparam) != euro_label_ &&
                               reinterpret_cast<HWND>(lparam) != peseta_label_);
     case WM_SHOWWINDOW:
-      if (wparam) FormShow();
+      if (wparam) WindowShown();
       break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) {
-        FormActivate();
-        SetFocus(active_field_ ? active_field_->Handle() : txtEuro->Handle());
+        ApplyStoredPositionOnce();
+        SetFocus(active_field_ ? active_field_->Handle() : euro_field_->Handle());
       }
       return 0;
     case WM_SETFOCUS:
-      if (txtEuro) SetFocus(active_field_ ? active_field_->Handle() : txtEuro->Handle());
+      if (euro_field_) SetFocus(active_field_ ? active_field_->Handle() : euro_field_->Handle());
       return 0;
     case WM_NEXTDLGCTL:
       if (LOWORD(lparam) == 0) {
@@ -184,10 +186,10 @@ LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       ContextMenuRequested(lparam);
       return 0;
     case WM_CLOSE:
-      if (FormClose()) PostQuitMessage(0);
+      if (StoreOnClose()) PostQuitMessage(0);
       return 0;
     case WM_DESTROY:
-      FormDestroy();
+      WindowDestroyed();
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
@@ -212,7 +214,7 @@ LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void TwndIconic::ShowAtStartUp() {
+void ConverterWindow::ShowAtStartUp() {
   RECT outer;
   GetWindowRect(window_.get(), &outer);
   const POINT centre = ScreenCentredOrigin({outer.right - outer.left, outer.bottom - outer.top});
@@ -221,7 +223,7 @@ void TwndIconic::ShowAtStartUp() {
   SetForegroundWindow(window_.get());
 }
 
-bool TwndIconic::PreviewKeyDown(const MSG& message) {
+bool ConverterWindow::PreviewKeyDown(const MSG& message) {
   // Alt+letter arrives as WM_SYSKEYDOWN and is never a command.
   if (message.message != WM_KEYDOWN) return false;
   const HWND window = window_.get();
@@ -243,75 +245,75 @@ bool TwndIconic::PreviewKeyDown(const MSG& message) {
   return false;
 }
 
-void TwndIconic::Execute(Command command) {
+void ConverterWindow::Execute(Command command) {
   switch (command) {
     case Command::AcercaDe:
-      actAcercaDeExecute();
+      ShowAbout();
       break;
     case Command::Ayuda:
-      actAyudaExecute();
+      ShowHelp();
       break;
     case Command::Minimizar:
-      actMinimizarExecute();
+      Minimise();
       break;
     case Command::Salir:
-      actSalirExecute();
+      Exit();
       break;
     case Command::Configuracion:
-      actConfiguracionExecute();
+      Restore();
       break;
   }
 }
 
-void TwndIconic::ShowPopupMenu(POINT screen_point) {
-  const ScopedMenu menu = BuildPopupMenu(!actMinimizarVisible);
+void ConverterWindow::ShowPopupMenu(POINT screen_point) {
+  const ScopedMenu menu = BuildPopupMenu(!minimise_offered_);
   const UINT chosen =
       TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
                      screen_point.x, screen_point.y, 0, window_.get(), nullptr);
   if (const auto command = CommandForMenuId(chosen)) Execute(*command);
 }
 
-void TwndIconic::Close() {
+void ConverterWindow::Close() {
   SendMessageW(window_.get(), WM_CLOSE, 0, 0);
 }
 
-void TwndIconic::actAyudaExecute() {
+void ConverterWindow::ShowHelp() {
   const RaisedFlag box_open(box_open_);
   ShowHelpBox(instance_, application_window_, window_.get());
 }
 
-void TwndIconic::actSalirExecute() {
+void ConverterWindow::Exit() {
   Close();
 }
 
-void TwndIconic::actAcercaDeExecute() {
+void ConverterWindow::ShowAbout() {
   const RaisedFlag box_open(box_open_);
   ShowAboutDialog(instance_);
 }
 
-void TwndIconic::actMinimizarExecute() {
+void ConverterWindow::Minimise() {
   // The icon goes in before the window goes out: without a notification area to hold the
   // icon, the window stays where the user can reach it.
-  if (!tray_icon_->Add(TrayTipText(txtEuro->Text(), txtPta->Text()))) return;
+  if (!tray_icon_->Add(TrayTipText(euro_field_->Text(), peseta_field_->Text()))) return;
   ShowWindow(window_.get(), SW_HIDE);
-  actMinimizarVisible = false;
+  minimise_offered_ = false;
 }
 
-void TwndIconic::actConfiguracionExecute() {
+void ConverterWindow::Restore() {
   // A hidden window keeps its place; the activation gives the focus back to the field
   // that had it, without entering it again.
   ShowWindow(window_.get(), SW_SHOW);
   SetForegroundWindow(window_.get());
-  actMinimizarVisible = true;
+  minimise_offered_ = true;
   tray_icon_->Delete();
 }
 
-void TwndIconic::FormShow() {
+void ConverterWindow::WindowShown() {
   // The hidden owner window keeps the program off the taskbar.
   ShowWindow(application_window_, SW_HIDE);
 }
 
-void TwndIconic::FormActivate() {
+void ConverterWindow::ApplyStoredPositionOnce() {
   if (activated_) return;
   activated_ = true;
   Registry registry;
@@ -328,77 +330,78 @@ void TwndIconic::FormActivate() {
   }
 }
 
-bool TwndIconic::FormClose() {
+bool ConverterWindow::StoreOnClose() {
   StorePositionAndTexts();
   return true;
 }
 
-void TwndIconic::FormDestroy() {
+void ConverterWindow::WindowDestroyed() {
   // Also reached when the construction failed before the icon existed.
   if (tray_icon_) tray_icon_->Delete();
 }
 
-void TwndIconic::StorePositionAndTexts() {
+void ConverterWindow::StorePositionAndTexts() {
   // A window in the notification area is hidden but keeps its place: the one it had
   // before it was hidden is stored.
   RECT outer;
   GetWindowRect(window_.get(), &outer);
   Registry registry;
-  StorePositionAndValues(registry, {outer.left, outer.top}, txtEuro->Text(), txtPta->Text());
+  StorePositionAndValues(registry, {outer.left, outer.top}, euro_field_->Text(),
+                         peseta_field_->Text());
 }
 
-void TwndIconic::FormKeyDown(WORD& key) {
+void ConverterWindow::WindowKeyDown(WORD& key) {
   if (key == VK_UP || key == VK_DOWN) {
     SendMessageW(window_.get(), WM_NEXTDLGCTL, key == VK_UP ? 1 : 0, 0);
     key = 0;
   }
 }
 
-void TwndIconic::FormKeyPress(wchar_t& key) {
+void ConverterWindow::WindowKeyPress(wchar_t& key) {
   if (const auto command = CommandForTypedChar(key)) Execute(*command);
 }
 
-void TwndIconic::txtEuroKeyPress(wchar_t& key) {
-  if (key == L'\r') SetFocus(txtPta->Handle());
+void ConverterWindow::EuroFieldKeyPress(wchar_t& key) {
+  if (key == L'\r') SetFocus(peseta_field_->Handle());
   if (key == L'.') key = L',';
 }
 
-void TwndIconic::txtPtaKeyPress(wchar_t& key) {
-  if (key == L'\r') SetFocus(txtEuro->Handle());
+void ConverterWindow::PesetaFieldKeyPress(wchar_t& key) {
+  if (key == L'\r') SetFocus(euro_field_->Handle());
   if (key == L'.') key = L',';
 }
 
-void TwndIconic::FieldKeyDown(AmountEdit&, WORD& key) {
-  FormKeyDown(key);
+void ConverterWindow::FieldKeyDown(AmountEdit&, WORD& key) {
+  WindowKeyDown(key);
 }
 
-void TwndIconic::FieldKeyPress(AmountEdit& field, wchar_t& character) {
-  FormKeyPress(character);
-  if (&field == &*txtEuro) {
-    txtEuroKeyPress(character);
+void ConverterWindow::FieldKeyPress(AmountEdit& field, wchar_t& character) {
+  WindowKeyPress(character);
+  if (&field == &*euro_field_) {
+    EuroFieldKeyPress(character);
   } else {
-    txtPtaKeyPress(character);
+    PesetaFieldKeyPress(character);
   }
 }
 
-void TwndIconic::FieldFocused(AmountEdit& field, bool by_left_click) {
+void ConverterWindow::FieldFocused(AmountEdit& field, bool by_left_click) {
   // Only a move from elsewhere in the window counts as entering the field, not the focus
   // coming back to it after the window was inactive.
   if (&field == active_field_) return;
   active_field_ = &field;
   if (!by_left_click) field.SelectAll();
-  if (&field == &*txtEuro) {
+  if (&field == &*euro_field_) {
     engine_->txtEuroEnter();
   } else {
     engine_->txtPtaEnter();
   }
 }
 
-void TwndIconic::FieldContextMenu(AmountEdit&, LPARAM screen_point) {
+void ConverterWindow::FieldContextMenu(AmountEdit&, LPARAM screen_point) {
   ContextMenuRequested(screen_point);
 }
 
-void TwndIconic::ContextMenuRequested(LPARAM screen_point) {
+void ConverterWindow::ContextMenuRequested(LPARAM screen_point) {
   POINT point{GET_X_LPARAM(screen_point), GET_Y_LPARAM(screen_point)};
   if (point.x == -1 && point.y == -1) {
     // The keyboard's context-menu key: at the client origin.
@@ -408,8 +411,8 @@ void TwndIconic::ContextMenuRequested(LPARAM screen_point) {
   ShowPopupMenu(point);
 }
 
-void TwndIconic::FocusNextField(bool forward) {
-  const std::array<AmountEdit*, 2> tab_order{&*txtEuro, &*txtPta};
+void ConverterWindow::FocusNextField(bool forward) {
+  const std::array<AmountEdit*, 2> tab_order{&*euro_field_, &*peseta_field_};
   const size_t count = tab_order.size();
   size_t current = 0;
   while (current < count && tab_order[current] != active_field_) ++current;
@@ -417,10 +420,10 @@ void TwndIconic::FocusNextField(bool forward) {
   SetFocus(tab_order[(current + (forward ? 1 : count - 1)) % count]->Handle());
 }
 
-void TwndIconic::ApplyDpi(UINT dpi) {
+void ConverterWindow::ApplyDpi(UINT dpi) {
   ScopedFont form_font = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi);
   ScopedFont peseta_label_font = CreatePixelFont(L"MS Serif", 9, FW_NORMAL, dpi);
-  for (const HWND control : {txtEuro->Handle(), txtPta->Handle(), euro_label_}) {
+  for (const HWND control : {euro_field_->Handle(), peseta_field_->Handle(), euro_label_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(form_font.get()), TRUE);
   }
   SendMessageW(peseta_label_, WM_SETFONT, reinterpret_cast<WPARAM>(peseta_label_font.get()), TRUE);
@@ -428,8 +431,8 @@ void TwndIconic::ApplyDpi(UINT dpi) {
   form_font_ = std::move(form_font);
   peseta_label_font_ = std::move(peseta_label_font);
 
-  Place(txtEuro->Handle(), kEuroPlace, dpi);
-  Place(txtPta->Handle(), kPesetaPlace, dpi);
+  Place(euro_field_->Handle(), kEuroPlace, dpi);
+  Place(peseta_field_->Handle(), kPesetaPlace, dpi);
   Place(euro_label_, kEuroLabelPlace, dpi);
   Place(peseta_label_, kPesetaLabelPlace, dpi);
   const SIZE outer = OuterSizeForClient(ScaleForDpi(kClientWidth, dpi),
@@ -438,7 +441,7 @@ void TwndIconic::ApplyDpi(UINT dpi) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT TwndIconic::FieldColours(HDC dc, bool is_field) {
+LRESULT ConverterWindow::FieldColours(HDC dc, bool is_field) {
   if (is_field) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_INFOBK));

@@ -1,4 +1,4 @@
-// TwndIconic: the program's main window, a tiny always-on-top tool window with the euro
+// ConverterWindow: the program's main window, a tiny always-on-top tool window with the euro
 // field above the peseta field, its five commands, its keys and its popup menu.
 #pragma once
 
@@ -20,19 +20,19 @@ inline constexpr int kPesetaFieldId = 102;
 inline constexpr int kEuroLabelId = 103;
 inline constexpr int kPesetaLabelId = 104;
 
-class TwndIconic : private AmountEditEvents {
+class ConverterWindow : private AmountEditEvents {
  public:
   // Creates the window hidden, owned by the application's hidden window. The notification
   // icon goes through `notify_icon`.
-  TwndIconic(HINSTANCE instance, HWND application_window,
-             NotifyIconFunction notify_icon = &Shell_NotifyIconW);
-  virtual ~TwndIconic();
-  TwndIconic(const TwndIconic&) = delete;
-  TwndIconic& operator=(const TwndIconic&) = delete;
+  ConverterWindow(HINSTANCE instance, HWND application_window,
+                  NotifyIconFunction notify_icon = &Shell_NotifyIconW);
+  virtual ~ConverterWindow();
+  ConverterWindow(const ConverterWindow&) = delete;
+  ConverterWindow& operator=(const ConverterWindow&) = delete;
 
   HWND Handle() const { return window_.get(); }
 
-  // The first showing: centred on the screen, on top, active, focus in txtEuro.
+  // The first showing: centred on the screen, on top, active, focus in euro_field_.
   void ShowAtStartUp();
 
   // Key-down preview, run by the message loop before the key is translated or reaches
@@ -40,36 +40,36 @@ class TwndIconic : private AmountEditEvents {
   bool PreviewKeyDown(const MSG& message);
 
   void Execute(Command command);
-  // Opens PopupMenu1 with its top-left corner at a screen point; the chosen command runs
+  // Opens the popup menu with its top-left corner at a screen point; the chosen command runs
   // after the menu has closed.
   void ShowPopupMenu(POINT screen_point);
 
   // Closes the window as the close box does; closing the main window ends the program.
   void Close();
 
-  void actAyudaExecute();
-  void actSalirExecute();
+  void ShowHelp();
+  void Exit();
   // Virtual so that the key and menu tests can see which command ran.
-  virtual void actAcercaDeExecute();
-  virtual void actMinimizarExecute();
-  virtual void actConfiguracionExecute();
+  virtual void ShowAbout();
+  virtual void Minimise();
+  virtual void Restore();
 
  protected:
-  // Exactly one of actMinimizar and actConfiguracion is visible: "Minimizar" while the
+  // Exactly one of Minimise and Restore is offered: "Minimizar" while the
   // window is shown, "Mostrar" while it sits in the notification area.
-  bool actMinimizarVisible = true;
+  bool minimise_offered_ = true;
 
-  void FormShow();
+  void WindowShown();
   // Applies the stored position, at the first activation only.
-  void FormActivate();
+  void ApplyStoredPositionOnce();
   // Stores the position and the texts; a failure throws, which abandons the close.
   // Returns whether the close goes ahead.
-  bool FormClose();
-  void FormDestroy();
-  void FormKeyDown(WORD& key);
-  void FormKeyPress(wchar_t& key);
-  void txtEuroKeyPress(wchar_t& key);
-  void txtPtaKeyPress(wchar_t& key);
+  bool StoreOnClose();
+  void WindowDestroyed();
+  void WindowKeyDown(WORD& key);
+  void WindowKeyPress(wchar_t& key);
+  void EuroFieldKeyPress(wchar_t& key);
+  void PesetaFieldKeyPress(wchar_t& key);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -93,8 +93,8 @@ class TwndIconic : private AmountEditEvents {
   HWND tooltip_ = nullptr;
   HWND euro_label_ = nullptr;
   HWND peseta_label_ = nullptr;
-  std::optional<AmountEdit> txtEuro;
-  std::optional<AmountEdit> txtPta;
+  std::optional<AmountEdit> euro_field_;
+  std::optional<AmountEdit> peseta_field_;
   std::optional<ConversionEngine> engine_;
   ScopedFont form_font_;
   ScopedFont peseta_label_font_;

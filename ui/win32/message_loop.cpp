@@ -4,7 +4,7 @@
 
 namespace monvirta::win32 {
 
-void ProcessMessage(const MSG& message, TwndIconic& main_window) {
+void ProcessMessage(const MSG& message, ConverterWindow& main_window) {
   // A key whose preview failed is finished too.
   if (GuardedCall(main_window.Handle(), true,
                   [&] { return main_window.PreviewKeyDown(message); })) {
@@ -14,7 +14,7 @@ void ProcessMessage(const MSG& message, TwndIconic& main_window) {
   DispatchMessageW(&message);
 }
 
-int RunMessageLoop(TwndIconic& main_window) {
+int RunMessageLoop(ConverterWindow& main_window) {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) ProcessMessage(message, main_window);
   return static_cast<int>(message.wParam);

@@ -11,9 +11,9 @@ namespace monvirta::win32 {
 
 // One message: key preview, translation, dispatch. An error escaping the preview is
 // shown in the error box.
-void ProcessMessage(const MSG& message, TwndIconic& main_window);
+void ProcessMessage(const MSG& message, ConverterWindow& main_window);
 
 // Until the quit request; returns its exit code.
-int RunMessageLoop(TwndIconic& main_window);
+int RunMessageLoop(ConverterWindow& main_window);
 
 }  // namespace monvirta::win32
