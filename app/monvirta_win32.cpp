@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return application.Run();
   } catch (const std::exception& error) {
     // Start-up failed before any handler could show it.
-    monvirta::win32::ShowErrorBox(nullptr, error.what());
+    monvirta::win32::ShowErrorBox(nullptr, monvirta::ErrorBoxFor(error.what()));
     return 1;
   }
 }

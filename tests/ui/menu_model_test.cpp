@@ -7,33 +7,32 @@
 namespace monvirta {
 namespace {
 
-// The menu as a person reads it: captions with their shortcut letters, "-" for separators.
-std::string Describe(const std::vector<MenuEntry>& entries) {
+// The menu as a person reads it: the items' texts, "-" for separators.
+std::string Describe(const std::vector<MenuItem>& items) {
   std::string text;
-  for (const MenuEntry& entry : entries) {
+  for (const MenuItem& item : items) {
     if (!text.empty()) text += '|';
-    if (!entry.command) {
-      text += '-';
-      continue;
-    }
-    const Action& action = ActionFor(*entry.command);
-    text += action.caption;
-    if (action.shortcut) (text += '\t') += action.shortcut;
+    text += item.command ? item.text : "-";
   }
   return text;
 }
 
-TEST(PopupMenuEntries, ShowsMinimizarOrMostrarByState) {
-  EXPECT_EQ(Describe(PopupMenuEntries(false)),
-            "Minimizar\tM|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
-  EXPECT_EQ(Describe(PopupMenuEntries(true)), "Mostrar|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
+TEST(PopupMenu, ShowsMinimizarOrMostrarByState) {
+  EXPECT_EQ(Describe(PopupMenu(false)), "Minimizar\tM|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
+  EXPECT_EQ(Describe(PopupMenu(true)), "Mostrar|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
+}
+
+TEST(PopupMenu, EachItemRunsItsOwnCommand) {
+  EXPECT_EQ(PopupMenu(false).front().command, Command::Minimise);
+  EXPECT_EQ(PopupMenu(true).front().command, Command::Restore);
+  EXPECT_EQ(PopupMenu(true).back().command, Command::Exit);
 }
 
 TEST(ActionFor, HintsOfTheActions) {
-  EXPECT_EQ(ActionFor(Command::Minimizar).hint, "Minimiza el conversor");
-  EXPECT_EQ(ActionFor(Command::Salir).hint, "Cierra el conversor");
-  EXPECT_EQ(ActionFor(Command::Configuracion).hint, "Muestra el conversor");
-  EXPECT_EQ(ActionFor(Command::AcercaDe).hint, "");
+  EXPECT_EQ(ActionFor(Command::Minimise).hint, "Minimiza el conversor");
+  EXPECT_EQ(ActionFor(Command::Exit).hint, "Cierra el conversor");
+  EXPECT_EQ(ActionFor(Command::Restore).hint, "Muestra el conversor");
+  EXPECT_EQ(ActionFor(Command::ShowAbout).hint, "");
 }
 
 }  // namespace

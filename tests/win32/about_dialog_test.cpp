@@ -13,7 +13,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
-#include "registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 #include "resources/maker.h"
 
 namespace monvirta::win32 {

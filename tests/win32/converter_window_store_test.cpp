@@ -11,7 +11,7 @@
 #include "core/separators.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/utf16.h"
-#include "tests/win32/registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/converter_window.h"

@@ -13,7 +13,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
-#include "tests/win32/registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/win32/application_window.h"
@@ -35,20 +35,31 @@ using testing::ShownMenu;
 using testing::TypeText;
 
 // Records the commands whose targets come with the notification icon and the About
-// dialog; About can be made to fail so that the error path can be seen.
+// dialog; About can be made to fail so that the error path can be seen. Minimising is
+// seen as the offer of the icon, which is refused unless the test puts the window into
+// the notification area, where it stays visible so that its menu can be read.
 class RecordingWindow : public ConverterWindow {
  public:
   using ConverterWindow::ConverterWindow;
-  void ShowAbout() override {
-    commands.push_back(Command::AcercaDe);
+  void ShowAboutDialog() override {
+    commands.push_back(Command::ShowAbout);
     if (!about_error.empty()) throw std::runtime_error(about_error);
   }
-  void Minimise() override { commands.push_back(Command::Minimizar); }
-  void Restore() override { commands.push_back(Command::Configuracion); }
-  void SetInTray(bool in_tray) { minimise_offered_ = !in_tray; }
+  bool ShowIcon(std::string_view) override {
+    commands.push_back(Command::Minimise);
+    return icon_accepted;
+  }
+  void HideWindow() override {}
+  void ShowWindow() override { commands.push_back(Command::Restore); }
+  void SetInTray() {
+    icon_accepted = true;
+    Execute(Command::Minimise);
+    commands.clear();
+  }
 
   std::vector<Command> commands;
   std::string about_error;
+  bool icon_accepted = false;
 };
 
 class ConverterWindowTest : public ::testing::Test {
@@ -167,14 +178,14 @@ TEST_F(ConverterWindowTest, NavigationKeysMoveToTheOtherFieldFromEitherField) {
 TEST_F(ConverterWindowTest, CommandLettersRunAtKeyDownAndNeverReachTheField) {
   PressKey(window, 'M');
   PressKey(window, 'D');
-  EXPECT_EQ(window.commands, (std::vector<Command>{Command::Minimizar, Command::AcercaDe}));
+  EXPECT_EQ(window.commands, (std::vector<Command>{Command::Minimise, Command::ShowAbout}));
   EXPECT_EQ(EuroText(), L"");
 }
 
 TEST_F(ConverterWindowTest, ShiftMMinimisesThroughTheTypedCharacterWhichTheFieldDropsAgain) {
   TypeText(window, L"5");
   PressKey(window, 'M', /*shift=*/true);
-  EXPECT_EQ(window.commands, std::vector<Command>{Command::Minimizar});
+  EXPECT_EQ(window.commands, std::vector<Command>{Command::Minimise});
   EXPECT_EQ(EuroText(), L"5");
   EXPECT_EQ(PesetaText(), L"832");
 }
@@ -243,7 +254,7 @@ TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgram
 }
 
 TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMostrarInTray) {
-  window.SetInTray(true);
+  window.SetInTray();
   ShownMenu shown;
   ModalWatcher watcher([&] { shown = ReadAndCloseOpenMenu(); });
   SendMessageW(Euro(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Euro()), MAKELPARAM(-1, -1));
@@ -268,7 +279,7 @@ TEST_F(ConverterWindowTest, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
   SendMessageW(window.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Handle()),
                MAKELPARAM(-1, -1));
   ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(window.commands, std::vector<Command>{Command::AcercaDe});
+  EXPECT_EQ(window.commands, std::vector<Command>{Command::ShowAbout});
 }
 
 TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {

@@ -6,14 +6,14 @@ namespace monvirta::win32 {
 namespace {
 
 TEST(PopupMenu, ItemsCarryTheirCommandsIdentifiers) {
-  const ScopedMenu menu = BuildPopupMenu(false);
-  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 0)), Command::Minimizar);
-  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 2)), Command::AcercaDe);
-  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 3)), Command::Ayuda);
-  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 5)), Command::Salir);
+  const ScopedMenu menu = BuildPopupMenu(PopupMenu(/*minimised=*/false));
+  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 0)), Command::Minimise);
+  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 2)), Command::ShowAbout);
+  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 3)), Command::ShowHelp);
+  EXPECT_EQ(CommandForMenuId(GetMenuItemID(menu.get(), 5)), Command::Exit);
   EXPECT_EQ(CommandForMenuId(0), std::nullopt);  // the menu closed without a choice
-  const ScopedMenu in_tray = BuildPopupMenu(true);
-  EXPECT_EQ(CommandForMenuId(GetMenuItemID(in_tray.get(), 0)), Command::Configuracion);
+  const ScopedMenu in_tray = BuildPopupMenu(PopupMenu(/*minimised=*/true));
+  EXPECT_EQ(CommandForMenuId(GetMenuItemID(in_tray.get(), 0)), Command::Restore);
 }
 
 }  // namespace

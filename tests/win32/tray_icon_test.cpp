@@ -52,16 +52,18 @@ Host* host = nullptr;
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (host && host->icon) {
-    const TrayActions actions{[] {
-                                ++host->restores;
-                                ShowWindow(host->icon->window(), SW_SHOW);
-                                host->icon->Delete();
-                              },
+    const auto restore = [] {
+      ++host->restores;
+      ShowWindow(host->icon->window(), SW_SHOW);
+      host->icon->Delete();
+    };
+    const TrayActions actions{restore,
                               [](POINT at) {
                                 host->menus.push_back(at);
                                 host->foreground_at_menu =
                                     GetForegroundWindow() == host->icon->window();
-                              }};
+                              },
+                              restore};
     if (RouteTrayMessage(*host->icon, message, lparam, actions)) return 0;
     host->passed_on.push_back(message);
   }

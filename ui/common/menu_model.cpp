@@ -6,12 +6,19 @@ namespace monvirta {
 namespace {
 
 constexpr std::array<Action, 5> kActions = {{
-    {Command::AcercaDe, "Acerca de...", 'D', ""},
-    {Command::Ayuda, "Ayuda", 'A', ""},
-    {Command::Minimizar, "Minimizar", 'M', "Minimiza el conversor"},
-    {Command::Salir, "Salir", 'S', "Cierra el conversor"},
-    {Command::Configuracion, "Mostrar", 0, "Muestra el conversor"},
+    {Command::ShowAbout, "Acerca de...", 'D', ""},
+    {Command::ShowHelp, "Ayuda", 'A', ""},
+    {Command::Minimise, "Minimizar", 'M', "Minimiza el conversor"},
+    {Command::Exit, "Salir", 'S', "Cierra el conversor"},
+    {Command::Restore, "Mostrar", 0, "Muestra el conversor"},
 }};
+
+MenuItem ItemFor(Command command) {
+  const Action& action = ActionFor(command);
+  std::string text(action.caption);
+  if (action.shortcut != 0) (text += '\t') += action.shortcut;
+  return {command, std::move(text)};
+}
 
 }  // namespace
 
@@ -22,14 +29,14 @@ const Action& ActionFor(Command command) {
   return kActions.back();  // unreachable: every Command has an entry
 }
 
-std::vector<MenuEntry> PopupMenuEntries(bool in_tray) {
+std::vector<MenuItem> PopupMenu(bool minimised) {
   return {
-      {in_tray ? Command::Configuracion : Command::Minimizar},
-      {std::nullopt},
-      {Command::AcercaDe},
-      {Command::Ayuda},
-      {std::nullopt},
-      {Command::Salir},
+      ItemFor(minimised ? Command::Restore : Command::Minimise),
+      {},
+      ItemFor(Command::ShowAbout),
+      ItemFor(Command::ShowHelp),
+      {},
+      ItemFor(Command::Exit),
   };
 }
 

@@ -1,10 +1,13 @@
+// The converter window's actions and its popup menu, the same on the window and on the
+// status icon.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/common/key_command.h"
+#include "ui/common/command.h"
 
 namespace monvirta {
 
@@ -18,13 +21,16 @@ struct Action {
 
 const Action& ActionFor(Command command);
 
-// One line of the popup menu: an action's item, or a separator (no command).
-struct MenuEntry {
+// One line of the popup menu: an action's item, or a separator (no command, no text).
+// An item's text is its caption, a tab and its shortcut letter when it has one.
+// ActionFor(Command::Minimise) → "Minimizar\tM";  ActionFor(Command::Restore) → "Mostrar"
+struct MenuItem {
   std::optional<Command> command;
+  std::string text;
 };
 
 // The popup menu, top to bottom, with only the visible items: "Mostrar" while the window
-// sits in the notification area, "Minimizar" otherwise.
-std::vector<MenuEntry> PopupMenuEntries(bool in_tray);
+// is minimised (in the status area or on the taskbar), "Minimizar" otherwise.
+std::vector<MenuItem> PopupMenu(bool minimised);
 
 }  // namespace monvirta

@@ -28,4 +28,15 @@ void StorePositionAndValues(Registry& registry, Point position, std::string_view
   registry.CloseKey();
 }
 
+StoredPosition RegistryPositionStore::Read() {
+  Registry registry;
+  return ReadStoredPosition(registry);
+}
+
+void RegistryPositionStore::Store(Point position, std::string_view euro_text,
+                                  std::string_view peseta_text) {
+  Registry registry;
+  StorePositionAndValues(registry, position, euro_text, peseta_text);
+}
+
 }  // namespace monvirta

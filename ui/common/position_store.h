@@ -24,4 +24,20 @@ StoredPosition ReadStoredPosition(Registry& registry);
 void StorePositionAndValues(Registry& registry, Point position, std::string_view euro_text,
                             std::string_view peseta_text);
 
+// Where the converter window keeps its position and last values; tests stand in their own.
+class PositionStore {
+ public:
+  virtual ~PositionStore() = default;
+  virtual StoredPosition Read() = 0;
+  // Throws (RegistryError) when a value cannot be written.
+  virtual void Store(Point position, std::string_view euro_text, std::string_view peseta_text) = 0;
+};
+
+// The per-user settings key, opened afresh for each reading and each storing.
+class RegistryPositionStore final : public PositionStore {
+ public:
+  StoredPosition Read() override;
+  void Store(Point position, std::string_view euro_text, std::string_view peseta_text) override;
+};
+
 }  // namespace monvirta

@@ -12,6 +12,7 @@
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "platform/registry.h"
+#include "ui/common/field_keys.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/position_store.h"
 #include "ui/common/texts.h"
@@ -134,15 +135,15 @@ void ConverterWindow::SetToolWindow(bool tool) {
 
 void ConverterWindow::RunCommand(Command command) {
   switch (command) {
-    case Command::AcercaDe:
+    case Command::ShowAbout:
       return actAcercaDeExecute();
-    case Command::Ayuda:
+    case Command::ShowHelp:
       return actAyudaExecute();
-    case Command::Minimizar:
+    case Command::Minimise:
       return actMinimizarExecute();
-    case Command::Salir:
+    case Command::Exit:
       return actSalirExecute();
-    case Command::Configuracion:
+    case Command::Restore:
       return actConfiguracionExecute();
   }
 }
@@ -203,15 +204,12 @@ void ConverterWindow::RButtonUp() {
 
 void ConverterWindow::ShowPopupMenu(const QPoint& global_position) {
   QMenu menu;
-  for (const MenuEntry& entry : PopupMenuEntries(in_tray_)) {
-    if (!entry.command) {
+  for (const MenuItem& item : PopupMenu(in_tray_)) {
+    if (!item.command) {
       menu.addSeparator();
       continue;
     }
-    const Action& action = ActionFor(*entry.command);
-    QString caption = Text(action.caption);
-    if (action.shortcut != 0) caption += QStringLiteral("\t") + QLatin1Char(action.shortcut);
-    menu.addAction(caption)->setData(static_cast<int>(*entry.command));
+    menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(*item.command));
   }
   // The chosen command runs once the menu has closed.
   if (const QAction* chosen = menu.exec(global_position)) {
@@ -243,8 +241,10 @@ void ConverterWindow::FieldEntered(QLineEdit& field) {
 bool ConverterWindow::FieldKeyPress(QLineEdit& field, QKeyEvent& key) {
   // 1. Command letters, at key-down, with no Shift, Ctrl or Alt: nothing reaches the field.
   if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
-    if (const auto command = CommandForKey(static_cast<char32_t>(key.key()), ModifiersOf(key))) {
-      RunCommand(*command);
+    const KeyDownAction action =
+        ActionForKeyDown({KeyName::Letter, static_cast<char32_t>(key.key()), ModifiersOf(key)});
+    if (action.command) {
+      RunCommand(*action.command);
       return true;
     }
   }
@@ -264,7 +264,7 @@ bool ConverterWindow::FieldKeyPress(QLineEdit& field, QKeyEvent& key) {
   // 4. The typed character: FormKeyPress, then the field's key press, then the field.
   const char32_t typed = TypedChar(key);
   if (typed == 0) return false;
-  if (const auto command = CommandForTypedChar(typed)) RunCommand(*command);
+  if (const auto command = ActionForTypedChar(typed).command) RunCommand(*command);
   if (typed == U'\r') {
     MoveFocusTo(OtherField(field), Qt::TabFocusReason);
   } else if (typed == U'.') {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "core/engine.h"
-#include "ui/common/key_command.h"
+#include "ui/common/command.h"
 #include "ui/qt/amount_field.h"
 #include "ui/qt/status_area.h"
 

@@ -17,8 +17,10 @@
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "resources/maker.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/win32/handler_errors.h"
+#include "ui/win32/scaled_layout.h"
 #include "ui/win32/screen_centre.h"
 
 namespace monvirta::win32 {
@@ -28,14 +30,7 @@ constexpr COLORREF kMaroon = RGB(128, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-// Places at 96 DPI, in client pixels.
-constexpr RECT Place(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
-}
-constexpr SIZE kClient{198, 166};
-constexpr RECT kCreditsRule = Place(5, 96, 186, 5);
-constexpr RECT kMemoryRule = Place(3, 128, 188, 5);
-constexpr RECT kOptionPanel = Place(4, 134, 114, 27);
+constexpr const layout::AboutLayout& kLayout = layout::kAbout;
 
 // The program's other windows take no input while the dialog is open.
 class ThreadWindowsDisabled {
@@ -96,7 +91,7 @@ class AboutDialog {
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   HWND AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
-                  RECT place, HFONT font);
+                  const layout::Place& place, HFONT font);
   void Close(int result);
 
   void ShowMemoryAndOption();
@@ -168,11 +163,11 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       const PaintDc paint(dialog_);
       // The two bottom lines and the panel's raised edge.
-      RECT credits_rule = ScaleForDpi(kCreditsRule, dpi_);
-      RECT memory_rule = ScaleForDpi(kMemoryRule, dpi_);
-      RECT option_panel = ScaleForDpi(kOptionPanel, dpi_);
-      DrawEdge(paint.get(), &credits_rule, EDGE_ETCHED, BF_BOTTOM);
-      DrawEdge(paint.get(), &memory_rule, EDGE_ETCHED, BF_BOTTOM);
+      RECT upper_rule = PlaceRect(kLayout.upper_rule, dpi_);
+      RECT lower_rule = PlaceRect(kLayout.lower_rule, dpi_);
+      RECT option_panel = PlaceRect(kLayout.option_panel, dpi_);
+      DrawEdge(paint.get(), &upper_rule, EDGE_ETCHED, BF_BOTTOM);
+      DrawEdge(paint.get(), &lower_rule, EDGE_ETCHED, BF_BOTTOM);
       DrawEdge(paint.get(), &option_panel, BDR_RAISEDINNER, BF_RECT);
       return TRUE;
     }
@@ -181,21 +176,21 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 HWND AboutDialog::AddControl(const wchar_t* window_class, std::string_view text, DWORD style,
-                             int id, RECT place, HFONT font) {
+                             int id, const layout::Place& place, HFONT font) {
   return CreateChildControl(dialog_, window_class, Utf16(text).c_str(), style, id,
-                            ScaleForDpi(place, dpi_), font);
+                            PlaceRect(place, dpi_), font);
 }
 
 void AboutDialog::Build() {
   dpi_ = DpiOfWindow(dialog_);
-  title_font_ = CreatePixelFont(L"Arial", 12, FW_BOLD, dpi_);
-  credits_font_ = CreatePixelFont(L"Times New Roman", 11, FW_NORMAL, dpi_);
-  figures_font_ = CreatePixelFont(L"Arial", 11, FW_NORMAL, dpi_);
-  form_font_ = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi_);
+  title_font_ = CreateLayoutFont(kLayout.title_font, dpi_);
+  credits_font_ = CreateLayoutFont(kLayout.credits_font, dpi_);
+  figures_font_ = CreateLayoutFont(kLayout.memory_font, dpi_);
+  form_font_ = CreateLayoutFont(kLayout.form_font, dpi_);
 
-  const SIZE outer =
-      OuterSizeForClient(ScaleForDpi(kClient.cx, dpi_), ScaleForDpi(kClient.cy, dpi_), kDialogStyle,
-                         GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
+  const SIZE outer = OuterSizeForClient(ScaleForDpi(kLayout.client.width, dpi_),
+                                        ScaleForDpi(kLayout.client.height, dpi_), kDialogStyle,
+                                        GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
   const POINT centred = ScreenCentredOrigin(outer);
   SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -205,35 +200,34 @@ void AboutDialog::Build() {
   using namespace about_control;
   const HWND button =
       AddControl(WC_BUTTONW, texts::kAboutOk, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkButton,
-                 Place(121, 135, 71, 25), form_font_.get());
+                 kLayout.ok_button, form_font_.get());
   AddControl(WC_BUTTONW, texts::kAboutOpen, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, kOpenOption,
-             Place(kOptionPanel.left + 2, kOptionPanel.top + 5, 44, 17), form_font_.get());
+             Inside(kLayout.option_panel, kLayout.open_option), form_font_.get());
   AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kDontOpenOption,
-             Place(kOptionPanel.left + 52, kOptionPanel.top + 6, 61, 17), form_font_.get());
+             Inside(kLayout.option_panel, kLayout.dont_open_option), form_font_.get());
 
   constexpr DWORD kLabel = SS_NOPREFIX;
-  const HWND image = AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kIcon,
-                                Place(2, 2, 33, 33), nullptr);
-  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kTitle,
-             Place(38, 0, 132, 15), title_font_.get());
-  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kCredits, Place(20, 40, 169, 43),
+  const HWND image =
+      AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kIcon, kLayout.icon, nullptr);
+  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kTitle, kLayout.title,
+             title_font_.get());
+  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kCredits, kLayout.credits,
              credits_font_.get());
   AddControl(WC_STATICW, MONVIRTA_MAKER_URL, kLabel | SS_RIGHT | SS_NOTIFY, kWebLink,
-             Place(71, 84, 118, 13), form_font_.get());
+             kLayout.web_link, form_font_.get());
   AddControl(WC_STATICW, texts::kAboutMemoryLabel, kLabel | SS_LEFTNOWORDWRAP, kMemoryLabel,
-             Place(4, 102, 72, 14), figures_font_.get());
+             kLayout.memory_label, figures_font_.get());
   AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kFreeLabel,
-             Place(9, 116, 66, 14), figures_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, Place(84, 102, 108, 15),
-             figures_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kFreeMemory, Place(84, 116, 108, 15),
+             kLayout.free_label, figures_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, kLayout.memory_value, figures_font_.get());
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kFreeMemory, kLayout.free_value,
              figures_font_.get());
 
   for (const int label : {kTitle, kWebLink, kMemoryLabel, kFreeLabel}) {
     FitWidthToText(GetDlgItem(dialog_, label));
   }
 
-  const int icon_size = ScaleForDpi(32, dpi_);
+  const int icon_size = ScaleForDpi(kLayout.icon_size, dpi_);
   icon_.Reset(
       static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON, icon_size, icon_size, 0)));
   if (icon_) SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);

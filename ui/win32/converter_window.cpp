@@ -3,43 +3,30 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <exception>
 #include <vector>
 
 #include "core/error.h"
-#include "platform/registry.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
-#include "ui/common/position_store.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
-#include "ui/common/tray_tip.h"
-#include "ui/common/window_position.h"
 #include "ui/win32/about_dialog.h"
+#include "ui/win32/error_box.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/help_box.h"
 #include "ui/win32/popup_menu.h"
-#include "ui/win32/screen_centre.h"
+#include "ui/win32/scaled_layout.h"
 
 namespace monvirta::win32 {
 namespace {
 
+// Other programs and the tests find the window by this class name.
 constexpr wchar_t kWindowClass[] = L"TwndIconic";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // A tool window has no taskbar button and is left out of the task switcher.
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-constexpr int kClientWidth = 115;
-constexpr int kClientHeight = 38;
-constexpr UINT kTooltipDelayMs = 500;
-constexpr UINT kTooltipShownMs = 2500;
-
-struct ControlPlace {
-  int left, top, width, height;
-};
-constexpr ControlPlace kEuroPlace{0, 0, 91, 19};
-constexpr ControlPlace kPesetaPlace{0, 18, 91, 19};
-constexpr ControlPlace kEuroLabelPlace{91, 2, 6, 13};
-constexpr ControlPlace kPesetaLabelPlace{90, 24, 14, 11};
+constexpr const layout::ConverterLayout& kLayout = layout::kConverter;
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   WNDCLASSEXW window_class{};
@@ -54,26 +41,21 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
-void Place(HWND control, const ControlPlace& place, UINT dpi) {
-  MoveWindow(control, ScaleForDpi(place.left, dpi), ScaleForDpi(place.top, dpi),
-             ScaleForDpi(place.width, dpi), ScaleForDpi(place.height, dpi), TRUE);
-}
-
 HWND CreateLabel(HWND parent, int id, std::string_view caption) {
   return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(), SS_LEFT | SS_NOPREFIX, id,
                             {});
+}
+
+void PlaceControl(HWND control, const layout::Place& place, UINT dpi) {
+  const RECT scaled = PlaceRect(place, dpi);
+  ::MoveWindow(control, scaled.left, scaled.top, scaled.right - scaled.left,
+               scaled.bottom - scaled.top, TRUE);
 }
 
 BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
   reinterpret_cast<std::vector<Rect>*>(monitors)->push_back(
       {place->left, place->top, place->right, place->bottom});
   return TRUE;
-}
-
-std::vector<Rect> MonitorRects() {
-  std::vector<Rect> monitors;
-  EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&monitors));
-  return monitors;
 }
 
 // The icon in the size the notification area shows; shared, so the system keeps it.
@@ -83,17 +65,11 @@ HICON SmallIcon(HINSTANCE instance) {
                                        LR_SHARED));
 }
 
-// Raised for as long as it lives.
-class RaisedFlag {
- public:
-  explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RaisedFlag() { flag_ = false; }
-  RaisedFlag(const RaisedFlag&) = delete;
-  RaisedFlag& operator=(const RaisedFlag&) = delete;
-
- private:
-  bool& flag_;
-};
+RECT OuterRect(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return outer;
+}
 
 }  // namespace
 
@@ -101,30 +77,31 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
                                  NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
   RegisterWindowClass(instance, WindowProc);
-  const SIZE outer = OuterSizeForClient(kClientWidth, kClientHeight, kStyle, kExStyle, kDesignDpi);
+  const SIZE outer =
+      OuterSizeForClient(kLayout.client.width, kLayout.client.height, kStyle, kExStyle, kDesignDpi);
   CreateWindowExW(kExStyle, kWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0, 0,
                   outer.cx, outer.cy, application_window, nullptr, instance, this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
   tooltip_ = CreateTooltip(window, TTS_NOPREFIX);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipShownMs);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, layout::kToolTipDelayMs);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, layout::kToolTipShownMs);
 
-  // Tab order follows creation order: euro_field_, then peseta_field_.
+  // Tab order follows creation order: the euro field, then the peseta field.
   AmountEditEvents& field_events = *this;
   euro_field_.emplace(window, kEuroFieldId, tooltip_, field_events);
   peseta_field_.emplace(window, kPesetaFieldId, tooltip_, field_events);
   euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
-  engine_.emplace(*euro_field_, *peseta_field_);
   ApplyDpi(DpiOfWindow(window));
   tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
-  tray_actions_ = {[this] { Restore(); }, [this](POINT pointer) { ShowPopupMenu(pointer); }};
+  behaviour_.emplace(static_cast<ConverterView&>(*this), position_store_, *euro_field_,
+                     *peseta_field_);
 }
 
 ConverterWindow::~ConverterWindow() {
-  // Destroy the window while the fields and the engine it reports to still exist.
+  // Destroy the window while the fields and the behaviour it reports to still exist.
   window_.Reset();
 }
 
@@ -143,17 +120,21 @@ LRESULT CALLBACK ConverterWindow::WindowProc(HWND window, UINT message, WPARAM w
 
 LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_.get();
-  if (tray_icon_) {
-    // A click on the icon while a box is open would open another box or bring back the
-    // window under it.
-    if (message == tray_icon_->callback_message() && box_open_) return 0;
-    if (RouteTrayMessage(*tray_icon_, message, lparam, tray_actions_)) return 0;
-  }
+  if (!behaviour_) return DefWindowProcW(window, message, wparam, lparam);
+  // The routing brings the window to the foreground before it asks for the menu; while a
+  // box is open the click must not even do that.
+  if (message == tray_icon_->callback_message() && behaviour_->BoxOpen()) return 0;
+  const TrayActions tray_actions{[this] { behaviour_->IconDoubleClicked(); },
+                                 [this](POINT pointer) {
+                                   behaviour_->IconMenuRequested({pointer.x, pointer.y});
+                                 },
+                                 [this] { behaviour_->IconLost(); }};
+  if (RouteTrayMessage(*tray_icon_, message, lparam, tray_actions)) return 0;
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wparam) == EN_CHANGE && engine_) {
-        if (LOWORD(wparam) == kEuroFieldId) engine_->txtEuroChange();
-        if (LOWORD(wparam) == kPesetaFieldId) engine_->txtPtaChange();
+      if (HIWORD(wparam) == EN_CHANGE) {
+        if (LOWORD(wparam) == kEuroFieldId) behaviour_->FieldChanged(Field::Euro);
+        if (LOWORD(wparam) == kPesetaFieldId) behaviour_->FieldChanged(Field::Peseta);
         return 0;
       }
       break;
@@ -164,44 +145,31 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
                           reinterpret_cast<HWND>(lparam) != euro_label_ &&
                               reinterpret_cast<HWND>(lparam) != peseta_label_);
     case WM_SHOWWINDOW:
-      if (wparam) WindowShown();
+      // The hidden owner window keeps the program off the taskbar.
+      if (wparam) ::ShowWindow(application_window_, SW_HIDE);
       break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) {
-        ApplyStoredPositionOnce();
-        SetFocus(active_field_ ? active_field_->Handle() : euro_field_->Handle());
+        behaviour_->Activated();
+        SetFocus(FieldControl(behaviour_->FieldToFocus()).Handle());
       }
       return 0;
     case WM_SETFOCUS:
-      if (euro_field_) SetFocus(active_field_ ? active_field_->Handle() : euro_field_->Handle());
-      return 0;
-    case WM_NEXTDLGCTL:
-      if (LOWORD(lparam) == 0) {
-        FocusNextField(wparam == 0);
-      } else {
-        SetFocus(reinterpret_cast<HWND>(wparam));
-      }
+      SetFocus(FieldControl(behaviour_->FieldToFocus()).Handle());
       return 0;
     case WM_CONTEXTMENU:
       ContextMenuRequested(lparam);
       return 0;
     case WM_CLOSE:
-      if (StoreOnClose()) PostQuitMessage(0);
+      if (behaviour_->CloseRequested()) PostQuitMessage(0);
       return 0;
     case WM_DESTROY:
-      WindowDestroyed();
+      tray_icon_->Delete();
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      if (wparam) {
-        // Stored as on close, so that the log-off loses nothing; there is nobody left to
-        // tell of a failure.
-        try {
-          StorePositionAndTexts();
-        } catch (const std::exception&) {
-        }
-      }
+      if (wparam) behaviour_->SessionEnding();
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
@@ -215,12 +183,11 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
 }
 
 void ConverterWindow::ShowAtStartUp() {
-  RECT outer;
-  GetWindowRect(window_.get(), &outer);
-  const POINT centre = ScreenCentredOrigin({outer.right - outer.left, outer.bottom - outer.top});
-  SetWindowPos(window_.get(), HWND_TOPMOST, centre.x, centre.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-  ShowWindow(window_.get(), SW_SHOW);
-  SetForegroundWindow(window_.get());
+  const HWND window = window_.get();
+  behaviour_->PlaceAtStartUp();
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ::ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
 }
 
 bool ConverterWindow::PreviewKeyDown(const MSG& message) {
@@ -229,200 +196,147 @@ bool ConverterWindow::PreviewKeyDown(const MSG& message) {
   const HWND window = window_.get();
   if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
   if (!IsWindowEnabled(window)) return false;
-  const KeyModifiers modifiers{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
-                               GetKeyState(VK_MENU) < 0};
-  const WPARAM key = message.wParam;
-  if (key >= 'A' && key <= 'Z') {
-    if (const auto command = CommandForKey(static_cast<char32_t>(key), modifiers)) {
-      Execute(*command);
-      return true;
-    }
+  KeyDown key{KeyName::Other,
+              0,
+              {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0}};
+  if (message.wParam >= 'A' && message.wParam <= 'Z') {
+    key.name = KeyName::Letter;
+    key.letter = static_cast<char32_t>(message.wParam);
+  } else if (message.wParam == VK_TAB) {
+    key.name = KeyName::Tab;
+  } else {
+    // Up and Down are the fields' own (FieldKeyDown).
+    return false;
   }
-  if (key == VK_TAB && !modifiers.ctrl) {
-    FocusNextField(!modifiers.shift);
-    return true;
-  }
-  return false;
+  return behaviour_->KeyDown(key);
 }
 
 void ConverterWindow::Execute(Command command) {
-  switch (command) {
-    case Command::AcercaDe:
-      ShowAbout();
-      break;
-    case Command::Ayuda:
-      ShowHelp();
-      break;
-    case Command::Minimizar:
-      Minimise();
-      break;
-    case Command::Salir:
-      Exit();
-      break;
-    case Command::Configuracion:
-      Restore();
-      break;
-  }
+  behaviour_->Run(command);
 }
 
-void ConverterWindow::ShowPopupMenu(POINT screen_point) {
-  const ScopedMenu menu = BuildPopupMenu(!minimise_offered_);
-  const UINT chosen =
-      TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                     screen_point.x, screen_point.y, 0, window_.get(), nullptr);
-  if (const auto command = CommandForMenuId(chosen)) Execute(*command);
+void ConverterWindow::HideWindow() {
+  ::ShowWindow(window_.get(), SW_HIDE);
 }
 
-void ConverterWindow::Close() {
+bool ConverterWindow::MinimiseToTaskbar() {
+  // A tool window has no taskbar button to minimise to.
+  return false;
+}
+
+void ConverterWindow::ShowWindow() {
+  // A hidden window keeps its place; the activation gives the focus back to the field
+  // that had it, without entering it again.
+  ::ShowWindow(window_.get(), SW_SHOW);
+  SetForegroundWindow(window_.get());
+}
+
+void ConverterWindow::CloseWindow() {
   SendMessageW(window_.get(), WM_CLOSE, 0, 0);
 }
 
-void ConverterWindow::ShowHelp() {
-  const RaisedFlag box_open(box_open_);
-  ShowHelpBox(instance_, application_window_, window_.get());
+Point ConverterWindow::WindowPosition() const {
+  const RECT outer = OuterRect(window_.get());
+  return {outer.left, outer.top};
 }
 
-void ConverterWindow::Exit() {
-  Close();
+Size ConverterWindow::WindowSize() const {
+  const RECT outer = OuterRect(window_.get());
+  return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void ConverterWindow::ShowAbout() {
-  const RaisedFlag box_open(box_open_);
-  ShowAboutDialog(instance_);
+void ConverterWindow::MoveWindow(Point outer_top_left) {
+  SetWindowPos(window_.get(), nullptr, outer_top_left.x, outer_top_left.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ConverterWindow::Minimise() {
-  // The icon goes in before the window goes out: without a notification area to hold the
-  // icon, the window stays where the user can reach it.
-  if (!tray_icon_->Add(TrayTipText(euro_field_->Text(), peseta_field_->Text()))) return;
-  ShowWindow(window_.get(), SW_HIDE);
-  minimise_offered_ = false;
+Point ConverterWindow::ClientOrigin() const {
+  POINT origin{0, 0};
+  ClientToScreen(window_.get(), &origin);
+  return {origin.x, origin.y};
 }
 
-void ConverterWindow::Restore() {
-  // A hidden window keeps its place; the activation gives the focus back to the field
-  // that had it, without entering it again.
-  ShowWindow(window_.get(), SW_SHOW);
-  SetForegroundWindow(window_.get());
-  minimise_offered_ = true;
+Rect ConverterWindow::PrimaryScreen() const {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::vector<Rect> ConverterWindow::Monitors() const {
+  std::vector<Rect> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+void ConverterWindow::FocusField(Field field) {
+  SetFocus(FieldControl(field).Handle());
+}
+
+void ConverterWindow::SelectAllOf(Field field) {
+  FieldControl(field).SelectAll();
+}
+
+bool ConverterWindow::ShowIcon(std::string_view tip) {
+  return tray_icon_->Add(tip);
+}
+
+void ConverterWindow::RemoveIcon() {
   tray_icon_->Delete();
 }
 
-void ConverterWindow::WindowShown() {
-  // The hidden owner window keeps the program off the taskbar.
-  ShowWindow(application_window_, SW_HIDE);
+void ConverterWindow::ShowAboutDialog() {
+  win32::ShowAboutDialog(instance_);
 }
 
-void ConverterWindow::ApplyStoredPositionOnce() {
-  if (activated_) return;
-  activated_ = true;
-  Registry registry;
-  const StoredPosition stored = ReadStoredPosition(registry);
-  const HWND window = window_.get();
-  RECT outer;
-  GetWindowRect(window, &outer);
-  const std::vector<Rect> monitors = MonitorRects();
-  if (StoredPositionUsable(stored.x, stored.y, GetSystemMetrics(SM_CXSCREEN),
-                           GetSystemMetrics(SM_CYSCREEN), outer.right - outer.left,
-                           outer.bottom - outer.top, monitors)) {
-    SetWindowPos(window, nullptr, *stored.x, *stored.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+void ConverterWindow::ShowHelpBox() {
+  win32::ShowHelpBox(instance_, application_window_, window_.get());
 }
 
-bool ConverterWindow::StoreOnClose() {
-  StorePositionAndTexts();
-  return true;
+void ConverterWindow::ShowErrorBox(const ErrorBox& box) {
+  win32::ShowErrorBox(application_window_, box);
 }
 
-void ConverterWindow::WindowDestroyed() {
-  // Also reached when the construction failed before the icon existed.
-  if (tray_icon_) tray_icon_->Delete();
-}
-
-void ConverterWindow::StorePositionAndTexts() {
-  // A window in the notification area is hidden but keeps its place: the one it had
-  // before it was hidden is stored.
-  RECT outer;
-  GetWindowRect(window_.get(), &outer);
-  Registry registry;
-  StorePositionAndValues(registry, {outer.left, outer.top}, euro_field_->Text(),
-                         peseta_field_->Text());
-}
-
-void ConverterWindow::WindowKeyDown(WORD& key) {
-  if (key == VK_UP || key == VK_DOWN) {
-    SendMessageW(window_.get(), WM_NEXTDLGCTL, key == VK_UP ? 1 : 0, 0);
-    key = 0;
-  }
-}
-
-void ConverterWindow::WindowKeyPress(wchar_t& key) {
-  if (const auto command = CommandForTypedChar(key)) Execute(*command);
-}
-
-void ConverterWindow::EuroFieldKeyPress(wchar_t& key) {
-  if (key == L'\r') SetFocus(peseta_field_->Handle());
-  if (key == L'.') key = L',';
-}
-
-void ConverterWindow::PesetaFieldKeyPress(wchar_t& key) {
-  if (key == L'\r') SetFocus(euro_field_->Handle());
-  if (key == L'.') key = L',';
+std::optional<Command> ConverterWindow::ShowMenu(std::span<const MenuItem> items, Point at) {
+  const ScopedMenu menu = BuildPopupMenu(items);
+  return CommandForMenuId(
+      TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                     at.x, at.y, 0, window_.get(), nullptr));
 }
 
 void ConverterWindow::FieldKeyDown(AmountEdit&, WORD& key) {
-  WindowKeyDown(key);
+  if (key != VK_UP && key != VK_DOWN) return;
+  const KeyDown key_down{key == VK_UP ? KeyName::Up : KeyName::Down, 0, {}};
+  if (behaviour_->KeyDown(key_down)) key = 0;
 }
 
-void ConverterWindow::FieldKeyPress(AmountEdit& field, wchar_t& character) {
-  WindowKeyPress(character);
-  if (&field == &*euro_field_) {
-    EuroFieldKeyPress(character);
-  } else {
-    PesetaFieldKeyPress(character);
-  }
+void ConverterWindow::FieldKeyPress(AmountEdit&, wchar_t& character) {
+  character = static_cast<wchar_t>(behaviour_->CharTyped(character));
 }
 
 void ConverterWindow::FieldFocused(AmountEdit& field, bool by_left_click) {
-  // Only a move from elsewhere in the window counts as entering the field, not the focus
-  // coming back to it after the window was inactive.
-  if (&field == active_field_) return;
-  active_field_ = &field;
-  if (!by_left_click) field.SelectAll();
-  if (&field == &*euro_field_) {
-    engine_->txtEuroEnter();
-  } else {
-    engine_->txtPtaEnter();
-  }
+  behaviour_->FieldFocused(FieldOf(field), by_left_click);
 }
 
 void ConverterWindow::FieldContextMenu(AmountEdit&, LPARAM screen_point) {
   ContextMenuRequested(screen_point);
 }
 
-void ConverterWindow::ContextMenuRequested(LPARAM screen_point) {
-  POINT point{GET_X_LPARAM(screen_point), GET_Y_LPARAM(screen_point)};
-  if (point.x == -1 && point.y == -1) {
-    // The keyboard's context-menu key: at the client origin.
-    point = {0, 0};
-    ClientToScreen(window_.get(), &point);
-  }
-  ShowPopupMenu(point);
+AmountEdit& ConverterWindow::FieldControl(Field field) {
+  return field == Field::Euro ? *euro_field_ : *peseta_field_;
 }
 
-void ConverterWindow::FocusNextField(bool forward) {
-  const std::array<AmountEdit*, 2> tab_order{&*euro_field_, &*peseta_field_};
-  const size_t count = tab_order.size();
-  size_t current = 0;
-  while (current < count && tab_order[current] != active_field_) ++current;
-  if (current == count) current = 0;
-  SetFocus(tab_order[(current + (forward ? 1 : count - 1)) % count]->Handle());
+Field ConverterWindow::FieldOf(const AmountEdit& field) const {
+  return &field == &*euro_field_ ? Field::Euro : Field::Peseta;
+}
+
+void ConverterWindow::ContextMenuRequested(LPARAM screen_point) {
+  const int x = GET_X_LPARAM(screen_point);
+  const int y = GET_Y_LPARAM(screen_point);
+  // The keyboard's context-menu key sends (-1, -1).
+  behaviour_->MenuRequested(x == -1 && y == -1 ? std::nullopt : std::optional<Point>({x, y}));
 }
 
 void ConverterWindow::ApplyDpi(UINT dpi) {
-  ScopedFont form_font = CreatePixelFont(L"MS Sans Serif", 11, FW_NORMAL, dpi);
-  ScopedFont peseta_label_font = CreatePixelFont(L"MS Serif", 9, FW_NORMAL, dpi);
+  ScopedFont form_font = CreateLayoutFont(kLayout.form_font, dpi);
+  ScopedFont peseta_label_font = CreateLayoutFont(kLayout.peseta_label_font, dpi);
   for (const HWND control : {euro_field_->Handle(), peseta_field_->Handle(), euro_label_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(form_font.get()), TRUE);
   }
@@ -431,12 +345,13 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
   form_font_ = std::move(form_font);
   peseta_label_font_ = std::move(peseta_label_font);
 
-  Place(euro_field_->Handle(), kEuroPlace, dpi);
-  Place(peseta_field_->Handle(), kPesetaPlace, dpi);
-  Place(euro_label_, kEuroLabelPlace, dpi);
-  Place(peseta_label_, kPesetaLabelPlace, dpi);
-  const SIZE outer = OuterSizeForClient(ScaleForDpi(kClientWidth, dpi),
-                                        ScaleForDpi(kClientHeight, dpi), kStyle, kExStyle, dpi);
+  PlaceControl(euro_field_->Handle(), kLayout.euro_field, dpi);
+  PlaceControl(peseta_field_->Handle(), kLayout.peseta_field, dpi);
+  PlaceControl(euro_label_, kLayout.euro_label, dpi);
+  PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
+  const SIZE outer =
+      OuterSizeForClient(ScaleForDpi(kLayout.client.width, dpi),
+                         ScaleForDpi(kLayout.client.height, dpi), kStyle, kExStyle, dpi);
   SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,15 +1,18 @@
-// ConverterWindow: the program's main window, a tiny always-on-top tool window with the euro
-// field above the peseta field, its five commands, its keys and its popup menu.
+// ConverterWindow: the program's main window, a tiny always-on-top tool window with the
+// euro field above the peseta field. What its commands, keys, clicks and closing do is
+// ConverterBehaviour's (ui/common/converter_behaviour.h); this class only builds the
+// window, carries out what the behaviour asks through ConverterView, and translates the
+// window's messages into calls on the behaviour.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
 
-#include "core/engine.h"
 #include "platform/win32/owners.h"
-#include "ui/common/key_command.h"
+#include "ui/common/converter_behaviour.h"
+#include "ui/common/converter_view.h"
+#include "ui/common/position_store.h"
 #include "ui/win32/amount_edit.h"
 #include "ui/win32/tray_icon.h"
 
@@ -20,7 +23,7 @@ inline constexpr int kPesetaFieldId = 102;
 inline constexpr int kEuroLabelId = 103;
 inline constexpr int kPesetaLabelId = 104;
 
-class ConverterWindow : private AmountEditEvents {
+class ConverterWindow : private AmountEditEvents, protected ConverterView {
  public:
   // Creates the window hidden, owned by the application's hidden window. The notification
   // icon goes through `notify_icon`.
@@ -32,7 +35,7 @@ class ConverterWindow : private AmountEditEvents {
 
   HWND Handle() const { return window_.get(); }
 
-  // The first showing: centred on the screen, on top, active, focus in euro_field_.
+  // The first showing: centred on the screen, on top, active, focus in the euro field.
   void ShowAtStartUp();
 
   // Key-down preview, run by the message loop before the key is translated or reaches
@@ -40,36 +43,28 @@ class ConverterWindow : private AmountEditEvents {
   bool PreviewKeyDown(const MSG& message);
 
   void Execute(Command command);
-  // Opens the popup menu with its top-left corner at a screen point; the chosen command runs
-  // after the menu has closed.
-  void ShowPopupMenu(POINT screen_point);
-
-  // Closes the window as the close box does; closing the main window ends the program.
-  void Close();
-
-  void ShowHelp();
-  void Exit();
-  // Virtual so that the key and menu tests can see which command ran.
-  virtual void ShowAbout();
-  virtual void Minimise();
-  virtual void Restore();
 
  protected:
-  // Exactly one of Minimise and Restore is offered: "Minimizar" while the
-  // window is shown, "Mostrar" while it sits in the notification area.
-  bool minimise_offered_ = true;
-
-  void WindowShown();
-  // Applies the stored position, at the first activation only.
-  void ApplyStoredPositionOnce();
-  // Stores the position and the texts; a failure throws, which abandons the close.
-  // Returns whether the close goes ahead.
-  bool StoreOnClose();
-  void WindowDestroyed();
-  void WindowKeyDown(WORD& key);
-  void WindowKeyPress(wchar_t& key);
-  void EuroFieldKeyPress(wchar_t& key);
-  void PesetaFieldKeyPress(wchar_t& key);
+  // ConverterView. The boxes, the icon and the showing are virtual for the tests, which
+  // watch which command ran.
+  void HideWindow() override;
+  bool MinimiseToTaskbar() override;
+  void ShowWindow() override;
+  void CloseWindow() override;
+  Point WindowPosition() const override;
+  Size WindowSize() const override;
+  void MoveWindow(Point outer_top_left) override;
+  Point ClientOrigin() const override;
+  Rect PrimaryScreen() const override;
+  std::vector<Rect> Monitors() const override;
+  void FocusField(Field field) override;
+  void SelectAllOf(Field field) override;
+  bool ShowIcon(std::string_view tip) override;
+  void RemoveIcon() override;
+  void ShowAboutDialog() override;
+  void ShowHelpBox() override;
+  void ShowErrorBox(const ErrorBox& box) override;
+  std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -80,9 +75,9 @@ class ConverterWindow : private AmountEditEvents {
   void FieldFocused(AmountEdit& field, bool by_left_click) override;
   void FieldContextMenu(AmountEdit& field, LPARAM screen_point) override;
 
+  AmountEdit& FieldControl(Field field);
+  Field FieldOf(const AmountEdit& field) const;
   void ContextMenuRequested(LPARAM screen_point);
-  void StorePositionAndTexts();
-  void FocusNextField(bool forward);
   void ApplyDpi(UINT dpi);
   LRESULT FieldColours(HDC dc, bool is_field);
 
@@ -95,16 +90,11 @@ class ConverterWindow : private AmountEditEvents {
   HWND peseta_label_ = nullptr;
   std::optional<AmountEdit> euro_field_;
   std::optional<AmountEdit> peseta_field_;
-  std::optional<ConversionEngine> engine_;
   ScopedFont form_font_;
   ScopedFont peseta_label_font_;
-  // The field that has or last had the focus inside the window.
-  AmountEdit* active_field_ = nullptr;
   std::optional<TrayIcon> tray_icon_;
-  TrayActions tray_actions_;
-  bool activated_ = false;
-  // While the About dialog or the help box is open, the icon's clicks wait for it to close.
-  bool box_open_ = false;
+  RegistryPositionStore position_store_;
+  std::optional<ConverterBehaviour> behaviour_;
 };
 
 }  // namespace monvirta::win32

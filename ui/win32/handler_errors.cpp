@@ -49,7 +49,7 @@ void ReportHandlerError(HWND window, std::exception_ptr error) {
     if (!kept_error) kept_error = std::move(error);
     return;
   }
-  ShowErrorBox(ApplicationWindowOf(window), MessageOf(error));
+  ShowErrorBox(ApplicationWindowOf(window), ErrorBoxFor(MessageOf(error)));
 }
 
 }  // namespace monvirta::win32

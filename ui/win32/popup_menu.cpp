@@ -1,10 +1,6 @@
 #include "ui/win32/popup_menu.h"
 
-#include <string>
-
-#include "platform/win32/controls.h"
 #include "platform/win32/utf16.h"
-#include "ui/common/menu_model.h"
 
 namespace monvirta::win32 {
 
@@ -13,27 +9,21 @@ UINT MenuIdFor(Command command) {
 }
 
 std::optional<Command> CommandForMenuId(UINT id) {
-  for (const Command command : {Command::AcercaDe, Command::Ayuda, Command::Minimizar,
-                                Command::Salir, Command::Configuracion}) {
+  for (const Command command : {Command::ShowAbout, Command::ShowHelp, Command::Minimise,
+                                Command::Exit, Command::Restore}) {
     if (MenuIdFor(command) == id) return command;
   }
   return std::nullopt;
 }
 
-ScopedMenu BuildPopupMenu(bool in_tray) {
+ScopedMenu BuildPopupMenu(std::span<const MenuItem> items) {
   ScopedMenu menu(CreatePopupMenu());
-  for (const MenuEntry& entry : PopupMenuEntries(in_tray)) {
-    if (!entry.command) {
+  for (const MenuItem& item : items) {
+    if (!item.command) {
       AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-      continue;
+    } else {
+      AppendMenuW(menu.get(), MF_STRING, MenuIdFor(*item.command), Utf16(item.text).c_str());
     }
-    const Action& action = ActionFor(*entry.command);
-    std::wstring text = Utf16(action.caption);
-    if (action.shortcut != 0) {
-      text += L'\t';
-      text += static_cast<wchar_t>(action.shortcut);
-    }
-    AppendMenuW(menu.get(), MF_STRING, MenuIdFor(*entry.command), text.c_str());
   }
   return menu;
 }

@@ -100,20 +100,20 @@ UINT TaskbarCreatedMessage() {
 bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions) {
   if (message == icon.callback_message()) {
     if (lparam == WM_LBUTTONDBLCLK) {
-      actions.restore();
+      actions.double_clicked();
     } else if (lparam == WM_RBUTTONUP) {
       POINT pointer{};
       GetCursorPos(&pointer);
       // Without the foreground the menu would not close when the user clicks elsewhere,
       // and without a message after it the next opening would close at once.
       SetForegroundWindow(icon.window());
-      actions.show_menu(pointer);
+      actions.menu_requested(pointer);
       PostMessageW(icon.window(), WM_NULL, 0, 0);
     }
     return true;
   }
   if (message == icon.taskbar_created_message()) {
-    if (!icon.AddAgain()) actions.restore();
+    if (!icon.AddAgain()) actions.icon_lost();
     SetCurrentSeparators(ReadLocaleSeparators());
   } else if (message == WM_SETTINGCHANGE) {
     SetCurrentSeparators(ReadLocaleSeparators());

@@ -58,18 +58,20 @@ std::wstring NotifyTipText(std::string_view tip);
 // The message every top-level window receives when the taskbar has been (re-)created.
 UINT TaskbarCreatedMessage();
 
-// What the icon's mouse events do in the window that owns it.
+// What the window that owns the icon is told.
 struct TrayActions {
-  std::function<void()> restore;
-  // Opens the popup menu at a screen point; the window is already in the foreground.
-  std::function<void(POINT)> show_menu;
+  std::function<void()> double_clicked;
+  // The menu is asked for at a screen point; the window is already in the foreground.
+  std::function<void(POINT)> menu_requested;
+  // The new taskbar refused the icon: the window would be out of reach.
+  std::function<void()> icon_lost;
 };
 
 // Asked first by the owning window's procedure for every message. The icon's callback is
-// handled here and must not be passed on (returns true): a left double click restores, a
-// right button release opens the menu at the pointer. The taskbar's re-creation shows the
-// icon again (or, should the new taskbar refuse it, restores the window, which would
-// otherwise be out of reach); it and a settings change re-read the locale separators. Every other
+// handled here and must not be passed on (returns true): a left double click, and a right
+// button release, which asks for the menu at the pointer. The taskbar's re-creation shows
+// the icon again (or tells that the new taskbar refused it); it and a settings change
+// re-read the locale separators. Every other
 // message, and those two, go on to the window's own handling (returns false).
 bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions);
 

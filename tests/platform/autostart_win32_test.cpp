@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/registry.h"
-#include "registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 
 namespace monvirta {
 namespace {
@@ -33,7 +33,7 @@ class AutostartTest : public ::testing::Test {
 TEST_F(AutostartTest, ExecutablePathIsThisProgramsFullPath) {
   const std::string path = ExecutablePath();
   EXPECT_EQ(path.substr(1, 2), ":\\");
-  EXPECT_NE(path.find("\\win32_platform_tests.exe"), std::string::npos);
+  EXPECT_NE(path.find("\\platform_win32_tests.exe"), std::string::npos);
 }
 
 TEST_F(AutostartTest, EntryIsAddedShownAndRemovedMachineWide) {

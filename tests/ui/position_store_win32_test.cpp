@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 #include "ui/common/window_position.h"
 
 namespace monvirta {

@@ -1,4 +1,4 @@
-#include "registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "registry_sandbox.h"
+#include "tests/platform/registry_sandbox.h"
 
 namespace monvirta {
 namespace {

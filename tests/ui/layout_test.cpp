@@ -1,0 +1,38 @@
+#include "ui/common/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace monvirta::layout {
+namespace {
+
+void ExpectInside(std::initializer_list<Place> places, Size client) {
+  for (const Place& place : places) {
+    EXPECT_GE(place.left, 0);
+    EXPECT_GE(place.top, 0);
+    EXPECT_LE(place.left + place.width, client.width) << place.left << "," << place.top;
+    EXPECT_LE(place.top + place.height, client.height) << place.left << "," << place.top;
+  }
+}
+
+TEST(Layout, EveryControlLiesInsideItsWindow) {
+  const ConverterLayout& c = kConverter;
+  ExpectInside({c.euro_field, c.peseta_field, c.euro_label, c.peseta_label}, c.client);
+  const AboutLayout& a = kAbout;
+  ExpectInside({a.icon, a.title, a.credits, a.web_link, a.upper_rule, a.memory_label, a.free_label,
+                a.memory_value, a.free_value, a.lower_rule, a.option_panel, a.ok_button},
+               a.client);
+  const Size panel{a.option_panel.width, a.option_panel.height};
+  ExpectInside({a.open_option, a.dont_open_option}, panel);
+  EXPECT_LE(a.icon_size, a.icon.width);
+}
+
+TEST(Layout, TheFieldsMeetOnOneLine) {
+  EXPECT_EQ(kConverter.peseta_field.top,
+            kConverter.euro_field.top + kConverter.euro_field.height - 1);
+  EXPECT_EQ(kConverter.euro_field.width, kConverter.peseta_field.width);
+}
+
+}  // namespace
+}  // namespace monvirta::layout

@@ -1,0 +1,182 @@
+#include "ui/common/converter_behaviour.h"
+
+#include <exception>
+#include <string>
+
+#include "ui/common/menu_model.h"
+#include "ui/common/tray_tip.h"
+#include "ui/common/window_position.h"
+
+namespace monvirta {
+
+ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionStore& store,
+                                       AmountField& euro_field, AmountField& peseta_field)
+    : view_(view),
+      store_(store),
+      euro_field_(euro_field),
+      peseta_field_(peseta_field),
+      engine_(euro_field, peseta_field) {}
+
+void ConverterBehaviour::Run(Command command) {
+  switch (command) {
+    case Command::ShowAbout:
+      return ShowBox(&ConverterView::ShowAboutDialog);
+    case Command::ShowHelp:
+      return ShowBox(&ConverterView::ShowHelpBox);
+    case Command::Minimise:
+      return Minimise();
+    case Command::Exit:
+      return view_.CloseWindow();
+    case Command::Restore:
+      return Restore();
+  }
+}
+
+void ConverterBehaviour::ShowBox(void (ConverterView::*show)()) {
+  if (box_open_) return;
+  box_open_ = true;
+  try {
+    (view_.*show)();
+  } catch (...) {
+    box_open_ = false;
+    throw;
+  }
+  box_open_ = false;
+}
+
+void ConverterBehaviour::Minimise() {
+  if (state_ != WindowState::Shown) return;
+  // The icon goes in before the window goes out, so that a window with nowhere to go
+  // stays where the user can reach it.
+  if (view_.ShowIcon(TrayTipText(euro_field_.Text(), peseta_field_.Text()))) {
+    view_.HideWindow();
+    state_ = WindowState::InStatusArea;
+  } else if (view_.MinimiseToTaskbar()) {
+    state_ = WindowState::OnTaskbar;
+  }
+}
+
+void ConverterBehaviour::Restore() {
+  if (state_ == WindowState::Shown) return;
+  view_.ShowWindow();
+  view_.RemoveIcon();
+  state_ = WindowState::Shown;
+}
+
+void ConverterBehaviour::PlaceAtStartUp() {
+  const Rect screen = view_.PrimaryScreen();
+  const Size outer = view_.WindowSize();
+  const Point centred = CentredPosition(screen.right - screen.left, screen.bottom - screen.top,
+                                        outer.width, outer.height);
+  view_.MoveWindow({screen.left + centred.x, screen.top + centred.y});
+}
+
+void ConverterBehaviour::Activated() {
+  if (activated_before_) return;
+  activated_before_ = true;
+  const StoredPosition stored = store_.Read();
+  const Rect screen = view_.PrimaryScreen();
+  const Size outer = view_.WindowSize();
+  if (StoredPositionUsable(stored.x, stored.y, screen.right - screen.left,
+                           screen.bottom - screen.top, outer.width, outer.height,
+                           view_.Monitors())) {
+    view_.MoveWindow({*stored.x, *stored.y});
+  }
+}
+
+Field ConverterBehaviour::OtherThan(Field field) {
+  return field == Field::Euro ? Field::Peseta : Field::Euro;
+}
+
+void ConverterBehaviour::FieldFocused(Field field, bool by_left_click) {
+  if (entered_field_ == field) return;
+  entered_field_ = field;
+  if (!by_left_click) view_.SelectAllOf(field);
+  if (field == Field::Euro) {
+    engine_.txtEuroEnter();
+  } else {
+    engine_.txtPtaEnter();
+  }
+}
+
+void ConverterBehaviour::FieldChanged(Field field) {
+  if (field == Field::Euro) {
+    engine_.txtEuroChange();
+  } else {
+    engine_.txtPtaChange();
+  }
+}
+
+bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
+  const KeyDownAction action = ActionForKeyDown(key);
+  if (action.command) Run(*action.command);
+  if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
+  return action.Handled();
+}
+
+char32_t ConverterBehaviour::CharTyped(char32_t typed) {
+  const TypedCharAction action = ActionForTypedChar(typed);
+  if (action.command) Run(*action.command);
+  if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
+  return action.character;
+}
+
+void ConverterBehaviour::MenuRequested(std::optional<Point> at) {
+  ShowMenuAt(at ? *at : view_.ClientOrigin());
+}
+
+void ConverterBehaviour::IconDoubleClicked() {
+  if (box_open_) return;
+  Run(Command::Restore);
+}
+
+void ConverterBehaviour::IconMenuRequested(Point pointer) {
+  if (box_open_) return;
+  ShowMenuAt(pointer);
+}
+
+void ConverterBehaviour::IconLost() {
+  Run(Command::Restore);
+}
+
+void ConverterBehaviour::BroughtBackFromTaskbar() {
+  if (state_ == WindowState::OnTaskbar) Restore();
+}
+
+void ConverterBehaviour::ShowMenuAt(Point at) {
+  const std::vector<MenuItem> items = PopupMenu(Minimised());
+  // The chosen command runs once the menu has closed.
+  if (const std::optional<Command> chosen = view_.ShowMenu(items, at)) Run(*chosen);
+}
+
+void ConverterBehaviour::Store() {
+  // A window in the status area is hidden but keeps its place: that place is stored.
+  store_.Store(view_.WindowPosition(), euro_field_.Text(), peseta_field_.Text());
+}
+
+bool ConverterBehaviour::CloseRequested() {
+  try {
+    Store();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+    return false;
+  }
+  stored_ = true;
+  return true;
+}
+
+void ConverterBehaviour::SessionEnding() {
+  if (stored_) return;
+  try {
+    Store();
+    stored_ = true;
+  } catch (const std::exception&) {
+    // The session is ending: there is nobody left to tell.
+  }
+}
+
+void ConverterBehaviour::ReportError(std::string_view message) {
+  view_.ShowErrorBox(ErrorBoxFor(message));
+}
+
+}  // namespace monvirta

@@ -1,0 +1,101 @@
+// The converter window's behaviour, written once for every toolkit.
+//
+// A toolkit builds its window, its two amount fields and its status icon, implements
+// ConverterView (ui/common/converter_view.h) over them and makes one ConverterBehaviour.
+// From then on its event handlers only translate their events into these calls:
+//  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows;
+//    Activated() at every activation (the first applies the stored position);
+//  - a field getting the focus: FieldFocused; a field's text changing: FieldChanged;
+//  - a key-down in the window: KeyDown (true: the key goes no further); a typed character,
+//    before the field sees it: CharTyped (the field receives what it returns instead);
+//  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked,
+//    IconMenuRequested, IconLost; the taskbar bringing back the minimised window:
+//    BroughtBackFromTaskbar;
+//  - the close box: CloseRequested (the close goes ahead only when true); the end of the
+//    desktop session: SessionEnding.
+// The behaviour calls back into the view to act, and runs the conversion engine.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/engine.h"
+#include "ui/common/command.h"
+#include "ui/common/converter_view.h"
+#include "ui/common/field_keys.h"
+#include "ui/common/position_store.h"
+
+namespace monvirta {
+
+class ConverterBehaviour {
+ public:
+  // The fields are the view's; all four must outlive the behaviour.
+  ConverterBehaviour(ConverterView& view, PositionStore& store, AmountField& euro_field,
+                     AmountField& peseta_field);
+  ConverterBehaviour(const ConverterBehaviour&) = delete;
+  ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
+
+  const ConversionEngine& engine() const { return engine_; }
+  // Hidden behind the status icon, or minimised to the taskbar: the menu offers "Mostrar".
+  bool Minimised() const { return state_ != WindowState::Shown; }
+  // While the About dialog or the help box is open, the icon's clicks are ignored: they
+  // would open another box or bring back the window under it.
+  bool BoxOpen() const { return box_open_; }
+  // The field the focus belongs in: the one entered last, the euro field at first.
+  Field FieldToFocus() const { return entered_field_.value_or(Field::Euro); }
+
+  // "Acerca de..." and "Ayuda" open their box unless one is open already; "Minimizar"
+  // puts the window into the status area (or, without one, onto the taskbar) and "Mostrar"
+  // brings it back, each only from the other state; "Salir" closes the window.
+  void Run(Command command);
+
+  void PlaceAtStartUp();
+  void Activated();
+
+  // Only a move from the other field enters a field, not the focus coming back to it with
+  // the window. Entering selects the whole text, unless a left click placed the caret.
+  void FieldFocused(Field field, bool by_left_click);
+  void FieldChanged(Field field);
+  bool KeyDown(const KeyDown& key);
+  char32_t CharTyped(char32_t typed);
+
+  // Over the window: at a screen point, or, from the keyboard, at the client area's corner.
+  void MenuRequested(std::optional<Point> at);
+  // A left double click restores; a right click opens the menu at the pointer.
+  void IconDoubleClicked();
+  void IconMenuRequested(Point pointer);
+  // The status area lost the icon and would not take it back: the window comes back, or
+  // it would be out of reach.
+  void IconLost();
+  void BroughtBackFromTaskbar();
+
+  // Stores the position and both texts; when that fails the error box says why and the
+  // close is abandoned, the program going on as it was.
+  bool CloseRequested();
+  // Stores as on close, once, silently: there is nobody left to tell of a failure.
+  void SessionEnding();
+  void ReportError(std::string_view message);
+
+ private:
+  enum class WindowState { Shown, InStatusArea, OnTaskbar };
+
+  void Minimise();
+  void Restore();
+  void ShowBox(void (ConverterView::*show)());
+  void ShowMenuAt(Point at);
+  void Store();
+  static Field OtherThan(Field field);
+
+  ConverterView& view_;
+  PositionStore& store_;
+  AmountField& euro_field_;
+  AmountField& peseta_field_;
+  ConversionEngine engine_;
+  WindowState state_ = WindowState::Shown;
+  std::optional<Field> entered_field_;
+  bool box_open_ = false;
+  bool activated_before_ = false;
+  bool stored_ = false;
+};
+
+}  // namespace monvirta

@@ -1,0 +1,67 @@
+// What the converter window's behaviour asks of a toolkit.
+//
+// A toolkit (Win32, Qt) implements this small interface over its own window, fields,
+// status icon and boxes, and forwards its events to ConverterBehaviour
+// (ui/common/converter_behaviour.h), which decides what they do. The view only carries out
+// what it is told: it holds no rules of its own about commands, keys, clicks or storing.
+// Coordinates are the screen's, in the toolkit's own pixels.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ui/common/command.h"
+#include "ui/common/error_box.h"
+#include "ui/common/menu_model.h"
+#include "ui/common/window_position.h"
+
+namespace monvirta {
+
+enum class Field { Euro, Peseta };
+
+class ConverterView {
+ public:
+  // The window.
+  virtual void HideWindow() = 0;
+  // Minimises the window to an ordinary taskbar entry, for a desktop without a status
+  // area. False when the toolkit has no such place either: the window stays as it is.
+  virtual bool MinimiseToTaskbar() = 0;
+  // Shows the window again, hidden or minimised, in front and active, where it was.
+  virtual void ShowWindow() = 0;
+  // Closes the window as its close box does; the toolkit then asks
+  // ConverterBehaviour::CloseRequested whether the close goes ahead.
+  virtual void CloseWindow() = 0;
+  // The outer top-left corner and size; a hidden window keeps the place it had.
+  virtual Point WindowPosition() const = 0;
+  virtual Size WindowSize() const = 0;
+  virtual void MoveWindow(Point outer_top_left) = 0;
+  // The client area's top-left corner.
+  virtual Point ClientOrigin() const = 0;
+  virtual Rect PrimaryScreen() const = 0;
+  virtual std::vector<Rect> Monitors() const = 0;
+
+  // The fields.
+  virtual void FocusField(Field field) = 0;
+  virtual void SelectAllOf(Field field) = 0;
+
+  // The status icon. ShowIcon is false when the desktop has no status area to take it.
+  virtual bool ShowIcon(std::string_view tip) = 0;
+  // Harmless when no icon is shown.
+  virtual void RemoveIcon() = 0;
+
+  // Modal: each returns once its box or menu has closed.
+  virtual void ShowAboutDialog() = 0;
+  virtual void ShowHelpBox() = 0;
+  // Kept above the converter window; the window that was active is active again after it.
+  virtual void ShowErrorBox(const ErrorBox& box) = 0;
+  // The menu with its top-left corner at `at`; the chosen item's command, or nullopt when
+  // the menu was closed without a choice.
+  virtual std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) = 0;
+
+ protected:
+  ~ConverterView() = default;
+};
+
+}  // namespace monvirta

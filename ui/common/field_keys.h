@@ -1,0 +1,57 @@
+// What a key pressed in one of the converter's two amount fields does. A key is looked at
+// twice: at key-down, where it may run a command or move the focus and then goes no
+// further, and, when it types a character, before the field receives that character.
+#pragma once
+
+#include <optional>
+
+#include "ui/common/command.h"
+
+namespace monvirta {
+
+struct KeyModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// The keys the rules tell apart, as the toolkit names them at key-down.
+enum class KeyName { Letter, Tab, Up, Down, Other };
+
+struct KeyDown {
+  KeyName name = KeyName::Other;
+  // For KeyName::Letter: the key's letter, 'A'…'Z' or 'a'…'z' (Caps Lock does not matter).
+  char32_t letter = 0;
+  KeyModifiers modifiers;
+};
+
+struct KeyDownAction {
+  std::optional<Command> command;
+  bool move_to_other_field = false;
+
+  // A key that runs a command or moves the focus goes no further.
+  bool Handled() const { return command.has_value() || move_to_other_field; }
+};
+
+// The letters D, A, M and S with no Shift, Ctrl or Alt held run their command; Tab without
+// Ctrl (with or without Shift) and Up or Down (whatever is held) reach the other field.
+// ActionForKeyDown({KeyName::Letter, U'm', {}})   → {Command::Minimise}
+// ActionForKeyDown({KeyName::Tab, 0, {.shift = true}}) → {.move_to_other_field = true}
+KeyDownAction ActionForKeyDown(const KeyDown& key);
+
+struct TypedCharAction {
+  // Runs first; the character then goes on to the field all the same.
+  std::optional<Command> command;
+  bool move_to_other_field = false;
+  // What the field receives in place of the typed character.
+  char32_t character = 0;
+};
+
+// Escape (27) closes; "m" or "M" (reachable only with Shift, since plain M is taken at
+// key-down) minimises; a carriage return (Enter, or Ctrl+M) moves to the other field; the
+// point key types the decimal comma in every locale.
+// ActionForTypedChar(U'.')  → {.character = U','}
+// ActionForTypedChar(U'\r') → {.move_to_other_field = true, .character = U'\r'}
+TypedCharAction ActionForTypedChar(char32_t typed);
+
+}  // namespace monvirta
