@@ -11,11 +11,12 @@
 
 #include "ui/common/help_text.h"
 #include "ui/common/texts.h"
+#include "ui/qt/text.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
 HelpBox::HelpBox(QString text) {
-  setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
+  setWindowTitle(ToQString(texts::kHelpCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -37,7 +38,7 @@ HelpBox::HelpBox(QString text) {
           .boundingRect(QRect(0, 0, wrap_width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
   message->setFixedSize(needed.width() + 2, needed.height());
 
-  auto* accept = new QPushButton(QString::fromUtf8(texts::kHelpButton), this);
+  auto* accept = new QPushButton(ToQString(texts::kHelpButton), this);
   accept->setDefault(true);
   connect(accept, &QPushButton::clicked, this, &QDialog::accept);
   // Escape rejects a QDialog, which closes it like the button.
@@ -55,8 +56,8 @@ HelpBox::HelpBox(QString text) {
 }
 
 void ShowHelpBox() {
-  HelpBox box(QString::fromUtf8(HELP_TEXT.data(), static_cast<qsizetype>(HELP_TEXT.size())));
+  HelpBox box(ToQString(HELP_TEXT));
   box.exec();
 }
 
-}  // namespace monvirta
+}  // namespace monvirta::qt
