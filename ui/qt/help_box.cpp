@@ -14,6 +14,12 @@
 #include "ui/qt/text.h"
 
 namespace monvirta::qt {
+namespace {
+
+// A little wider than measured, so that the label's own layout keeps the measured lines.
+constexpr int kLabelWrapSlack = 2;
+
+}  // namespace
 
 HelpBox::HelpBox(QString text) {
   setWindowTitle(ToQString(texts::kHelpCaption));
@@ -32,11 +38,12 @@ HelpBox::HelpBox(QString text) {
   message->setTextFormat(Qt::PlainText);
   message->setWordWrap(true);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int wrap_width = screen ? screen->geometry().width() / 2 : 512;
+  const int wrap_width = HelpTextWrapWidth(screen ? screen->geometry().width() : 0);
+  // The height is left open: the text takes what it needs.
   const QRect needed =
       QFontMetrics(message->font())
-          .boundingRect(QRect(0, 0, wrap_width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
-  message->setFixedSize(needed.width() + 2, needed.height());
+          .boundingRect(QRect(0, 0, wrap_width, 0), Qt::TextWordWrap | Qt::AlignLeft, text);
+  message->setFixedSize(needed.width() + kLabelWrapSlack, needed.height());
 
   auto* accept = new QPushButton(ToQString(texts::kHelpButton), this);
   accept->setDefault(true);
