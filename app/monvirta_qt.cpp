@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
-  monvirta::Application application(argc, argv);
-  monvirta::StatusIcon status_icon(monvirta::Application::windowIcon());
-  monvirta::ConverterWindow window(status_icon);
+  monvirta::qt::Application application(argc, argv);
+  monvirta::qt::StatusIcon status_icon(monvirta::qt::Application::windowIcon());
+  monvirta::qt::ConverterWindow window(status_icon);
 
   // At the end of the desktop session the close handler does not run; the position and
   // values are stored anyway, without any message.

@@ -18,9 +18,8 @@
 #include "ui/common/position_store.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/application.h"
-#include "ui/qt/error_box.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
 class ConverterWindowTest : public QObject {
   Q_OBJECT
@@ -75,9 +74,9 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.windowFlags().testFlag(Qt::Tool));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Monvirta"));
-    QCOMPARE(QApplication::focusWidget(), &window.txtEuro());
+    QCOMPARE(QApplication::focusWidget(), &window.euro_field());
     QVERIFY(window.engine().EuroEntered());
-    QVERIFY(window.txtEuro().text().isEmpty() && window.txtPta().text().isEmpty());
+    QVERIFY(window.euro_field().text().isEmpty() && window.peseta_field().text().isEmpty());
   }
 
   void typingConverts_data() {
@@ -104,25 +103,25 @@ class ConverterWindowTest : public QObject {
     QFETCH(QString, pesetas);
     QFETCH(QString, peseta_hint);
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), typed);
-    QCOMPARE(window.txtEuro().text(), euros);
-    QCOMPARE(window.txtPta().text(), pesetas);
-    QCOMPARE(window.txtPta().toolTip(), peseta_hint);
-    QCOMPARE(window.txtEuro().cursorPosition(), euros.size());
+    QTest::keyClicks(&window.euro_field(), typed);
+    QCOMPARE(window.euro_field().text(), euros);
+    QCOMPARE(window.peseta_field().text(), pesetas);
+    QCOMPARE(window.peseta_field().toolTip(), peseta_hint);
+    QCOMPARE(window.euro_field().cursorPosition(), euros.size());
   }
 
   void enterMovesToTheOtherFieldWhichThenDrives() {
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "10");
-    QTest::keyClick(&window.txtEuro(), Qt::Key_Return);
-    QCOMPARE(window.focusWidget(), &window.txtPta());
-    QCOMPARE(window.txtPta().selectedText(), QStringLiteral("1.664"));
+    QTest::keyClicks(&window.euro_field(), "10");
+    QTest::keyClick(&window.euro_field(), Qt::Key_Return);
+    QCOMPARE(window.focusWidget(), &window.peseta_field());
+    QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
     QVERIFY(!window.engine().EuroEntered());
-    QTest::keyClicks(&window.txtPta(), "166386");
-    QCOMPARE(window.txtPta().text(), QStringLiteral("166386"));
-    QCOMPARE(window.txtEuro().text(), QStringLiteral("1.000,00"));
-    QTest::keyClick(&window.txtPta(), Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), &window.txtEuro());
+    QTest::keyClicks(&window.peseta_field(), "166386");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("166386"));
+    QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
+    QTest::keyClick(&window.peseta_field(), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), &window.euro_field());
     QVERIFY(window.engine().EuroEntered());
   }
 
@@ -139,79 +138,79 @@ class ConverterWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "3");
-    for (QLineEdit* from : {&window.txtEuro(), &window.txtPta()}) {
-      QLineEdit& to = from == &window.txtEuro() ? window.txtPta() : window.txtEuro();
+    QTest::keyClicks(&window.euro_field(), "3");
+    for (QLineEdit* from : {&window.euro_field(), &window.peseta_field()}) {
+      QLineEdit& to = from == &window.euro_field() ? window.peseta_field() : window.euro_field();
       QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(QApplication::focusWidget(), &to);
       QCOMPARE(to.selectedText(), to.text());
-      QCOMPARE(window.engine().EuroEntered(), &to == &window.txtEuro());
+      QCOMPARE(window.engine().EuroEntered(), &to == &window.euro_field());
     }
-    QCOMPARE(window.txtEuro().text(), QStringLiteral("3"));
-    QCOMPARE(window.txtPta().text(), QStringLiteral("499"));
+    QCOMPARE(window.euro_field().text(), QStringLiteral("3"));
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("499"));
   }
 
   void plainMHidesIntoTheStatusAreaWithTheConversionAsTip() {
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "10");
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M);
+    QTest::keyClicks(&window.euro_field(), "10");
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
     QVERIFY(!window.isVisible());
-    QVERIFY(window.InTray());
+    QVERIFY(window.Minimised());
     QVERIFY(status_area_->icon_shown);
     QCOMPARE(status_area_->tip(), QString::fromUtf8(" 10 \u20ac\n\r 1.664 Pta"));
-    QCOMPARE(window.txtEuro().text(), QStringLiteral("10"));
+    QCOMPARE(window.euro_field().text(), QStringLiteral("10"));
 
     status_area_->DoubleClick();
     QVERIFY(window.isVisible());
-    QVERIFY(!window.InTray());
+    QVERIFY(!window.Minimised());
     QVERIFY(!status_area_->icon_shown);
   }
 
   void shiftMMinimisesAndItsLetterIsCleanedAway() {
     ConverterWindow& window = Open();
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M, Qt::ShiftModifier);
-    QVERIFY(window.InTray());
+    QTest::keyClick(&window.euro_field(), Qt::Key_M, Qt::ShiftModifier);
+    QVERIFY(window.Minimised());
     QCOMPARE(status_area_->tip(), QStringLiteral("Conversor (por Vadimor)"));
-    QCOMPARE(window.txtEuro().text(), QString());
+    QCOMPARE(window.euro_field().text(), QString());
   }
 
   void commandLettersWithCtrlOrAltAreNotCommands() {
     ConverterWindow& window = Open();
-    QTest::keyClick(&window.txtEuro(), Qt::Key_S, Qt::AltModifier);
-    QTest::keyClick(&window.txtEuro(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M, Qt::ControlModifier);  // a carriage return
-    QCOMPARE(QApplication::focusWidget(), &window.txtPta());
+    QTest::keyClick(&window.euro_field(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(&window.euro_field(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window.euro_field(), Qt::Key_M, Qt::ControlModifier);  // a carriage return
+    QCOMPARE(QApplication::focusWidget(), &window.peseta_field());
     QVERIFY(window.isVisible());
-    QVERIFY(!window.InTray());
+    QVERIFY(!window.Minimised());
   }
 
   void withoutAStatusAreaMinimisingKeepsATaskbarEntry() {
     ConverterWindow& window = Open(/*status_area_available=*/false);
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M);
-    QVERIFY(window.InTray());
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
+    QVERIFY(window.Minimised());
     QVERIFY(!status_area_->icon_shown);
     QVERIFY(window.isMinimized());
     QVERIFY(!window.windowFlags().testFlag(Qt::Tool));
 
     window.showNormal();  // what the taskbar entry does
-    QTRY_VERIFY(!window.InTray());
+    QTRY_VERIFY(!window.Minimised());
     QVERIFY(window.windowFlags().testFlag(Qt::Tool));
     QVERIFY(window.isVisible());
   }
 
   void rightClickOnTheOtherFieldEntersItAndOpensTheMenu() {
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "10");
+    QTest::keyClicks(&window.euro_field(), "10");
     QStringList shown;
     WhenShown(Shows::Popup, [&](QWidget& popup) {
       shown = MenuTexts(popup);
       popup.close();
     });
-    QTest::mouseClick(&window.txtPta(), Qt::RightButton, {}, QPoint(10, 5));
+    QTest::mouseClick(&window.peseta_field(), Qt::RightButton, {}, QPoint(10, 5));
     QCOMPARE(shown,
              (QStringList{"Minimizar\tM", "-", "Acerca de...\tD", "Ayuda\tA", "-", "Salir\tS"}));
-    QCOMPARE(window.focusWidget(), &window.txtPta());
-    QCOMPARE(window.txtPta().selectedText(), QStringLiteral("1.664"));
+    QCOMPARE(window.focusWidget(), &window.peseta_field());
+    QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
     QVERIFY(!window.engine().EuroEntered());
   }
 
@@ -223,14 +222,14 @@ class ConverterWindowTest : public QObject {
       popup.close();
     });
     QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(3, 3));
-    QCoreApplication::sendEvent(&window.txtEuro(), &menu_key);
+    QCoreApplication::sendEvent(&window.euro_field(), &menu_key);
     QCOMPARE(shown_at, window.mapToGlobal(QPoint(0, 0)));
   }
 
   void theStatusIconMenuOffersMostrarAndSalirEndsFromThere() {
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "7");
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M);
+    QTest::keyClicks(&window.euro_field(), "7");
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
     QStringList shown;
     WhenShown(Shows::Popup, [&](QWidget& popup) {
       shown = MenuTexts(popup);
@@ -242,7 +241,7 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.isVisible());
     QVERIFY(!status_area_->icon_shown);
 
-    QTest::keyClick(&window.txtEuro(), Qt::Key_M);
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
     WhenShown(Shows::Popup, [&](QWidget& popup) {
       Choose(popup, static_cast<QMenu&>(popup).actions().back());  // "Salir"
     });
@@ -255,9 +254,9 @@ class ConverterWindowTest : public QObject {
   void escapeClosesAndStoresPositionAndTexts() {
     ConverterWindow& window = Open();
     window.move(40, 50);
-    QTest::keyClicks(&window.txtEuro(), "10");
+    QTest::keyClicks(&window.euro_field(), "10");
     const QPoint where = window.pos();
-    QTest::keyClick(&window.txtEuro(), Qt::Key_Escape);
+    QTest::keyClick(&window.euro_field(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     Registry registry;
     QVERIFY(registry.OpenKey("Software\\Trevalk\\Monvirta", false));
@@ -277,10 +276,73 @@ class ConverterWindowTest : public QObject {
       text = static_cast<QMessageBox&>(box).text();
       static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
     });
-    QTest::keyClick(&window.txtEuro(), Qt::Key_S);
+    QTest::keyClick(&window.euro_field(), Qt::Key_S);
     QCOMPARE(caption, QStringLiteral("Monvirta 1.8"));
     QCOMPARE(text, QStringLiteral("Failed to set data for 'Posicion Y'"));
     QVERIFY(window.isVisible());
+  }
+
+  void theErrorBoxStaysAboveTheConverterAndGivesTheFocusBack() {
+    ConverterWindow& window = Open();
+    std::ofstream(config_home_.path().toStdString() + "/Trevalk") << "not a directory";
+    bool on_top = false;
+    WhenShown(Shows::Modal, [&](QWidget& box) {
+      on_top = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(&window.euro_field(), Qt::Key_Escape);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(on_top);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), &window.euro_field());
+  }
+
+  // A click on the icon while a box opened from its menu is up would bring back the window
+  // under the box or open a second menu.
+  void iconClicksChangeNothingWhileABoxIsOpen_data() {
+    QTest::addColumn<int>("menu_row");
+    QTest::newRow("About dialog") << 2;
+    QTest::newRow("help box") << 3;
+  }
+  void iconClicksChangeNothingWhileABoxIsOpen() {
+    QFETCH(int, menu_row);
+    ConverterWindow& window = Open();
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
+    QVERIFY(window.Minimised());
+    bool box_shown = false;
+    bool hidden_meanwhile = false;
+    bool icon_meanwhile = false;
+    bool menu_meanwhile = false;
+    WhenShown(Shows::Popup, [&](QWidget& popup) {
+      WhenShown(Shows::Modal, [&](QWidget& box) {
+        box_shown = true;
+        status_area_->DoubleClick();
+        hidden_meanwhile = !window.isVisible();
+        icon_meanwhile = status_area_->icon_shown;
+        WhenShown(
+            Shows::Popup,
+            [&](QWidget& second) {
+              menu_meanwhile = true;
+              second.close();
+            },
+            /*attempts_left=*/30);
+        status_area_->RightClick();
+        QTest::qWait(400);
+        box.close();
+      });
+      Choose(popup, static_cast<QMenu&>(popup).actions().at(menu_row));
+    });
+    status_area_->RightClick();
+    QVERIFY(box_shown);
+    QVERIFY(hidden_meanwhile);
+    QVERIFY(icon_meanwhile);
+    QVERIFY(!menu_meanwhile);
+    QVERIFY(window.Minimised());
+
+    // Once the box has closed, the icon answers again.
+    status_area_->DoubleClick();
+    QVERIFY(window.isVisible());
+    QVERIFY(!status_area_->icon_shown);
   }
 
   void aStoredPositionIsUsedOnlyWhereTheWindowCanBeSeen_data() {
@@ -325,11 +387,11 @@ class ConverterWindowTest : public QObject {
       QCOMPARE(buttons.front()->text(), QStringLiteral("Aceptar"));
       QTest::keyClick(&box, Qt::Key_Escape);
     });
-    QTest::keyClick(&window.txtEuro(), Qt::Key_A);
+    QTest::keyClick(&window.euro_field(), Qt::Key_A);
     QCOMPARE(caption, QString::fromUtf8("Informaci\u00f3n"));
     QVERIFY(text.startsWith("Teclas: \n\n      M -> minimizar conversor.\n"));
     QVERIFY(!text.contains('\r'));
-    QCOMPARE(window.txtEuro().text(), QString());
+    QCOMPARE(window.euro_field().text(), QString());
   }
 
   void aboutShowsMemoryAndTheActualAutostartState() {
@@ -340,15 +402,15 @@ class ConverterWindowTest : public QObject {
     QString total, free;
     WhenShown(Shows::Modal, [&](QWidget& shown) {
       auto& about = *qobject_cast<AboutDialog*>(&shown);
-      abrir_checked = about.opAbrir().isChecked();
-      total = about.txMemory().text();
-      free = about.txFree().text();
+      abrir_checked = about.open_option().isChecked();
+      total = about.memory_value().text();
+      free = about.free_value().text();
       QTest::keyClick(&about, Qt::Key_Escape);
       open_after_escape = about.isVisible();
-      QTest::mouseClick(&about.opAbrir(), Qt::LeftButton);
-      QTest::keyClick(&about.opAbrir(), Qt::Key_Return);  // Enter on an option: "Aceptar"
+      QTest::mouseClick(&about.open_option(), Qt::LeftButton);
+      QTest::keyClick(&about.open_option(), Qt::Key_Return);  // Enter on an option: "Aceptar"
     });
-    QTest::keyClick(&window.txtEuro(), Qt::Key_D);
+    QTest::keyClick(&window.euro_field(), Qt::Key_D);
     QVERIFY(!abrir_checked);
     QVERIFY(open_after_escape);
     const QRegularExpression kilobytes(QStringLiteral("^\\d{1,3}(\\.\\d{3})* KB$"));
@@ -359,11 +421,11 @@ class ConverterWindowTest : public QObject {
     // Opened again it shows the entry that is there; "No abrir" and the A key remove it.
     WhenShown(Shows::Modal, [&](QWidget& shown) {
       auto& about = *qobject_cast<AboutDialog*>(&shown);
-      abrir_checked = about.opAbrir().isChecked();
-      QTest::mouseClick(&about.opNoAbrir(), Qt::LeftButton);
+      abrir_checked = about.open_option().isChecked();
+      QTest::mouseClick(&about.dont_open_option(), Qt::LeftButton);
       QTest::keyClick(&about, Qt::Key_A);
     });
-    QTest::keyClick(&window.txtEuro(), Qt::Key_D);
+    QTest::keyClick(&window.euro_field(), Qt::Key_D);
     QVERIFY(abrir_checked);
     QVERIFY(!AutostartEnabled());
   }
@@ -378,15 +440,15 @@ class ConverterWindowTest : public QObject {
     bool about_closed = false;
     WhenShown(Shows::Modal, [&](QWidget& shown) {
       auto& about = *qobject_cast<AboutDialog*>(&shown);
-      about.opAbrir().setChecked(true);
+      about.open_option().setChecked(true);
       WhenShown(Shows::Modal, [&](QWidget& box) {
         error = static_cast<QMessageBox&>(box).text();
         static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
       });
-      QTest::mouseClick(&about.Button1(), Qt::LeftButton);
+      QTest::mouseClick(&about.ok_button(), Qt::LeftButton);
       about_closed = !about.isVisible();
     });
-    QTest::keyClick(&window.txtEuro(), Qt::Key_D);
+    QTest::keyClick(&window.euro_field(), Qt::Key_D);
     std::filesystem::remove(autostart_dir);
     QCOMPARE(error, QString::fromStdString("Failed to set data for '" + ExecutablePath() + "'"));
     QVERIFY(about_closed);
@@ -399,14 +461,14 @@ class ConverterWindowTest : public QObject {
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&window, &change);
     QCOMPARE(CurrentSeparators(), (Separators{U'.', U','}));
-    QTest::keyClicks(&window.txtEuro(), "10");
-    QCOMPARE(window.txtPta().text(), QStringLiteral("1,664"));
+    QTest::keyClicks(&window.euro_field(), "10");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("1,664"));
 
     qputenv("LC_ALL", "es_ES.UTF-8");
     QCoreApplication::sendEvent(&window, &change);
     QCOMPARE(CurrentSeparators(), (Separators{U',', U'.'}));
     // Texts already shown stay as they were.
-    QCOMPARE(window.txtPta().text(), QStringLiteral("1,664"));
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("1,664"));
     if (saved.isNull()) {
       qunsetenv("LC_ALL");
     } else {
@@ -417,7 +479,7 @@ class ConverterWindowTest : public QObject {
 
   void theSessionEndStoresSilently() {
     ConverterWindow& window = Open();
-    QTest::keyClicks(&window.txtEuro(), "10");
+    QTest::keyClicks(&window.euro_field(), "10");
     window.StoreAtSessionEnd();
     QVERIFY(SettingsText().find("\"Valor Ptas\"=sz:\"1.664\"") != std::string::npos);
 
@@ -446,7 +508,9 @@ class ConverterWindowTest : public QObject {
     };
     FailingHandler handler;
     QString caption, text;
+    bool on_top = false;
     WhenShown(Shows::Modal, [&](QWidget& box) {
+      on_top = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       caption = box.windowTitle();
       text = static_cast<QMessageBox&>(box).text();
       static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
@@ -455,38 +519,15 @@ class ConverterWindowTest : public QObject {
     QCoreApplication::sendEvent(&handler, &event);
     QCOMPARE(caption, QStringLiteral("Monvirta 1.8"));
     QCOMPARE(text, QStringLiteral("Disco lleno."));
-  }
-
-  void errorBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a quote") << "Failed to set data for 'X'"
-                                     << "Failed to set data for 'X'";
-    QTest::newRow("ends in a letter") << "Disco lleno"
-                                      << "Disco lleno.";
-    QTest::newRow("ends in a point") << "Hecho."
-                                     << "Hecho.";
-    QTest::newRow("ends in a comma") << "a,"
-                                     << "a,";
-    QTest::newRow("ends in a digit") << "error 5"
-                                     << "error 5.";
-    QTest::newRow("ends in an accent")
-        << QString::fromUtf8("acci\u00f3n") << QString::fromUtf8("acci\u00f3n.");
-    QTest::newRow("empty") << ""
-                           << "";
-  }
-  void errorBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
+    QVERIFY(on_top);
   }
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt
 
 int main(int argc, char** argv) {
-  monvirta::Application application(argc, argv);
-  monvirta::ConverterWindowTest test;
+  monvirta::qt::Application application(argc, argv);
+  monvirta::qt::ConverterWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -3,7 +3,7 @@
 
 #include "ui/qt/status_area.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
 class FakeStatusArea : public StatusArea {
  public:
@@ -29,4 +29,4 @@ class FakeStatusArea : public StatusArea {
   QString tip_;
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

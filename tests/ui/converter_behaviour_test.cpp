@@ -137,7 +137,7 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
 
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Letter, U'D', {}}));
   EXPECT_EQ(Taken(), Log({"about open", "about closed"}));
-  EXPECT_EQ(behaviour.CharTyped(27), 27);
+  EXPECT_EQ(behaviour.CharTyped(27), char32_t{27});
   EXPECT_EQ(Taken(), Log({"close"}));
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Letter, U's', {}}));
   EXPECT_EQ(Taken(), Log({"close"}));

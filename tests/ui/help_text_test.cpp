@@ -46,5 +46,10 @@ TEST(HelpText, LinesAsShownInTheBox) {
   EXPECT_NE(lines[11].find("(en la barra de tareas de Windows)."), std::string::npos);
 }
 
+TEST(HelpTextWrapWidth, HalfTheScreenRoundedDown) {
+  EXPECT_EQ(HelpTextWrapWidth(1024), 512);
+  EXPECT_EQ(HelpTextWrapWidth(1365), 682);
+}
+
 }  // namespace
 }  // namespace monvirta

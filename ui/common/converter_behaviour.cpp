@@ -1,13 +1,28 @@
 #include "ui/common/converter_behaviour.h"
 
 #include <exception>
-#include <string>
+#include <vector>
 
 #include "ui/common/menu_model.h"
 #include "ui/common/tray_tip.h"
 #include "ui/common/window_position.h"
 
 namespace monvirta {
+namespace {
+
+// Raised for as long as it lives, also when what it guards throws.
+class RaisedFlag {
+ public:
+  explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedFlag() { flag_ = false; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
 
 ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionStore& store,
                                        AmountField& euro_field, AmountField& peseta_field)
@@ -34,14 +49,8 @@ void ConverterBehaviour::Run(Command command) {
 
 void ConverterBehaviour::ShowBox(void (ConverterView::*show)()) {
   if (box_open_) return;
-  box_open_ = true;
-  try {
-    (view_.*show)();
-  } catch (...) {
-    box_open_ = false;
-    throw;
-  }
-  box_open_ = false;
+  const RaisedFlag open(box_open_);
+  (view_.*show)();
 }
 
 void ConverterBehaviour::Minimise() {

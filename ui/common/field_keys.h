@@ -35,7 +35,7 @@ struct KeyDownAction {
 
 // The letters D, A, M and S with no Shift, Ctrl or Alt held run their command; Tab without
 // Ctrl (with or without Shift) and Up or Down (whatever is held) reach the other field.
-// ActionForKeyDown({KeyName::Letter, U'm', {}})   → {Command::Minimise}
+// ActionForKeyDown({KeyName::Letter, U'M', {}})       → {Command::Minimise}
 // ActionForKeyDown({KeyName::Tab, 0, {.shift = true}}) → {.move_to_other_field = true}
 KeyDownAction ActionForKeyDown(const KeyDown& key);
 

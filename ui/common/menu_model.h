@@ -22,8 +22,9 @@ struct Action {
 const Action& ActionFor(Command command);
 
 // One line of the popup menu: an action's item, or a separator (no command, no text).
-// An item's text is its caption, a tab and its shortcut letter when it has one.
-// ActionFor(Command::Minimise) → "Minimizar\tM";  ActionFor(Command::Restore) → "Mostrar"
+// An item's text is its caption, then a tab and its shortcut letter when it has one.
+// PopupMenu(false).front().text → "Minimizar\tM"
+// PopupMenu(true).front().text  → "Mostrar"
 struct MenuItem {
   std::optional<Command> command;
   std::string text;

@@ -11,144 +11,151 @@
 #include "platform/memory_status.h"
 #include "platform/web_link.h"
 #include "resources/maker.h"
+#include "ui/common/error_box.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/qt/desktop_fonts.h"
 #include "ui/qt/error_box.h"
+#include "ui/qt/text.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr int kClientWidth = 198;
-constexpr int kClientHeight = 166;
-
 // One control's place in the dialog's own units (pixels with the original fonts).
-struct Place {
+struct Placed {
   QWidget* widget;
-  QRect box;
+  layout::Place place;
 };
+
+QRect Scaled(const layout::Place& place, double scale) {
+  return QRect(qRound(place.left * scale), qRound(place.top * scale), qRound(place.width * scale),
+               qRound(place.height * scale));
+}
 
 // How much the layout must grow so that the desktop's fonts, wider than the ones it was
 // drawn for, fit every fixed-size text: single lines in their width, the credits in their
 // box. Never below 1, so the dialog keeps its size where the fonts fit.
-double FitScale(const std::vector<Place>& places, const QLabel& credits, const QRect& credits_box) {
+double FitScale(const std::vector<Placed>& controls, const QLabel& credits) {
+  const layout::Place& box = layout::kAbout.credits;
   double scale = 1.0;
-  for (const Place& place : places) {
-    const QSize needed = place.widget->sizeHint();
-    if (place.widget == &credits || needed.width() <= 0) continue;
-    scale = std::max(scale, static_cast<double>(needed.width()) / place.box.width());
+  for (const Placed& control : controls) {
+    const QSize needed = control.widget->sizeHint();
+    if (control.widget == &credits || needed.width() <= 0) continue;
+    scale = std::max(scale, static_cast<double>(needed.width()) / control.place.width);
   }
-  while (credits.heightForWidth(qRound(credits_box.width() * scale)) >
-         qRound(credits_box.height() * scale)) {
+  while (credits.heightForWidth(qRound(box.width * scale)) > qRound(box.height * scale)) {
     scale *= 1.05;
   }
   return scale;
 }
 
-QRect Scaled(const QRect& box, double scale) {
-  return QRect(qRound(box.left() * scale), qRound(box.top() * scale), qRound(box.width() * scale),
-               qRound(box.height() * scale));
-}
-
 }  // namespace
 
 AboutDialog::AboutDialog()
-    : Label1_(Text(texts::kAboutVersion), this),
-      Label2_(QStringLiteral(MONVIRTA_CREDITS), this),
-      Bevel1_(this),
-      Label3_(Text(texts::kAboutMemoryLabel), this),
-      Label4_(Text(texts::kAboutFreeLabel), this),
-      txMemory_(this),
-      txFree_(this),
-      Button1_(Text(texts::kAboutOk), this),
-      Bevel2_(this),
-      Image1_(this),
-      Panel1_(this),
-      opNoAbrir_(Text(texts::kAboutDontOpen), &Panel1_),
-      opAbrir_(Text(texts::kAboutOpen), &Panel1_),
-      LWEB_(this) {
-  setWindowTitle(Text(texts::kAboutCaption));
+    : title_(ToQString(texts::kAboutVersion), this),
+      credits_(QStringLiteral(MONVIRTA_CREDITS), this),
+      upper_rule_(this),
+      memory_label_(ToQString(texts::kAboutMemoryLabel), this),
+      free_label_(ToQString(texts::kAboutFreeLabel), this),
+      memory_value_(this),
+      free_value_(this),
+      ok_button_(ToQString(texts::kAboutOk), this),
+      lower_rule_(this),
+      icon_(this),
+      option_panel_(this),
+      dont_open_option_(ToQString(texts::kAboutDontOpen), &option_panel_),
+      open_option_(ToQString(texts::kAboutOpen), &option_panel_),
+      web_link_(this) {
+  const layout::AboutLayout& places = layout::kAbout;
+  setWindowTitle(ToQString(texts::kAboutCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  setFont(SansFont(11));
+  setFont(DesktopFont(places.form_font));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
 
-  Image1_.setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  icon_.setPixmap(QApplication::windowIcon().pixmap(places.icon_size, places.icon_size));
 
-  QFont title = SansFont(12);
-  title.setBold(true);
-  Label1_.setFont(title);
-  Label1_.setStyleSheet(QStringLiteral("color: maroon"));
+  title_.setFont(DesktopFont(places.title_font));
+  title_.setStyleSheet(QStringLiteral("color: maroon"));
 
-  Label2_.setFont(SerifFont(11));
-  Label2_.setWordWrap(true);
-  Label2_.setAlignment(Qt::AlignRight | Qt::AlignTop);
+  credits_.setFont(DesktopFont(places.credits_font));
+  credits_.setWordWrap(true);
+  credits_.setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  LWEB_.setTextFormat(Qt::RichText);
-  LWEB_.setText(QStringLiteral("<a href=\"%1\" style=\"color: blue; text-decoration: none\">%1</a>")
-                    .arg(QStringLiteral(MONVIRTA_MAKER_URL).toHtmlEscaped()));
-  LWEB_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  LWEB_.setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  LWEB_.setCursor(Qt::PointingHandCursor);
-  connect(&LWEB_, &QLabel::linkActivated, this, [this] { LWEBClick2(); });
+  web_link_.setTextFormat(Qt::RichText);
+  web_link_.setText(
+      QStringLiteral("<a href=\"%1\" style=\"color: blue; text-decoration: none\">%1</a>")
+          .arg(QStringLiteral(MONVIRTA_MAKER_URL).toHtmlEscaped()));
+  web_link_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  web_link_.setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  web_link_.setCursor(Qt::PointingHandCursor);
+  connect(&web_link_, &QLabel::linkActivated, this, [] { OpenWebAddress(MONVIRTA_MAKER_URL); });
 
-  const QFont small_sans = SansFont(11);
-  for (QLabel* label : {&Label3_, &Label4_, &txMemory_, &txFree_}) label->setFont(small_sans);
-  txMemory_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txFree_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const QFont memory_font = DesktopFont(places.memory_font);
+  for (QLabel* label : {&memory_label_, &free_label_, &memory_value_, &free_value_}) {
+    label->setFont(memory_font);
+  }
+  memory_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  free_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  opAbrir_.setToolTip(Text(texts::kAboutOpenHint));
-  opNoAbrir_.setToolTip(Text(texts::kAboutDontOpenHint));
+  open_option_.setToolTip(ToQString(texts::kAboutOpenHint));
+  dont_open_option_.setToolTip(ToQString(texts::kAboutDontOpenHint));
   // The option shows whether the entry is there now, not a fixed default.
-  (AutostartEnabled() ? opAbrir_ : opNoAbrir_).setChecked(true);
+  (AutostartEnabled() ? open_option_ : dont_open_option_).setChecked(true);
 
-  Button1_.setDefault(true);
-  Button1_.setCursor(Qt::PointingHandCursor);
-  connect(&Button1_, &QPushButton::clicked, this, [this] {
+  ok_button_.setDefault(true);
+  ok_button_.setCursor(Qt::PointingHandCursor);
+  connect(&ok_button_, &QPushButton::clicked, this, [this] {
     // The result is set first, so the dialog closes even when applying the option fails.
     setResult(QDialog::Accepted);
     try {
-      Button1Click();
+      ApplyStartAtLogIn();
     } catch (const std::exception& error) {
-      ShowErrorBox(error.what());
+      ShowErrorBox(ErrorBoxFor(error.what()));
     }
     accept();
   });
-  for (QFrame* bevel : {&Bevel1_, &Bevel2_}) {
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
+  for (QFrame* rule : {&upper_rule_, &lower_rule_}) {
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
   }
-  FormCreate();
+  ShowMemoryFigures();
+  LayOut();
 
-  // Bevels are drawn as a line along the bottom of their box; the option buttons' places
-  // are inside Panel1.
-  const QRect credits_box(20, 40, 169, 43);
-  const std::vector<Place> places = {
-      {&Image1_, {2, 2, 33, 33}},     {&Label1_, {38, 0, 132, 15}},
-      {&Label2_, credits_box},        {&LWEB_, {71, 84, 118, 13}},
-      {&Bevel1_, {5, 99, 186, 2}},    {&Label3_, {4, 102, 72, 14}},
-      {&Label4_, {9, 116, 66, 14}},   {&txMemory_, {84, 102, 108, 15}},
-      {&txFree_, {84, 116, 108, 15}}, {&Bevel2_, {3, 131, 188, 2}},
-      {&Panel1_, {4, 134, 114, 27}},  {&opAbrir_, {2, 5, 44, 17}},
-      {&opNoAbrir_, {52, 6, 61, 17}}, {&Button1_, {121, 135, 71, 25}},
-  };
-  const double scale = FitScale(places, Label2_, credits_box);
-  for (const Place& place : places) place.widget->setGeometry(Scaled(place.box, scale));
-  Image1_.setAlignment(Qt::AlignCenter);
-  setFixedSize(Scaled(QRect(0, 0, kClientWidth, kClientHeight), scale).size());
-
-  setTabOrder(&Button1_, &opNoAbrir_);
-  Button1_.setFocus();
+  setTabOrder(&ok_button_, &dont_open_option_);
+  ok_button_.setFocus();
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
+}
+
+void AboutDialog::LayOut() {
+  const layout::AboutLayout& places = layout::kAbout;
+  // The options' places are inside the panel.
+  const std::vector<Placed> controls = {
+      {&icon_, places.icon},
+      {&title_, places.title},
+      {&credits_, places.credits},
+      {&web_link_, places.web_link},
+      {&upper_rule_, places.upper_rule},
+      {&memory_label_, places.memory_label},
+      {&free_label_, places.free_label},
+      {&memory_value_, places.memory_value},
+      {&free_value_, places.free_value},
+      {&lower_rule_, places.lower_rule},
+      {&option_panel_, places.option_panel},
+      {&open_option_, places.open_option},
+      {&dont_open_option_, places.dont_open_option},
+      {&ok_button_, places.ok_button},
+  };
+  const double scale = FitScale(controls, credits_);
+  for (const Placed& control : controls) control.widget->setGeometry(Scaled(control.place, scale));
+  icon_.setAlignment(Qt::AlignCenter);
+  setFixedSize(Scaled({0, 0, places.client.width, places.client.height}, scale).size());
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
@@ -157,25 +164,21 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
   // The button's accelerator letter works with or without Alt.
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (event->key() == Qt::Key_A && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
-    return Button1_.click();
+    return ok_button_.click();
   }
   QDialog::keyPressEvent(event);
 }
 
-void AboutDialog::FormCreate() {
+void AboutDialog::ShowMemoryFigures() {
   const MemoryStatus memory = ReadMemoryStatus();
-  txMemory_.setText(
+  memory_value_.setText(
       QString::fromStdString(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))));
-  txFree_.setText(QString::fromStdString(
+  free_value_.setText(QString::fromStdString(
       FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))));
 }
 
-void AboutDialog::Button1Click() {
-  SetAutostart(opAbrir_.isChecked());
+void AboutDialog::ApplyStartAtLogIn() {
+  SetAutostart(open_option_.isChecked());
 }
 
-void AboutDialog::LWEBClick2() {
-  OpenWebAddress(MONVIRTA_MAKER_URL);
-}
-
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -5,11 +5,11 @@
 
 #include "core/engine.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
-class QtAmountField : public AmountField {
+class LineEditField : public AmountField {
  public:
-  explicit QtAmountField(QLineEdit& edit) : edit_(edit) {}
+  explicit LineEditField(QLineEdit& edit) : edit_(edit) {}
 
   std::string Text() const override;
   // QLineEdit::setText raises textChanged synchronously, which the window forwards to the
@@ -22,4 +22,4 @@ class QtAmountField : public AmountField {
   QLineEdit& edit_;
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

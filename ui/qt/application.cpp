@@ -4,17 +4,18 @@
 #include <QImageReader>
 #include <QProxyStyle>
 
+#include "ui/common/layout.h"
 #include "ui/qt/error_box.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 namespace {
 
-// Tooltips come up after the pointer has rested half a second.
+// Tooltips come up after the pointer has rested a while.
 class ToolTipTimingStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
-    if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 500;
+    if (hint == QStyle::SH_ToolTip_WakeUpDelay) return layout::kToolTipDelayMs;
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
@@ -36,7 +37,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowErrorBox(error.what());
+    ShowErrorBox(ErrorBoxFor(error.what()));
     return true;
   }
 }
@@ -53,4 +54,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-namespace monvirta {
+namespace monvirta::qt {
 
 class Application : public QApplication {
   Q_OBJECT
@@ -18,4 +18,4 @@ class Application : public QApplication {
 // The program's icon in every size it ships with.
 QIcon ProgramIcon();
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -7,33 +7,20 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
-#include <vector>
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
-#include "platform/registry.h"
-#include "ui/common/field_keys.h"
-#include "ui/common/menu_model.h"
-#include "ui/common/position_store.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
-#include "ui/common/tray_tip.h"
-#include "ui/common/window_position.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/desktop_fonts.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/help_box.h"
 #include "ui/qt/taskbar_hint.h"
+#include "ui/qt/text.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 namespace {
-
-constexpr int kClientWidth = 115;
-constexpr int kClientHeight = 38;
-constexpr int kToolTipShownMs = 2500;
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The character a key types, as the window's key-press handlers see it: Enter is a
 // carriage return and Escape code 27 whatever text the keyboard layout attaches; Ctrl with
@@ -58,40 +45,73 @@ char32_t TypedChar(const QKeyEvent& key) {
   }
 }
 
-KeyModifiers ModifiersOf(const QKeyEvent& key) {
+// The key as the field key rules name it. Qt reports Shift+Tab as its own key.
+KeyDown KeyDownOf(const QKeyEvent& key) {
   const Qt::KeyboardModifiers held = key.modifiers();
-  return {.shift = held.testFlag(Qt::ShiftModifier),
-          .ctrl = held.testFlag(Qt::ControlModifier),
-          .alt = held.testFlag(Qt::AltModifier)};
+  KeyDown down{.modifiers = {.shift = held.testFlag(Qt::ShiftModifier),
+                             .ctrl = held.testFlag(Qt::ControlModifier),
+                             .alt = held.testFlag(Qt::AltModifier)}};
+  if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+    down.name = KeyName::Letter;
+    down.letter = static_cast<char32_t>(key.key());
+    return down;
+  }
+  switch (key.key()) {
+    case Qt::Key_Tab:
+      down.name = KeyName::Tab;
+      break;
+    case Qt::Key_Backtab:
+      down.name = KeyName::Tab;
+      down.modifiers.shift = true;
+      break;
+    case Qt::Key_Up:
+      down.name = KeyName::Up;
+      break;
+    case Qt::Key_Down:
+      down.name = KeyName::Down;
+      break;
+    default:
+      break;
+  }
+  return down;
 }
 
 Rect RectOf(const QRect& r) {
   return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
+Point PointOf(const QPoint& point) {
+  return {point.x(), point.y()};
+}
+
+QRect BoxOf(const layout::Place& place) {
+  return {place.left, place.top, place.width, place.height};
+}
+
 }  // namespace
 
 ConverterWindow::ConverterWindow(StatusArea& status_area)
     : status_area_(status_area),
-      txtEuro_(this),
-      txtPta_(this),
-      Label1_(Text(texts::kEuroLabel), this),
-      Label2_(Text(texts::kPesetaLabel), this),
-      euro_field_(txtEuro_),
-      peseta_field_(txtPta_),
-      engine_(euro_field_, peseta_field_) {
-  setWindowTitle(Text(texts::kWindowCaption));
+      euro_field_(this),
+      peseta_field_(this),
+      euro_label_(ToQString(texts::kEuroLabel), this),
+      peseta_label_(ToQString(texts::kPesetaLabel), this),
+      euro_amount_(euro_field_),
+      peseta_amount_(peseta_field_),
+      behaviour_(*this, position_store_, euro_amount_, peseta_amount_) {
+  const layout::ConverterLayout& places = layout::kConverter;
+  setWindowTitle(ToQString(texts::kWindowCaption));
   SetToolWindow(true);
-  setFixedSize(kClientWidth, kClientHeight);
-  setFont(SansFont(11));
+  setFixedSize(places.client.width, places.client.height);
+  setFont(DesktopFont(places.form_font));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
 
-  txtEuro_.setGeometry(0, 0, 91, 19);
-  txtPta_.setGeometry(0, 18, 91, 19);
-  for (QLineEdit* field : {&txtEuro_, &txtPta_}) {
+  euro_field_.setGeometry(BoxOf(places.euro_field));
+  peseta_field_.setGeometry(BoxOf(places.peseta_field));
+  for (QLineEdit* field : {&euro_field_, &peseta_field_}) {
     field->setFrame(false);
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
@@ -103,23 +123,26 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
     field->setContextMenuPolicy(Qt::NoContextMenu);
     field->installEventFilter(this);
   }
-  connect(&txtEuro_, &QLineEdit::textChanged, this, [this] { engine_.txtEuroChange(); });
-  connect(&txtPta_, &QLineEdit::textChanged, this, [this] { engine_.txtPtaChange(); });
+  connect(&euro_field_, &QLineEdit::textChanged, this,
+          [this] { behaviour_.FieldChanged(Field::Euro); });
+  connect(&peseta_field_, &QLineEdit::textChanged, this,
+          [this] { behaviour_.FieldChanged(Field::Peseta); });
 
-  Label1_.setGeometry(91, 2, 6, 13);
-  Label2_.setGeometry(90, 24, 14, 11);
-  Label2_.setFont(SerifFont(9));
+  euro_label_.setGeometry(BoxOf(places.euro_label));
+  peseta_label_.setGeometry(BoxOf(places.peseta_label));
+  peseta_label_.setFont(DesktopFont(places.peseta_label_font));
 
-  txtEuro_.setFocus();
-  status_area_.SetHandlers({[this] { LButtonDblClk(); }, [this] { RButtonUp(); }});
+  euro_field_.setFocus();
+  status_area_.SetHandlers({[this] { behaviour_.IconDoubleClicked(); },
+                            [this] { behaviour_.IconMenuRequested(PointOf(QCursor::pos())); }});
 }
 
 ConverterWindow::~ConverterWindow() {
-  // FormDestroy: no icon is left behind. The engine member is destroyed before the line
-  // edits, so their last focus and text events must not reach it.
+  // No icon is left behind. The behaviour (and its engine) goes before the line edits, so
+  // their last focus and text events must not reach it.
   status_area_.SetHandlers({});
   status_area_.RemoveIcon();
-  for (QLineEdit* field : {&txtEuro_, &txtPta_}) {
+  for (QLineEdit* field : {&euro_field_, &peseta_field_}) {
     field->removeEventFilter(this);
     field->disconnect(this);
   }
@@ -133,174 +156,162 @@ void ConverterWindow::SetToolWindow(bool tool) {
   setWindowFlags(flags);
 }
 
-void ConverterWindow::RunCommand(Command command) {
-  switch (command) {
-    case Command::ShowAbout:
-      return actAcercaDeExecute();
-    case Command::ShowHelp:
-      return actAyudaExecute();
-    case Command::Minimise:
-      return actMinimizarExecute();
-    case Command::Exit:
-      return actSalirExecute();
-    case Command::Restore:
-      return actConfiguracionExecute();
-  }
+void ConverterWindow::HideWindow() {
+  hide();
 }
 
-void ConverterWindow::actAcercaDeExecute() {
-  AboutDialog about;
-  about.exec();
-}
-
-void ConverterWindow::actAyudaExecute() {
-  ShowHelpBox();
-}
-
-void ConverterWindow::actMinimizarExecute() {
-  const QString tip = QString::fromStdString(TrayTipText(euro_field_.Text(), peseta_field_.Text()));
-  in_tray_ = true;
-  if (status_area_.Available()) {
-    hide();
-    status_area_.AddIcon(tip);
-    return;
-  }
-  // No status area: an ordinary minimised window with a taskbar entry, so that the
-  // converter can always be brought back.
-  minimised_to_taskbar_ = true;
+bool ConverterWindow::MinimiseToTaskbar() {
   const QPoint where = pos();
   SetToolWindow(false);
   move(where);
   showMinimized();
+  return true;
 }
 
-void ConverterWindow::actConfiguracionExecute() {
-  if (minimised_to_taskbar_) {
-    minimised_to_taskbar_ = false;
+void ConverterWindow::ShowWindow() {
+  if (windowType() == Qt::Tool) {
+    show();
+  } else {
+    // Back from the taskbar: a tool window again, where it was.
     const QPoint where = pos();
     SetToolWindow(true);
     move(where);
     showNormal();
-  } else {
-    show();
   }
   raise();
   activateWindow();
-  in_tray_ = false;
-  status_area_.RemoveIcon();
 }
 
-void ConverterWindow::actSalirExecute() {
+void ConverterWindow::CloseWindow() {
   close();
 }
 
-void ConverterWindow::LButtonDblClk() {
-  actConfiguracionExecute();
+Point ConverterWindow::WindowPosition() const {
+  return PointOf(pos());
 }
 
-void ConverterWindow::RButtonUp() {
-  ShowPopupMenu(QCursor::pos());
+Size ConverterWindow::WindowSize() const {
+  const QSize outer = frameGeometry().size();
+  return {outer.width(), outer.height()};
 }
 
-void ConverterWindow::ShowPopupMenu(const QPoint& global_position) {
+void ConverterWindow::MoveWindow(Point outer_top_left) {
+  move(outer_top_left.x, outer_top_left.y);
+}
+
+Point ConverterWindow::ClientOrigin() const {
+  return PointOf(mapToGlobal(QPoint(0, 0)));
+}
+
+Rect ConverterWindow::PrimaryScreen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? RectOf(screen->geometry()) : Rect{};
+}
+
+std::vector<Rect> ConverterWindow::Monitors() const {
+  std::vector<Rect> monitors;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    monitors.push_back(RectOf(screen->geometry()));
+  }
+  return monitors;
+}
+
+void ConverterWindow::FocusField(Field field) {
+  LineEditOf(field).setFocus(Qt::TabFocusReason);
+}
+
+void ConverterWindow::SelectAllOf(Field field) {
+  LineEditOf(field).selectAll();
+}
+
+bool ConverterWindow::ShowIcon(std::string_view tip) {
+  if (!status_area_.Available()) return false;
+  status_area_.AddIcon(ToQString(tip));
+  return true;
+}
+
+void ConverterWindow::RemoveIcon() {
+  status_area_.RemoveIcon();
+}
+
+void ConverterWindow::ShowAboutDialog() {
+  AboutDialog about;
+  about.exec();
+}
+
+void ConverterWindow::ShowHelpBox() {
+  qt::ShowHelpBox();
+}
+
+void ConverterWindow::ShowErrorBox(const ErrorBox& box) {
+  qt::ShowErrorBox(box);
+}
+
+std::optional<Command> ConverterWindow::ShowMenu(std::span<const MenuItem> items, Point at) {
   QMenu menu;
-  for (const MenuItem& item : PopupMenu(in_tray_)) {
-    if (!item.command) {
+  for (const MenuItem& item : items) {
+    if (item.command) {
+      menu.addAction(ToQString(item.text))->setData(static_cast<int>(*item.command));
+    } else {
       menu.addSeparator();
-      continue;
     }
-    menu.addAction(QString::fromStdString(item.text))->setData(static_cast<int>(*item.command));
   }
-  // The chosen command runs once the menu has closed.
-  if (const QAction* chosen = menu.exec(global_position)) {
-    RunCommand(static_cast<Command>(chosen->data().toInt()));
-  }
+  const QAction* chosen = menu.exec(QPoint(at.x, at.y));
+  if (!chosen) return std::nullopt;
+  return static_cast<Command>(chosen->data().toInt());
 }
 
-QLineEdit& ConverterWindow::OtherField(const QLineEdit& field) {
-  return &field == &txtEuro_ ? txtPta_ : txtEuro_;
+Field ConverterWindow::FieldOf(const QLineEdit& field) const {
+  return &field == &euro_field_ ? Field::Euro : Field::Peseta;
 }
 
-void ConverterWindow::MoveFocusTo(QLineEdit& field, Qt::FocusReason reason) {
-  field.setFocus(reason);
-  field.selectAll();
-}
-
-void ConverterWindow::FieldEntered(QLineEdit& field) {
-  // Entered only when the focus comes from the other field (or at the very first time),
-  // not when the window gets it back after a dialog, hiding or another program.
-  if (entered_field_ == &field) return;
-  entered_field_ = &field;
-  if (&field == &txtEuro_) {
-    engine_.txtEuroEnter();
-  } else {
-    engine_.txtPtaEnter();
-  }
+QLineEdit& ConverterWindow::LineEditOf(Field field) {
+  return field == Field::Euro ? euro_field_ : peseta_field_;
 }
 
 bool ConverterWindow::FieldKeyPress(QLineEdit& field, QKeyEvent& key) {
-  // 1. Command letters, at key-down, with no Shift, Ctrl or Alt: nothing reaches the field.
-  if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
-    const KeyDownAction action =
-        ActionForKeyDown({KeyName::Letter, static_cast<char32_t>(key.key()), ModifiersOf(key)});
-    if (action.command) {
-      RunCommand(*action.command);
-      return true;
-    }
-  }
-  // 2. Tab and Shift+Tab; 3. FormKeyDown: Up and Down. With two fields all reach the other.
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Down:
-      MoveFocusTo(OtherField(field), Qt::TabFocusReason);
-      return true;
-    case Qt::Key_Backtab:
-    case Qt::Key_Up:
-      MoveFocusTo(OtherField(field), Qt::BacktabFocusReason);
-      return true;
-    default:
-      break;
-  }
-  // 4. The typed character: FormKeyPress, then the field's key press, then the field.
+  if (behaviour_.KeyDown(KeyDownOf(key))) return true;
   const char32_t typed = TypedChar(key);
   if (typed == 0) return false;
-  if (const auto command = ActionForTypedChar(typed).command) RunCommand(*command);
-  if (typed == U'\r') {
-    MoveFocusTo(OtherField(field), Qt::TabFocusReason);
-  } else if (typed == U'.') {
-    // The point key types the decimal comma in every locale.
-    field.insert(QStringLiteral(","));
-    return true;
+  const char32_t received = behaviour_.CharTyped(typed);
+  if (received == typed) return false;
+  field.insert(QString::fromUcs4(&received, 1));
+  return true;
+}
+
+bool ConverterWindow::FieldMouseButton(QLineEdit& field, QEvent::Type type,
+                                       const QMouseEvent& mouse) {
+  const bool right = mouse.button() == Qt::RightButton;
+  if (focusWidget() != &field) {
+    click_places_caret_ = !right;
+    field.setFocus(Qt::MouseFocusReason);
+    click_places_caret_ = false;
   }
-  return false;
+  if (!right) return false;
+  if (type == QEvent::MouseButtonPress) {
+    behaviour_.MenuRequested(PointOf(mouse.globalPosition().toPoint()));
+  }
+  return true;
 }
 
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &txtEuro_ && watched != &txtPta_) return QWidget::eventFilter(watched, event);
+  if (watched != &euro_field_ && watched != &peseta_field_) {
+    return QWidget::eventFilter(watched, event);
+  }
   QLineEdit& field = *static_cast<QLineEdit*>(watched);
   switch (event->type()) {
     case QEvent::KeyPress:
       return FieldKeyPress(field, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-      FieldEntered(field);
+      behaviour_.FieldFocused(FieldOf(field), click_places_caret_);
       return false;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      const auto& mouse = *static_cast<QMouseEvent*>(event);
-      if (focusWidget() != &field) {
-        field.setFocus(Qt::MouseFocusReason);
-        // A right click selects the text it moves into; a left click places the caret.
-        if (mouse.button() == Qt::RightButton) field.selectAll();
-      }
-      if (mouse.button() != Qt::RightButton) return false;
-      if (event->type() == QEvent::MouseButtonPress) {
-        ShowPopupMenu(mouse.globalPosition().toPoint());
-      }
-      return true;
-    }
+    case QEvent::MouseButtonDblClick:
+      return FieldMouseButton(field, event->type(), *static_cast<QMouseEvent*>(event));
     case QEvent::ToolTip: {
       const auto& help = *static_cast<QHelpEvent*>(event);
-      QToolTip::showText(help.globalPos(), field.toolTip(), &field, QRect(), kToolTipShownMs);
+      QToolTip::showText(help.globalPos(), field.toolTip(), &field, QRect(),
+                         layout::kToolTipShownMs);
       return true;
     }
     default:
@@ -310,55 +321,40 @@ bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ConverterWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
-    ShowPopupMenu(event->globalPosition().toPoint());
+    behaviour_.MenuRequested(PointOf(event->globalPosition().toPoint()));
     return;
   }
   QWidget::mousePressEvent(event);
 }
 
 void ConverterWindow::contextMenuEvent(QContextMenuEvent* event) {
-  // A mouse right click has opened the menu at its press already; the keyboard's menu key
-  // opens it at the client origin.
-  if (event->reason() == QContextMenuEvent::Keyboard) ShowPopupMenu(mapToGlobal(QPoint(0, 0)));
+  // A mouse right click has opened the menu at its press already.
+  if (event->reason() == QContextMenuEvent::Keyboard) behaviour_.MenuRequested(std::nullopt);
 }
 
 void ConverterWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Each time it is shown: the desktop drops the states of a window that was hidden.
-  if (!minimised_to_taskbar_) MarkSkipTaskbar(*this);
+  if (windowType() == Qt::Tool) MarkSkipTaskbar(*this);
   if (!shown_before_) {
     shown_before_ = true;
-    FormShow();
+    if (QGuiApplication::primaryScreen()) behaviour_.PlaceAtStartUp();
   }
-}
-
-void ConverterWindow::FormShow() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size();
-  const Point centred = CentredPosition(area.width(), area.height(), outer.width(), outer.height());
-  move(area.left() + centred.x, area.top() + centred.y);
 }
 
 void ConverterWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   switch (event->type()) {
     case QEvent::ActivationChange:
-      if (isActiveWindow() && !activated_before_) {
-        activated_before_ = true;
-        FormActivate();
-      }
+      if (isActiveWindow()) behaviour_.Activated();
       break;
     case QEvent::LocaleChange:
       SetCurrentSeparators(ReadLocaleSeparators());
       break;
     case QEvent::WindowStateChange:
-      // Brought back from the taskbar by the user: the same as "Mostrar".
-      if (minimised_to_taskbar_ && !(windowState() & Qt::WindowMinimized) && isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-          if (minimised_to_taskbar_) actConfiguracionExecute();
-        });
+      // Possibly brought back from the taskbar by the user; once the state has settled.
+      if (behaviour_.Minimised() && !(windowState() & Qt::WindowMinimized) && isVisible()) {
+        QTimer::singleShot(0, this, [this] { behaviour_.BroughtBackFromTaskbar(); });
       }
       break;
     default:
@@ -366,54 +362,14 @@ void ConverterWindow::changeEvent(QEvent* event) {
   }
 }
 
-void ConverterWindow::FormActivate() {
-  Registry registry;
-  const StoredPosition stored = ReadStoredPosition(registry);
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (!primary) return;
-  std::vector<Rect> monitors;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    monitors.push_back(RectOf(screen->geometry()));
-  }
-  const QSize outer = frameGeometry().size();
-  if (StoredPositionUsable(stored.x, stored.y, primary->geometry().width(),
-                           primary->geometry().height(), outer.width(), outer.height(), monitors)) {
-    move(*stored.x, *stored.y);
-  }
-}
-
-void ConverterWindow::StorePositionAndTexts() {
-  Registry registry;
-  StorePositionAndValues(registry, {pos().x(), pos().y()}, euro_field_.Text(),
-                         peseta_field_.Text());
-}
-
 void ConverterWindow::closeEvent(QCloseEvent* event) {
-  FormClose(*event);
-}
-
-void ConverterWindow::FormClose(QCloseEvent& event) {
-  try {
-    StorePositionAndTexts();
-  } catch (const std::exception& error) {
-    // The close is abandoned and the program keeps running as it was.
-    event.ignore();
-    ShowErrorBox(error.what());
+  if (!behaviour_.CloseRequested()) {
+    // The program keeps running as it was.
+    event->ignore();
     return;
   }
-  stored_ = true;
-  event.accept();
+  event->accept();
   QCoreApplication::quit();
 }
 
-void ConverterWindow::StoreAtSessionEnd() {
-  if (stored_) return;
-  try {
-    StorePositionAndTexts();
-    stored_ = true;
-  } catch (const std::exception&) {
-    // The session is ending: there is nobody left to tell.
-  }
-}
-
-}  // namespace monvirta
+}  // namespace monvirta::qt

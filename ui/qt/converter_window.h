@@ -1,44 +1,37 @@
-// The converter window: the two amount fields, the five commands with their keys and popup
-// menu, the status-area icon and the stored position.
+// The converter window on Qt: the two amount fields and their labels, the status icon, the
+// popup menu and the boxes. What they do is ConverterBehaviour's; the window translates
+// Qt's events into its calls and carries out what it asks (ConverterView).
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 #include "core/engine.h"
-#include "ui/common/command.h"
+#include "ui/common/converter_behaviour.h"
+#include "ui/common/converter_view.h"
+#include "ui/common/position_store.h"
 #include "ui/qt/amount_field.h"
 #include "ui/qt/status_area.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
-class ConverterWindow : public QWidget {
+class ConverterWindow : public QWidget, private ConverterView {
   Q_OBJECT
  public:
   explicit ConverterWindow(StatusArea& status_area);
   ~ConverterWindow() override;
 
-  QLineEdit& txtEuro() { return txtEuro_; }
-  QLineEdit& txtPta() { return txtPta_; }
-  const ConversionEngine& engine() const { return engine_; }
+  QLineEdit& euro_field() { return euro_field_; }
+  QLineEdit& peseta_field() { return peseta_field_; }
+  const ConversionEngine& engine() const { return behaviour_.engine(); }
   // True while the window is minimised: hidden behind the status icon, or, without a
   // status area, minimised to the taskbar.
-  bool InTray() const { return in_tray_; }
-
-  void RunCommand(Command command);
-  void actAcercaDeExecute();
-  void actAyudaExecute();
-  void actMinimizarExecute();
-  void actSalirExecute();
-  void actConfiguracionExecute();
-
-  // Status icon callbacks.
-  void LButtonDblClk();
-  void RButtonUp();
+  bool Minimised() const { return behaviour_.Minimised(); }
 
   // At the end of the desktop session: stores position and values, silently.
-  void StoreAtSessionEnd();
+  void StoreAtSessionEnd() { behaviour_.SessionEnding(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,32 +42,46 @@ class ConverterWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void FormShow();
-  void FormActivate();
-  void FormClose(QCloseEvent& event);
-  void StorePositionAndTexts();
-  // The window's key handling for a key pressed in `field`; true when the key is finished.
+  // ConverterView
+  void HideWindow() override;
+  bool MinimiseToTaskbar() override;
+  void ShowWindow() override;
+  void CloseWindow() override;
+  Point WindowPosition() const override;
+  Size WindowSize() const override;
+  void MoveWindow(Point outer_top_left) override;
+  Point ClientOrigin() const override;
+  Rect PrimaryScreen() const override;
+  std::vector<Rect> Monitors() const override;
+  void FocusField(Field field) override;
+  void SelectAllOf(Field field) override;
+  bool ShowIcon(std::string_view tip) override;
+  void RemoveIcon() override;
+  void ShowAboutDialog() override;
+  void ShowHelpBox() override;
+  void ShowErrorBox(const ErrorBox& box) override;
+  std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) override;
+
+  // True when the key is finished and the field must not see it.
   bool FieldKeyPress(QLineEdit& field, QKeyEvent& key);
-  void FieldEntered(QLineEdit& field);
-  void MoveFocusTo(QLineEdit& field, Qt::FocusReason reason);
-  QLineEdit& OtherField(const QLineEdit& field);
-  void ShowPopupMenu(const QPoint& global_position);
+  bool FieldMouseButton(QLineEdit& field, QEvent::Type type, const QMouseEvent& mouse);
+  Field FieldOf(const QLineEdit& field) const;
+  QLineEdit& LineEditOf(Field field);
   void SetToolWindow(bool tool);
 
   StatusArea& status_area_;
-  QLineEdit txtEuro_;
-  QLineEdit txtPta_;
-  QLabel Label1_;
-  QLabel Label2_;
-  QtAmountField euro_field_;
-  QtAmountField peseta_field_;
-  ConversionEngine engine_;
-  const QLineEdit* entered_field_ = nullptr;
-  bool in_tray_ = false;
-  bool minimised_to_taskbar_ = false;
+  QLineEdit euro_field_;
+  QLineEdit peseta_field_;
+  QLabel euro_label_;
+  QLabel peseta_label_;
+  LineEditField euro_amount_;
+  LineEditField peseta_amount_;
+  RegistryPositionStore position_store_;
+  ConverterBehaviour behaviour_;
+  // Set while a click other than the right button gives a field the focus: the click
+  // places the caret, so the field's text is not selected.
+  bool click_places_caret_ = false;
   bool shown_before_ = false;
-  bool activated_before_ = false;
-  bool stored_ = false;
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -2,24 +2,24 @@
 
 #include <QFontDatabase>
 
-namespace monvirta {
-namespace {
+namespace monvirta::qt {
 
-QFont AtPixelSize(QFont font, int pixels_at_96_dpi) {
-  font.setPointSizeF(pixels_at_96_dpi * 72.0 / 96.0);
-  return font;
+QFont DesktopFont(const layout::Font& font) {
+  QFont desktop_font;
+  switch (font.face) {
+    case layout::FontFace::SansSerif:
+    case layout::FontFace::Arial:
+      desktop_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+      break;
+    case layout::FontFace::Serif:
+    case layout::FontFace::TimesNewRoman:
+      desktop_font = QFont(QStringLiteral("serif"));
+      desktop_font.setStyleHint(QFont::Serif);
+      break;
+  }
+  desktop_font.setPointSizeF(font.pixels * 72.0 / 96.0);
+  desktop_font.setBold(font.bold);
+  return desktop_font;
 }
 
-}  // namespace
-
-QFont SansFont(int pixels_at_96_dpi) {
-  return AtPixelSize(QFontDatabase::systemFont(QFontDatabase::GeneralFont), pixels_at_96_dpi);
-}
-
-QFont SerifFont(int pixels_at_96_dpi) {
-  QFont font(QStringLiteral("serif"));
-  font.setStyleHint(QFont::Serif);
-  return AtPixelSize(font, pixels_at_96_dpi);
-}
-
-}  // namespace monvirta
+}  // namespace monvirta::qt

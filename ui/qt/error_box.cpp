@@ -1,22 +1,21 @@
 #include "ui/qt/error_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
-#include "ui/common/texts.h"
+#include "ui/qt/text.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  // Any byte of a multi-byte UTF-8 character is above '.', as the character itself is.
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  return text;
+void ShowErrorBox(const ErrorBox& box) {
+  const QPointer<QWidget> was_active = QApplication::activeWindow();
+  QMessageBox message(QMessageBox::Critical, ToQString(box.caption), ToQString(box.text),
+                      QMessageBox::Ok);
+  message.setWindowFlag(Qt::WindowStaysOnTopHint);
+  message.exec();
+  // The box has no parent, so the desktop would not give the activation back.
+  if (was_active && was_active->isVisible()) was_active->activateWindow();
 }
 
-void ShowErrorBox(std::string_view message) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts::kApplicationTitle),
-                  QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok);
-  box.exec();
-}
-
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -1,18 +1,12 @@
-// The program's error box: how an error that escapes a handler is shown.
+// The program's one error box on Qt (ui/common/error_box.h says what it shows and how).
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "ui/common/error_box.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
-// The message with "." appended when its last character sorts after "." (so a message
-// ending in "'" or "." gets none).
-// ErrorBoxText("Failed to set data for 'Posicion Y'") → unchanged
-// ErrorBoxText("Disco lleno")                          → "Disco lleno."
-std::string ErrorBoxText(std::string_view message);
+// Modal, stop icon, one OK button, on top of the always-on-top converter window; the
+// window that was active is activated again afterwards.
+void ShowErrorBox(const ErrorBox& box);
 
-// Modal, captioned with the application title, stop icon, one OK button.
-void ShowErrorBox(std::string_view message);
-
-}  // namespace monvirta
+}  // namespace monvirta::qt

@@ -11,11 +11,18 @@
 
 #include "ui/common/help_text.h"
 #include "ui/common/texts.h"
+#include "ui/qt/text.h"
 
-namespace monvirta {
+namespace monvirta::qt {
+namespace {
+
+// A little wider than measured, so that the label's own layout keeps the measured lines.
+constexpr int kLabelWrapSlack = 2;
+
+}  // namespace
 
 HelpBox::HelpBox(QString text) {
-  setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
+  setWindowTitle(ToQString(texts::kHelpCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -31,13 +38,14 @@ HelpBox::HelpBox(QString text) {
   message->setTextFormat(Qt::PlainText);
   message->setWordWrap(true);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int wrap_width = screen ? screen->geometry().width() / 2 : 512;
+  const int wrap_width = HelpTextWrapWidth(screen ? screen->geometry().width() : 0);
+  // The height is left open: the text takes what it needs.
   const QRect needed =
       QFontMetrics(message->font())
-          .boundingRect(QRect(0, 0, wrap_width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
-  message->setFixedSize(needed.width() + 2, needed.height());
+          .boundingRect(QRect(0, 0, wrap_width, 0), Qt::TextWordWrap | Qt::AlignLeft, text);
+  message->setFixedSize(needed.width() + kLabelWrapSlack, needed.height());
 
-  auto* accept = new QPushButton(QString::fromUtf8(texts::kHelpButton), this);
+  auto* accept = new QPushButton(ToQString(texts::kHelpButton), this);
   accept->setDefault(true);
   connect(accept, &QPushButton::clicked, this, &QDialog::accept);
   // Escape rejects a QDialog, which closes it like the button.
@@ -55,8 +63,8 @@ HelpBox::HelpBox(QString text) {
 }
 
 void ShowHelpBox() {
-  HelpBox box(QString::fromUtf8(HELP_TEXT.data(), static_cast<qsizetype>(HELP_TEXT.size())));
+  HelpBox box(ToQString(HELP_TEXT));
   box.exec();
 }
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

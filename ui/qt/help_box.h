@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace monvirta {
+namespace monvirta::qt {
 
 // Caption "Información", the information icon, the text with its carriage returns as line
 // ends, wrapped at half the screen width, and one centred "Aceptar" button that Enter,
@@ -17,4 +17,4 @@ class HelpBox : public QDialog {
 // Shows the box modally; the result is ignored.
 void ShowHelpBox();
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

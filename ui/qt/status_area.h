@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace monvirta {
+namespace monvirta::qt {
 
 struct StatusAreaHandlers {
   std::function<void()> double_click;
@@ -23,4 +23,4 @@ class StatusArea {
   virtual void RemoveIcon() = 0;
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

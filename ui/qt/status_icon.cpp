@@ -1,6 +1,6 @@
 #include "ui/qt/status_icon.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
 StatusIcon::StatusIcon(const QIcon& icon) : image_(icon) {}
 
@@ -35,4 +35,4 @@ void StatusIcon::RemoveIcon() {
   if (icon_) icon_->hide();
 }
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

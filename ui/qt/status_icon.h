@@ -8,7 +8,7 @@
 
 #include "ui/qt/status_area.h"
 
-namespace monvirta {
+namespace monvirta::qt {
 
 class StatusIcon : public StatusArea {
  public:
@@ -27,4 +27,4 @@ class StatusIcon : public StatusArea {
   StatusAreaHandlers handlers_;
 };
 
-}  // namespace monvirta
+}  // namespace monvirta::qt

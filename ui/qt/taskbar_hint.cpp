@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace monvirta {
+namespace monvirta::qt {
 namespace {
 
 // xcb replies are malloc'd and freed with free().
@@ -53,4 +53,4 @@ void MarkSkipTaskbar(QWidget& window) {
   xcb_flush(connection);
 }
 
-}  // namespace monvirta
+}  // namespace monvirta::qt
