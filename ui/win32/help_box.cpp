@@ -36,7 +36,7 @@ ScopedFont MessageFont() {
 void LayOut(HWND dialog, const HelpBoxContent& content) {
   TEXTMETRICW metrics;
   SIZE alphabet;
-  RECT text{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+  RECT text{0, 0, HelpTextWrapWidth(GetSystemMetrics(SM_CXSCREEN)), 0};
   {
     const WindowDc dc(dialog);
     const Selection font(dc.get(), content.font.get());
