@@ -13,8 +13,8 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
-#include "tests/platform/registry_sandbox.h"
 #include "resources/maker.h"
+#include "tests/platform/registry_sandbox.h"
 
 namespace monvirta::win32 {
 namespace {
