@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end for the Linux program on a private X display with a status-area host
 # (trayer): type 10 under Spanish settings, minimise into the status area, bring the window
-# back with a double click on the icon (after the status area has restarted, which must
+# back with a double click on the icon (a single click does nothing; after the status area has restarted, which must
 # bring the icon back), close it with Escape, and find the four values in the settings file.
 # Usage: linux_e2e.sh <path of monvirta>; needs Xvfb, trayer and xdotool.
 set -euo pipefail
@@ -17,9 +17,6 @@ fail() {
   [ -f "$settings" ] && cat "$settings" >&2
   exit 1
 }
-visible_window() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(visible_window)" ]; }
-window_hidden() { [ -z "$(visible_window)" ]; }
 # The icon is the program's only window on screen besides the converter, inside the tray
 # host's panel.
 icon=""
@@ -29,12 +26,6 @@ find_icon() {
   [ -n "$icon" ]
 }
 no_icon() { ! find_icon; }
-wait_for() {  # wait_for <what> <command...>: up to 10 s
-  local what=$1
-  shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  fail "$what"
-}
 
 "$program" >"$x_session_dir/monvirta.log" 2>&1 &
 program_pid=$!
@@ -53,6 +44,10 @@ kill "$status_host_pid"
 wait_for "the icon outlived its status area" no_icon
 start_status_host
 wait_for "the icon did not come back when the status area restarted" find_icon
+# A single click on an XEmbed tray's icon does nothing.
+xdotool mousemove --window "$icon" 6 6 click 1
+sleep 1
+window_hidden || fail "a single click on the icon brought the window back"
 xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
 wait_for "a double click on the icon did not bring the window back" window_shown
 wait_for "the icon stayed after the window came back" no_icon

@@ -1,6 +1,7 @@
 # Sourced by the Linux end-to-end scripts: a private X display with a status-area host,
 # so that no other window on a shared display can take the keyboard or the tray.
-# Sets DISPLAY and x_session_dir; stops everything it started on exit.
+# Sets DISPLAY and x_session_dir; stops everything it started on exit. The sourcing script
+# defines fail <why>, which wait_for calls.
 
 x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-x.XXXXXX")
 x_session_pids=()
@@ -29,3 +30,14 @@ start_status_host() {
     { echo "the status-area host did not start" >&2; exit 1; }
 }
 start_status_host
+
+# The converter window, found by its title.
+visible_window() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(visible_window)" ]; }
+window_hidden() { [ -z "$(visible_window)" ]; }
+wait_for() {  # wait_for <what> <command...>: up to 10 s
+  local what=$1
+  shift
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  fail "$what"
+}

@@ -216,5 +216,19 @@ TEST_F(RegistryLinux, ThePositionStoreRoundTripsThroughTheFile) {
   EXPECT_FALSE(mistyped.y.has_value()) << "a bad X leaves Y unread";
 }
 
+TEST_F(RegistryLinux, StoringTheValuesAloneKeepsTheStoredPosition) {
+  Registry registry;
+  StorePositionAndValues(registry, {-15, 300}, "", "");
+  StoreValues(registry, "10", "1.664");
+  EXPECT_EQ(FileText(),
+            "# Monvirta settings, rewritten by the program.\n"
+            "\n"
+            "[Software\\Trevalk\\Monvirta]\n"
+            "\"Posicion Y\"=dword:300\n"
+            "\"Posicion X\"=dword:-15\n"
+            "\"Valor Euros\"=sz:\"10\"\n"
+            "\"Valor Ptas\"=sz:\"1.664\"\n");
+}
+
 }  // namespace
 }  // namespace monvirta

@@ -160,9 +160,19 @@ class ConverterWindowTest : public QObject {
     QCOMPARE(status_area_->tip(), QString::fromUtf8(" 10 \u20ac\n\r 1.664 Pta"));
     QCOMPARE(window.euro_field().text(), QStringLiteral("10"));
 
+    // A single click on an XEmbed tray does nothing; its double click restores.
+    status_area_->Activate(StatusAreaKind::XEmbed);
+    QVERIFY(!window.isVisible());
     status_area_->DoubleClick();
     QVERIFY(window.isVisible());
     QVERIFY(!window.Minimised());
+    QVERIFY(!status_area_->icon_shown);
+
+    // A status-notifier host reports the user's click as an activation: it restores.
+    QTest::keyClick(&window.euro_field(), Qt::Key_M);
+    QVERIFY(!window.isVisible());
+    status_area_->Activate(StatusAreaKind::StatusNotifier);
+    QVERIFY(window.isVisible());
     QVERIFY(!status_area_->icon_shown);
   }
 

@@ -17,7 +17,10 @@ class FakeStatusArea : public StatusArea {
   }
   void RemoveIcon() override { icon_shown = false; }
 
-  void DoubleClick() { handlers_.double_click(); }
+  void DoubleClick() { handlers_.activated(IconActivation::DoubleClick, StatusAreaKind::XEmbed); }
+  void Activate(StatusAreaKind area) {
+    handlers_.activated(IconActivation::ClickOrActivation, area);
+  }
   void RightClick() { handlers_.context_menu(); }
   const QString& tip() const { return tip_; }
 

@@ -80,6 +80,39 @@ TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOw
   EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
 }
 
+TEST_F(ConverterBehaviourTest, TheIconRestoresOnADoubleClickOrOnAStatusNotifierActivation) {
+  struct Case {
+    const char* name;
+    IconActivation activation;
+    StatusAreaKind area;
+    bool restores;
+  };
+  const Case cases[] = {
+      {"XEmbed single click", IconActivation::ClickOrActivation, StatusAreaKind::XEmbed, false},
+      {"XEmbed double click", IconActivation::DoubleClick, StatusAreaKind::XEmbed, true},
+      {"status-notifier activation", IconActivation::ClickOrActivation,
+       StatusAreaKind::StatusNotifier, true},
+      {"status-notifier double click", IconActivation::DoubleClick, StatusAreaKind::StatusNotifier,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeConverter fresh;
+    fresh.behaviour.Run(Command::Minimise);
+    fresh.view.log.clear();
+    fresh.behaviour.IconActivated(c.activation, c.area);
+    EXPECT_EQ(fresh.view.log, c.restores ? Log({"show", "remove icon"}) : Log());
+    EXPECT_EQ(fresh.behaviour.Minimised(), !c.restores);
+
+    // While a box is open the icon is ignored, however it is activated.
+    fresh.behaviour.Run(Command::Minimise);
+    fresh.view.log.clear();
+    fresh.view.while_box_open = [&] { fresh.behaviour.IconActivated(c.activation, c.area); };
+    fresh.behaviour.Run(Command::ShowHelp);
+    EXPECT_TRUE(fresh.behaviour.Minimised());
+  }
+}
+
 TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen) {
   for (const Command box : {Command::ShowAbout, Command::ShowHelp}) {
     const std::string name = box == Command::ShowAbout ? "about" : "help";
@@ -209,6 +242,30 @@ TEST_F(ConverterBehaviourTest, TheSessionEndStoresOnceAndSilently) {
   behaviour.SessionEnding();
   behaviour.SessionEnding();
   EXPECT_EQ(converter.store.stores, 1);
+}
+
+TEST_F(ConverterBehaviourTest, WhereTheDesktopPlacesTheWindowTheStoredPositionIsLeftAlone) {
+  converter.view.placeable = false;
+  converter.store.stored = {500, 300};
+  behaviour.Activated();
+  EXPECT_EQ(Taken(), Log());
+
+  converter.Type(Field::Euro, "10");
+  converter.view.position = {0, 0};
+  EXPECT_TRUE(behaviour.CloseRequested());
+  EXPECT_EQ(converter.store.stored.x, 500);
+  EXPECT_EQ(converter.store.stored.y, 300);
+  EXPECT_EQ(converter.store.euro_text, "10");
+  EXPECT_EQ(converter.store.peseta_text, "1.664");
+
+  FakeConverter ending;
+  ending.view.placeable = false;
+  ending.store.stored = {500, 300};
+  ending.Type(Field::Peseta, "1");
+  ending.behaviour.SessionEnding();
+  EXPECT_EQ(ending.store.stores, 1);
+  EXPECT_EQ(ending.store.stored.x, 500);
+  EXPECT_EQ(ending.store.euro_text, "0,01");
 }
 
 TEST_F(ConverterBehaviourTest, CentredAtStartUpThenMovedToAUsableStoredPlaceAtTheFirstActivation) {

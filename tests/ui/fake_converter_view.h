@@ -25,6 +25,7 @@ class FakeView : public ConverterView {
   std::vector<std::string> log;
   bool status_area = true;
   bool taskbar = true;
+  bool placeable = true;
   Point position{300, 200};
   Size size{125, 60};
   Rect screen{0, 0, 1024, 768};
@@ -52,6 +53,7 @@ class FakeView : public ConverterView {
   Point ClientOrigin() const override { return client_origin; }
   Rect PrimaryScreen() const override { return screen; }
   std::vector<Rect> Monitors() const override { return monitors; }
+  bool WindowPlaceable() const override { return placeable; }
   void FocusField(Field field) override { log.push_back(std::string("focus ") + NameOf(field)); }
   void SelectAllOf(Field field) override {
     log.push_back(std::string("select all ") + NameOf(field));
@@ -114,6 +116,12 @@ class FakePositionStore : public PositionStore {
     if (fails) throw RegistryError("Failed to set data for 'Posicion Y'");
     ++stores;
     stored = {position.x, position.y};
+    euro_text = euro;
+    peseta_text = peseta;
+  }
+  void StoreValues(std::string_view euro, std::string_view peseta) override {
+    if (fails) throw RegistryError("Failed to set data for 'Valor Euros'");
+    ++stores;
     euro_text = euro;
     peseta_text = peseta;
   }

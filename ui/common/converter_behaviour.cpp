@@ -83,6 +83,7 @@ void ConverterBehaviour::PlaceAtStartUp() {
 void ConverterBehaviour::Activated() {
   if (activated_before_) return;
   activated_before_ = true;
+  if (!view_.WindowPlaceable()) return;
   const StoredPosition stored = store_.Read();
   const Rect screen = view_.PrimaryScreen();
   const Size outer = view_.WindowSize();
@@ -139,6 +140,12 @@ void ConverterBehaviour::IconDoubleClicked() {
   Run(Command::Restore);
 }
 
+void ConverterBehaviour::IconActivated(IconActivation activation, StatusAreaKind area) {
+  if (activation == IconActivation::DoubleClick || area == StatusAreaKind::StatusNotifier) {
+    IconDoubleClicked();
+  }
+}
+
 void ConverterBehaviour::IconMenuRequested(Point pointer) {
   if (box_open_) return;
   ShowMenuAt(pointer);
@@ -159,8 +166,14 @@ void ConverterBehaviour::ShowMenuAt(Point at) {
 }
 
 void ConverterBehaviour::Store() {
-  // A window in the status area is hidden but keeps its place: that place is stored.
-  store_.Store(view_.WindowPosition(), euro_field_.Text(), peseta_field_.Text());
+  // A window in the status area is hidden but keeps its place: that place is stored. Where
+  // the desktop places every window itself, the stored place is left for a session that can
+  // use it.
+  if (view_.WindowPlaceable()) {
+    store_.Store(view_.WindowPosition(), euro_field_.Text(), peseta_field_.Text());
+  } else {
+    store_.StoreValues(euro_field_.Text(), peseta_field_.Text());
+  }
 }
 
 bool ConverterBehaviour::CloseRequested() {

@@ -8,8 +8,9 @@
 //  - a field getting the focus: FieldFocused; a field's text changing: FieldChanged;
 //  - a key-down in the window: KeyDown (true: the key goes no further); a typed character,
 //    before the field sees it: CharTyped (the field receives what it returns instead);
-//  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked,
-//    IconMenuRequested, IconLost; the taskbar bringing back the minimised window:
+//  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked
+//    (or IconActivated, where the toolkit tells the kind of status area), IconMenuRequested,
+//    IconLost; the taskbar bringing back the minimised window:
 //    BroughtBackFromTaskbar;
 //  - the close box: CloseRequested (the close goes ahead only when true); the end of the
 //    desktop session: SessionEnding.
@@ -26,6 +27,13 @@
 #include "ui/common/position_store.h"
 
 namespace monvirta {
+
+// How a status area reports the icon's left button. An XEmbed tray passes on each click and
+// double click; a status-notifier host (KDE Plasma, GNOME's app-indicator extension, most
+// Wayland panels) reports only an activation, its own reading of the user's click.
+enum class StatusAreaKind { XEmbed, StatusNotifier };
+// What the status area reported: a single click or the host's activation, or a double click.
+enum class IconActivation { ClickOrActivation, DoubleClick };
 
 class ConverterBehaviour {
  public:
@@ -63,6 +71,10 @@ class ConverterBehaviour {
   void MenuRequested(std::optional<Point> at);
   // A left double click restores; a right click opens the menu at the pointer.
   void IconDoubleClicked();
+  // A double click restores wherever it is reported; an activation restores on a
+  // status-notifier area, where it is the user's click, and a single click on an XEmbed tray
+  // does nothing.
+  void IconActivated(IconActivation activation, StatusAreaKind area);
   void IconMenuRequested(Point pointer);
   // The status area lost the icon and would not take it back: the window comes back, or
   // it would be out of reach.

@@ -40,6 +40,9 @@ class ConverterView {
   // The client area's top-left corner.
   virtual Point ClientOrigin() const = 0;
   virtual Rect PrimaryScreen() const = 0;
+  // False where the desktop places every window itself and ignores MoveWindow (a native
+  // Wayland client): the stored position is then neither applied nor overwritten.
+  virtual bool WindowPlaceable() const { return true; }
   virtual std::vector<Rect> Monitors() const = 0;
 
   // The fields.

@@ -17,14 +17,28 @@ StoredPosition ReadStoredPosition(Registry& registry) {
   return stored;
 }
 
+namespace {
+
+void WriteValues(Registry& registry, std::string_view euro_text, std::string_view peseta_text) {
+  registry.WriteString(texts::kEuroValue, euro_text);
+  registry.WriteString(texts::kPesetaValue, peseta_text);
+}
+
+}  // namespace
+
 void StorePositionAndValues(Registry& registry, Point position, std::string_view euro_text,
                             std::string_view peseta_text) {
   // A failed open shows up as the first write's error.
   registry.OpenKey(texts::kSettingsKey, /*create=*/true);
   registry.WriteInteger(texts::kPositionY, position.y);
   registry.WriteInteger(texts::kPositionX, position.x);
-  registry.WriteString(texts::kEuroValue, euro_text);
-  registry.WriteString(texts::kPesetaValue, peseta_text);
+  WriteValues(registry, euro_text, peseta_text);
+  registry.CloseKey();
+}
+
+void StoreValues(Registry& registry, std::string_view euro_text, std::string_view peseta_text) {
+  registry.OpenKey(texts::kSettingsKey, /*create=*/true);
+  WriteValues(registry, euro_text, peseta_text);
   registry.CloseKey();
 }
 
@@ -37,6 +51,11 @@ void RegistryPositionStore::Store(Point position, std::string_view euro_text,
                                   std::string_view peseta_text) {
   Registry registry;
   StorePositionAndValues(registry, position, euro_text, peseta_text);
+}
+
+void RegistryPositionStore::StoreValues(std::string_view euro_text, std::string_view peseta_text) {
+  Registry registry;
+  monvirta::StoreValues(registry, euro_text, peseta_text);
 }
 
 }  // namespace monvirta

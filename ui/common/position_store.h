@@ -24,6 +24,10 @@ StoredPosition ReadStoredPosition(Registry& registry);
 void StorePositionAndValues(Registry& registry, Point position, std::string_view euro_text,
                             std::string_view peseta_text);
 
+// Writes "Valor Euros" and "Valor Ptas" alone, leaving a stored position as it is; fails
+// as StorePositionAndValues does.
+void StoreValues(Registry& registry, std::string_view euro_text, std::string_view peseta_text);
+
 // Where the converter window keeps its position and last values; tests stand in their own.
 class PositionStore {
  public:
@@ -31,6 +35,7 @@ class PositionStore {
   virtual StoredPosition Read() = 0;
   // Throws (RegistryError) when a value cannot be written.
   virtual void Store(Point position, std::string_view euro_text, std::string_view peseta_text) = 0;
+  virtual void StoreValues(std::string_view euro_text, std::string_view peseta_text) = 0;
 };
 
 // The per-user settings key, opened afresh for each reading and each storing.
@@ -38,6 +43,7 @@ class RegistryPositionStore final : public PositionStore {
  public:
   StoredPosition Read() override;
   void Store(Point position, std::string_view euro_text, std::string_view peseta_text) override;
+  void StoreValues(std::string_view euro_text, std::string_view peseta_text) override;
 };
 
 }  // namespace monvirta

@@ -133,7 +133,9 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
   peseta_label_.setFont(DesktopFont(places.peseta_label_font));
 
   euro_field_.setFocus();
-  status_area_.SetHandlers({[this] { behaviour_.IconDoubleClicked(); },
+  status_area_.SetHandlers({[this](IconActivation activation, StatusAreaKind area) {
+                              behaviour_.IconActivated(activation, area);
+                            },
                             [this] { behaviour_.IconMenuRequested(PointOf(QCursor::pos())); }});
 }
 
@@ -214,6 +216,11 @@ std::vector<Rect> ConverterWindow::Monitors() const {
     monitors.push_back(RectOf(screen->geometry()));
   }
   return monitors;
+}
+
+bool ConverterWindow::WindowPlaceable() const {
+  // A Wayland client cannot place its own window; the compositor does.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void ConverterWindow::FocusField(Field field) {

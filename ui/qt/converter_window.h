@@ -53,6 +53,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   Point ClientOrigin() const override;
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
+  bool WindowPlaceable() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;
   bool ShowIcon(std::string_view tip) override;

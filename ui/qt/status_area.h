@@ -1,14 +1,17 @@
 // The desktop's status area (notification area) as the converter window uses it: one
-// icon with a tip, reporting a double click and a request for the context menu.
+// icon with a tip, reporting its activations (with the kind of area that reported them)
+// and a request for the context menu.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+#include "ui/common/converter_behaviour.h"
+
 namespace monvirta::qt {
 
 struct StatusAreaHandlers {
-  std::function<void()> double_click;
+  std::function<void(IconActivation, StatusAreaKind)> activated;
   std::function<void()> context_menu;
 };
 

@@ -24,6 +24,7 @@ class StatusIcon : public StatusArea {
   // Made at the first minimise: looking for a status area costs start-up time and memory
   // that a converter which is never minimised does not need.
   std::unique_ptr<QSystemTrayIcon> icon_;
+  StatusAreaKind kind_ = StatusAreaKind::XEmbed;
   StatusAreaHandlers handlers_;
 };
 
