@@ -67,11 +67,12 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   const double pesetas = euro_edited ? expected->driven : expected->driving;
   Require(engine.EuroValue() == euros && engine.PtaValue() == pesetas,
           "the values are not the typed and the converted amounts");
-  Require(other.text() == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
-          "the other field does not show the converted amount as formatted");
   Require(
-      window.euro.hint() == FullPrecisionText(euros) && window.pta.hint() == FullPrecisionText(pesetas),
-      "the hints are not the values' full-precision texts");
+      other.text() == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
+      "the other field does not show the converted amount as formatted");
+  Require(window.euro.hint() == FullPrecisionText(euros) &&
+              window.pta.hint() == FullPrecisionText(pesetas),
+          "the hints are not the values' full-precision texts");
 }
 
 // Mostly the characters an amount is made of, sometimes any byte.

@@ -362,8 +362,9 @@ TEST_F(CalcTest, MessagesAreWrittenWholeAndInOrderOnlyInOneFile) {
     MemoryOutput err;
     EXPECT_EQ(RunCalc(args, {in, out, err, true}), kCalcSomeFailed);
     EXPECT_TRUE(err.writes.empty());
-    EXPECT_TRUE(out.All().starts_with("\nmonvirta-calc: line 1: the amount does not convert\n"
-                                      "166\n\nmonvirta-calc: line 3: the amount"))
+    EXPECT_TRUE(
+        out.All().starts_with("\nmonvirta-calc: line 1: the amount does not convert\n"
+                              "166\n\nmonvirta-calc: line 3: the amount"))
         << out.All().substr(0, 200);
   }
 }

@@ -55,8 +55,7 @@ class DescriptorInput final : public InputFile {
 
 class DescriptorOutput final : public OutputFile {
  public:
-  DescriptorOutput(int descriptor, std::string_view name)
-      : descriptor_(descriptor), name_(name) {}
+  DescriptorOutput(int descriptor, std::string_view name) : descriptor_(descriptor), name_(name) {}
   void Write(std::string_view bytes) override;
   // Closes the descriptor. A descriptor that was never open counts as closed only when
   // nothing was written to it.
