@@ -129,18 +129,21 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
   std::string buffer(kBlockSize, '\0');
   size_t begin = 0;  // the unconverted bytes: [begin, end)
   size_t end = 0;
+  size_t scanned = 0;  // no line end in [begin, scanned), so that a long line is read once
   while (true) {
-    while (const void* found = std::memchr(buffer.data() + begin, '\n', end - begin)) {
-      const size_t length = static_cast<const char*>(found) - (buffer.data() + begin);
-      convert(buffer.data() + begin, length);
-      begin += length + 1;
+    while (const void* found = std::memchr(buffer.data() + scanned, '\n', end - scanned)) {
+      const size_t line_end = static_cast<const char*>(found) - buffer.data();
+      convert(buffer.data() + begin, line_end - begin);
+      begin = scanned = line_end + 1;
     }
+    scanned = end;
     // Answers each batch before waiting for more, so that an interactive user or a
     // coprocess sees its results.
     output.Flush();
     // The start of a line goes to the front; a line longer than the buffer widens it.
     buffer.erase(0, begin);
     end -= begin;
+    scanned -= begin;
     begin = 0;
     buffer.resize(std::max(kBlockSize, 2 * end));
     const size_t count = in.Read(buffer.data() + end, buffer.size() - end);
