@@ -1,34 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <string>
 
 #include "bench/bench_inputs.h"
 #include "core/engine.h"
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "core/simulated_field.h"
 
 namespace monvirta::bench {
 namespace {
-
-// An edit control reduced to what the engine needs: its changed event fires synchronously
-// when the text differs.
-class BenchField : public AmountField {
- public:
-  std::function<void()> on_changed;
-
-  std::string Text() const override { return text; }
-  void SetText(std::string_view new_text) override {
-    if (new_text == text) return;
-    text.assign(new_text);
-    if (on_changed) on_changed();
-  }
-  void SetHint(std::string_view new_hint) override { hint.assign(new_hint); }
-  void SetCaretAtEnd() override {}
-
-  std::string text;
-  std::string hint;
-};
 
 void UseSpanishSeparators() {
   SetCurrentSeparators({U',', U'.'});
@@ -40,8 +21,8 @@ void UseSpanishSeparators() {
 void BM_Keystroke(benchmark::State& state) {
   UseSpanishSeparators();
   const BenchAmount& amount = AmountOf(state);
-  BenchField euro;
-  BenchField pta;
+  SimulatedField euro;
+  SimulatedField pta;
   ConversionEngine engine(euro, pta);
   euro.on_changed = [&] { engine.txtEuroChange(); };
   pta.on_changed = [&] { engine.txtPtaChange(); };
@@ -51,7 +32,7 @@ void BM_Keystroke(benchmark::State& state) {
   for (auto _ : state) {
     full = !full;
     euro.SetText(full ? amount.euros : amount.euros_before_last_key);
-    benchmark::DoNotOptimize(pta.text.data());
+    benchmark::DoNotOptimize(pta.text().data());
   }
   state.SetLabel(std::string(amount.label));
 }
@@ -98,13 +79,13 @@ void BM_Filtro(benchmark::State& state) {
   UseSpanishSeparators();
   const BenchAmount& amount = AmountOf(state);
   const std::string pasted = " EUR " + std::string(amount.euros) + " \u20ac";
-  BenchField euro;
-  BenchField pta;
+  SimulatedField euro;
+  SimulatedField pta;
   ConversionEngine engine(euro, pta);
   for (auto _ : state) {
-    euro.text = pasted;
+    euro.SetText(pasted);
     engine.Filtro(euro);
-    benchmark::DoNotOptimize(euro.text.data());
+    benchmark::DoNotOptimize(euro.text().data());
   }
   state.SetLabel(std::string(amount.label));
 }

@@ -230,7 +230,7 @@ struct ScaledValue {
 // Works on 2 × |value| × 10^scale = significand × 2^(exponent − 62 + scale) × 5^scale,
 // whose lowest integer bit is the half bit of the wanted integer. Taking 10^scale as
 // 5^scale × 2^scale keeps the numbers short and turns half the work into a shift.
-ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale) {
+ScaledValue ScaleByPowerOfTenInBigInteger(const Unpacked& value, int scale) {
   const int64_t binary_scale = int64_t{value.exponent} - 62 + scale;
   BigUnsigned number(value.significand);
   if (binary_scale > 0) number.ShiftLeft(binary_scale);
@@ -245,6 +245,38 @@ ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale) {
   const bool half_bit = number.IsOdd();
   number.ShiftRight(1);
   return {number.ToUint64(), half_bit, below_half_bit};
+}
+
+// The same numbers in one 64 × 64 → 128-bit product, which serves when 5^scale fits 64
+// bits and the binary point falls inside the product: values from about 10^-9 to 10^18,
+// the amounts and hints the program shows. nullopt elsewhere.
+std::optional<ScaledValue> ScaleByPowerOfTenInProduct(const Unpacked& value, int scale) {
+  if (scale < 0 || scale > kLargestExactPowerOfTen) return std::nullopt;
+  const int64_t binary_scale = int64_t{value.exponent} - 62 + scale;
+  if (binary_scale >= 0 || binary_scale <= -128) return std::nullopt;
+  const U128 product = wide::Multiply(value.significand, kPowersOfFive[scale]);
+  const int shift = static_cast<int>(-binary_scale);
+  // twice = floor(2 × |value| × 10^scale), below 2^65; dropped = the bits shifted out.
+  U128 twice;
+  bool dropped;
+  if (shift >= 64) {
+    twice = {0, shift == 64 ? product.hi : product.hi >> (shift - 64)};
+    dropped = product.lo != 0 || (shift > 64 && (product.hi << (128 - shift)) != 0);
+  } else {
+    twice = {product.hi >> shift, (product.lo >> shift) | (product.hi << (64 - shift))};
+    dropped = (product.lo << (64 - shift)) != 0;
+  }
+  if (twice.hi > 1) return std::nullopt;
+  return ScaledValue{(twice.hi << 63) | (twice.lo >> 1), (twice.lo & 1) != 0, dropped};
+}
+
+ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale, Path path) {
+  if (path == Path::kFast) {
+    if (const std::optional<ScaledValue> scaled = ScaleByPowerOfTenInProduct(value, scale)) {
+      return *scaled;
+    }
+  }
+  return ScaleByPowerOfTenInBigInteger(value, scale);
 }
 
 // floor(E × log10(2)) + 1 for a leading bit 2^E: the decimal exponent of 2^E. It is exact
@@ -343,6 +375,8 @@ std::optional<Extended> AccumulateDigit(const Extended& value, int digit) {
 
 std::optional<Extended> DivideByPowerOfTen(const Extended& value, int k) {
   assert(k >= 0);
+  // Dividing by one would round a value already rounded.
+  if (k == 0) return value;
   Extended result = value;
   // Larger powers are not exact, so they are taken in exact steps; dividing by a power of
   // ten of at least 1 can neither overflow nor divide by zero.
@@ -375,7 +409,7 @@ std::optional<double> RoundToDouble(const Extended& value) {
   return std::bit_cast<double>(sign | bits);
 }
 
-DecimalDigits Decimal18(const Extended& value) {
+DecimalDigits Decimal18(const Extended& value, Path path) {
   DecimalDigits result;
   if (IsZero(value)) {
     result.digits.fill('0');
@@ -384,18 +418,21 @@ DecimalDigits Decimal18(const Extended& value) {
   }
   const Unpacked x = Normalize(value);
   int exponent = DecimalExponentOfPowerOfTwo(x.exponent);
-  ScaledValue scaled = ScaleByPowerOfTen(x, 18 - exponent);
+  ScaledValue scaled = ScaleByPowerOfTen(x, 18 - exponent, path);
   // |value| < 2^(E+1) may still reach the next power of ten.
-  if (scaled.integer >= kTenToThe18) scaled = ScaleByPowerOfTen(x, 18 - ++exponent);
+  if (scaled.integer >= kTenToThe18) scaled = ScaleByPowerOfTen(x, 18 - ++exponent, path);
   uint64_t digits = scaled.integer;
   if (scaled.half_bit && (scaled.below_half_bit || (digits & 1) != 0)) ++digits;
   if (digits == kTenToThe18) {
     digits = kTenToThe17;
     ++exponent;
   }
-  for (int i = 17; i >= 0; --i) {
-    result.digits[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
+  // Two digits per division.
+  for (int i = 16; i >= 0; i -= 2) {
+    const auto pair = static_cast<int>(digits % 100);
+    digits /= 100;
+    result.digits[i] = static_cast<char>('0' + pair / 10);
+    result.digits[i + 1] = static_cast<char>('0' + pair % 10);
   }
   result.exponent = exponent;
   return result;

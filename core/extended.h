@@ -13,6 +13,10 @@
 
 namespace monvirta {
 
+// How a result is worked out. kFast takes integer shortcuts where they give exactly the
+// general result; kGeneral never does. Tests and the fuzzer hold the one against the other.
+enum class Path { kFast, kGeneral };
+
 struct Extended {
   // value = (-1)^negative × significand × 2^(exponent − 63)
   // Normal: bit 63 of significand set, kMinExponent <= exponent <= kMaxExponent.
@@ -54,12 +58,15 @@ std::optional<Extended> DivideByPowerOfTen(const Extended& value, int k);
 std::optional<double> RoundToDouble(const Extended& value);
 
 // The first 18 significant decimal digits of a non-zero |value|, rounded to nearest with
-// ties to even, decided on the exact binary value.
+// ties to even, decided on the exact binary value. The fast path does it in one 128-bit
+// product for values from about 10^-9 to 10^18.
 // 166.386 as a double (166.38599999999999567…) → digits "166385999999999996", exponent 3.
 struct DecimalDigits {
   std::array<char, 18> digits;  // ASCII '0'..'9', digits[0] != '0'
   int exponent;                 // D with 10^(D−1) <= rounded |value| < 10^D
+
+  friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
 };
-DecimalDigits Decimal18(const Extended& value);
+DecimalDigits Decimal18(const Extended& value, Path path = Path::kFast);
 
 }  // namespace monvirta

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "core/separators.h"
 
@@ -226,12 +229,10 @@ struct SectionLayout {
   bool scientific = false;
 };
 
-SectionLayout ReadLayout(std::string_view section) {
+SectionLayout ReadLayout(std::span<const Token> tokens) {
   SectionLayout layout;
   bool after_point = false;
-  SectionReader reader(section);
-  Token token;
-  while (reader.Next(token)) {
+  for (const Token& token : tokens) {
     switch (token.kind) {
       case Token::kPlaceholder:
         if (after_point) {
@@ -279,7 +280,7 @@ struct EncodedSeparators {
 
 // Writes `rounded` through the section. In scientific form the mantissa has as many integer
 // digits as the section has integer placeholders.
-void AppendSection(std::string& out, std::string_view section, const SectionLayout& layout,
+void AppendSection(std::string& out, std::span<const Token> tokens, const SectionLayout& layout,
                    Digits rounded, const EncodedSeparators& separators) {
   int exponent = 0;
   if (layout.scientific && rounded.length > 0) {
@@ -299,9 +300,7 @@ void AppendSection(std::string& out, std::string_view section, const SectionLayo
   int integer_placeholder = 0;
   int decimal_place = 0;
   bool after_point = false;
-  SectionReader reader(section);
-  Token token;
-  while (reader.Next(token)) {
+  for (const Token& token : tokens) {
     switch (token.kind) {
       case Token::kLiteral:
         out += token.text;
@@ -337,11 +336,57 @@ void AppendSection(std::string& out, std::string_view section, const SectionLayo
   }
 }
 
+// A pattern read once: each section's tokens and layout. The tokens' texts point into
+// `text`, so a compiled pattern stays where it was built.
+struct CompiledSection {
+  std::vector<Token> tokens;
+  SectionLayout layout;
+};
+
+struct CompiledPattern {
+  explicit CompiledPattern(std::string_view pattern) : text(pattern) {
+    const Sections split = SplitSections(text);
+    for (size_t i = 0; i < sections.size(); ++i) {
+      SectionReader reader(split.Get(i));
+      Token token;
+      while (reader.Next(token)) sections[i].tokens.push_back(token);
+      sections[i].layout = ReadLayout(sections[i].tokens);
+    }
+    negative_given = !split.texts[1].empty();
+  }
+  CompiledPattern(const CompiledPattern&) = delete;
+  CompiledPattern& operator=(const CompiledPattern&) = delete;
+
+  const std::string text;
+  std::array<CompiledSection, 3> sections;  // positive, negative, zero; missing ones filled in
+  bool negative_given;
+};
+
+// The last few patterns, read once each (and checked for length then): a program formats
+// with two or three patterns, and reading one costs more than formatting by it. Only the
+// user-interface thread formats, as only it reads the separators.
+const CompiledPattern& Compile(std::string_view pattern) {
+  static std::array<std::unique_ptr<CompiledPattern>, 4> cache;
+  static size_t next_replaced = 0;
+  for (const std::unique_ptr<CompiledPattern>& compiled : cache) {
+    if (compiled && compiled->text == pattern) return *compiled;
+  }
+  CheckPatternLength(pattern);
+  std::unique_ptr<CompiledPattern>& slot = cache[next_replaced];
+  next_replaced = (next_replaced + 1) % cache.size();
+  slot = std::make_unique<CompiledPattern>(pattern);
+  return *slot;
+}
+
 }  // namespace
 
-std::optional<Extended> ParseAmount(std::string_view text) {
+std::optional<Extended> ParseAmount(std::string_view text, Path path) {
   if (text.empty()) return std::nullopt;
   const std::string decimal_separator = Utf8(CurrentSeparators().decimal);
+  // While the digits read form an integer below 2^64, each step of the reading is exact,
+  // so the integer itself stands for the extended value.
+  uint64_t integer = 0;
+  bool in_integer = path == Path::kFast;
   Extended value;
   bool after_separator = false;
   int fraction_digits = 0;
@@ -349,9 +394,18 @@ std::optional<Extended> ParseAmount(std::string_view text) {
   while (position < text.size()) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {
-      const std::optional<Extended> next = AccumulateDigit(value, c - '0');
-      if (!next) return std::nullopt;
-      value = *next;
+      const int digit = c - '0';
+      if (in_integer && integer <= (UINT64_MAX - digit) / 10) {
+        integer = integer * 10 + digit;
+      } else {
+        if (in_integer) {
+          value = ExtendedFromUint64(integer);
+          in_integer = false;
+        }
+        const std::optional<Extended> next = AccumulateDigit(value, digit);
+        if (!next) return std::nullopt;
+        value = *next;
+      }
       if (after_separator) ++fraction_digits;
       ++position;
     } else if (!after_separator && text.substr(position).starts_with(decimal_separator)) {
@@ -361,25 +415,23 @@ std::optional<Extended> ParseAmount(std::string_view text) {
       return std::nullopt;
     }
   }
+  if (in_integer) value = ExtendedFromUint64(integer);
   return DivideByPowerOfTen(value, fraction_digits);
 }
 
 std::string FormatAmount(std::string_view pattern, const Extended& value) {
-  CheckPatternLength(pattern);
   // With no pattern at all the amount is written in the general form.
   if (pattern.empty()) return GeneralText(value);
 
-  const Sections sections = SplitSections(pattern);
+  const CompiledPattern& compiled = Compile(pattern);
   const size_t chosen = value.negative ? 1 : IsZero(value) ? 2 : 0;
-  std::string_view section = sections.Get(chosen);
-  SectionLayout layout = ReadLayout(section);
-  Digits rounded = RoundForSection(value, layout);
-  bool automatic_minus = value.negative && sections.texts[1].empty();
+  const CompiledSection* section = &compiled.sections[chosen];
+  Digits rounded = RoundForSection(value, section->layout);
+  bool automatic_minus = value.negative && !compiled.negative_given;
   if (rounded.length == 0) {
-    section = sections.Get(2);
-    layout = ReadLayout(section);
+    section = &compiled.sections[2];
     automatic_minus = false;
-  } else if (!layout.scientific && rounded.exponent > kMaxFixedExponent) {
+  } else if (!section->layout.scientific && rounded.exponent > kMaxFixedExponent) {
     return GeneralText(value);
   }
 
@@ -387,7 +439,7 @@ std::string FormatAmount(std::string_view pattern, const Extended& value) {
   const EncodedSeparators separators{Utf8(current.decimal), Utf8(current.thousands)};
   std::string out;
   if (automatic_minus) out += '-';
-  AppendSection(out, section, layout, rounded, separators);
+  AppendSection(out, section->tokens, section->layout, rounded, separators);
   return out;
 }
 

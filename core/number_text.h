@@ -26,7 +26,8 @@ inline constexpr std::string_view MEMORY_PATTERN = "#, KB";
 // ParseAmount(",")      → 0
 // ParseAmount("5,")     → 5
 // ParseAmount("1.664")  → nullopt (the thousands separator is never accepted)
-std::optional<Extended> ParseAmount(std::string_view text);
+// The fast path reads the digits as an integer while they fit 64 bits.
+std::optional<Extended> ParseAmount(std::string_view text, Path path = Path::kFast);
 
 // Thrown by FormatAmount for a pattern longer than 224 characters.
 class FormatError : public Error {

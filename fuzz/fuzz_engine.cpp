@@ -3,72 +3,16 @@
 // caret at its end, and either the conversion is whole (values, display and hints agree
 // with the rules) or it failed cleanly (other field empty, values zero).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/engine.h"
 #include "core/number_text.h"
+#include "core/simulated_field.h"
 #include "fuzz/fuzz_support.h"
 
 namespace monvirta::fuzz {
 namespace {
-
-// An edit control: assigning a text puts the caret at the start, and the changed event
-// fires synchronously only when the text differs.
-class EditField : public AmountField {
- public:
-  std::function<void()> on_entered;
-  std::function<void()> on_changed;
-
-  std::string Text() const override { return text; }
-  void SetText(std::string_view new_text) override {
-    if (new_text == text) return;
-    Change(std::string(new_text), 0);
-  }
-  void SetHint(std::string_view new_hint) override { hint = new_hint; }
-  void SetCaretAtEnd() override {
-    caret = text.size();
-    selection = 0;
-  }
-
-  void Focus() {
-    caret = 0;
-    selection = text.size();
-    on_entered();
-  }
-  void Insert(std::string_view typed) {
-    std::string edited = text;
-    edited.replace(caret, selection, typed);
-    if (edited != text) Change(std::move(edited), caret + typed.size());
-  }
-  void Backspace() {
-    if (selection == 0 && caret == 0) return;
-    const size_t start = selection > 0 ? caret : caret - 1;
-    std::string edited = text;
-    edited.erase(start, selection > 0 ? selection : 1);
-    Change(std::move(edited), start);
-  }
-  void PlaceCaret(size_t position, size_t selected) {
-    caret = std::min(position, text.size());
-    selection = std::min(selected, text.size() - caret);
-  }
-
-  std::string text;
-  std::string hint;
-  size_t caret = 0;
-  size_t selection = 0;
-  int changes = 0;
-
- private:
-  void Change(std::string new_text, size_t new_caret) {
-    text = std::move(new_text);
-    caret = new_caret;
-    selection = 0;
-    ++changes;
-    on_changed();
-  }
-};
 
 struct Window {
   Window() {
@@ -77,8 +21,8 @@ struct Window {
     pta.on_entered = [this] { engine.txtPtaEnter(); };
     pta.on_changed = [this] { engine.txtPtaChange(); };
   }
-  EditField euro;
-  EditField pta;
+  SimulatedField euro;
+  SimulatedField pta;
   ConversionEngine engine{euro, pta};
 };
 
@@ -102,20 +46,20 @@ std::optional<Amounts> Expected(std::string_view text, bool from_euros) {
 
 void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& euro_hint_before,
                     const std::string& pta_hint_before) {
-  const EditField& edited = euro_edited ? window.euro : window.pta;
-  const EditField& other = euro_edited ? window.pta : window.euro;
+  const SimulatedField& edited = euro_edited ? window.euro : window.pta;
+  const SimulatedField& other = euro_edited ? window.pta : window.euro;
   const ConversionEngine& engine = window.engine;
-  Require(edited.text.find_first_not_of(ALLOWED_CHARS) == std::string::npos,
+  Require(edited.text().find_first_not_of(ALLOWED_CHARS) == std::string::npos,
           "the edited field kept a character outside the allowed ones");
-  Require(edited.caret == edited.text.size() && edited.selection == 0,
+  Require(edited.caret() == edited.text().size() && edited.selection_length() == 0,
           "the caret is not at the end of the edited field");
-  const std::optional<Amounts> expected = Expected(edited.text, euro_edited);
+  const std::optional<Amounts> expected = Expected(edited.text(), euro_edited);
   if (!expected) {
-    Require(other.text.empty(), "a failed conversion left the other field's text");
+    Require(other.text().empty(), "a failed conversion left the other field's text");
     Require(engine.EuroValue() == 0 && engine.PtaValue() == 0, "a failed conversion left a value");
-    const bool hints_zero = window.euro.hint == "0" && window.pta.hint == "0";
+    const bool hints_zero = window.euro.hint() == "0" && window.pta.hint() == "0";
     const bool hints_kept =
-        window.euro.hint == euro_hint_before && window.pta.hint == pta_hint_before;
+        window.euro.hint() == euro_hint_before && window.pta.hint() == pta_hint_before;
     Require(hints_zero || hints_kept, "a failed conversion left other hints");
     return;
   }
@@ -123,11 +67,12 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   const double pesetas = euro_edited ? expected->driven : expected->driving;
   Require(engine.EuroValue() == euros && engine.PtaValue() == pesetas,
           "the values are not the typed and the converted amounts");
-  Require(other.text == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
-          "the other field does not show the converted amount as formatted");
   Require(
-      window.euro.hint == FullPrecisionText(euros) && window.pta.hint == FullPrecisionText(pesetas),
-      "the hints are not the values' full-precision texts");
+      other.text() == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
+      "the other field does not show the converted amount as formatted");
+  Require(window.euro.hint() == FullPrecisionText(euros) &&
+              window.pta.hint() == FullPrecisionText(pesetas),
+          "the hints are not the values' full-precision texts");
 }
 
 // Mostly the characters an amount is made of, sometimes any byte.
@@ -151,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool euro_focused = true;
 
   while (input.remaining_bytes() > 0) {
-    EditField& focused = euro_focused ? window.euro : window.pta;
-    const std::string euro_hint_before = window.euro.hint;
-    const std::string pta_hint_before = window.pta.hint;
-    const int changes_before = window.euro.changes + window.pta.changes;
+    SimulatedField& focused = euro_focused ? window.euro : window.pta;
+    const std::string euro_hint_before = window.euro.hint();
+    const std::string pta_hint_before = window.pta.hint();
+    const int changes_before = window.euro.changes() + window.pta.changes();
     switch (input.ConsumeIntegralInRange(0, 6)) {
       case 0:
         euro_focused = !euro_focused;
@@ -170,13 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         focused.Backspace();
         break;
       case 4:
-        focused.Insert(input.ConsumeRandomLengthString(400));
+        focused.Paste(input.ConsumeRandomLengthString(400));
         break;
       default:
-        focused.Insert(Key(input));
+        focused.Paste(Key(input));
         break;
     }
-    if (window.euro.changes + window.pta.changes == changes_before) continue;
+    if (window.euro.changes() + window.pta.changes() == changes_before) continue;
     CheckAfterEdit(window, euro_focused, euro_hint_before, pta_hint_before);
   }
   return 0;

@@ -91,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CheckMemory(kilobytes, thousands);
   if (!std::isfinite(value)) return 0;
+  const Extended extended = ExtendedFromDouble(value);
+  Require(Decimal18(extended) == Decimal18(extended, Path::kGeneral),
+          "the fast 18 digits differ from the general ones");
   CheckFullPrecisionText(value, decimal);
   CheckDisplay(EURO_PATTERN, 0.005L, std::fabs(value), decimal, thousands);
   CheckDisplay(PESETA_PATTERN, 0.5L, std::fabs(value), decimal, thousands);

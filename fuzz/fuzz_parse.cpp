@@ -1,6 +1,6 @@
 // ParseAmount on any text: it accepts exactly digits with at most one decimal separator,
-// never yields an infinite or NaN amount, and reads short amounts as strtod does, give or
-// take the one rounding to a double.
+// never yields an infinite or NaN amount, reads short amounts as strtod does, give or take
+// the one rounding to a double, and its fast path agrees with the general one.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = input.ConsumeRemainingBytesAsString();
 
   const std::optional<Extended> parsed = ParseAmount(text);
+  // The integer shortcuts give exactly what the general arithmetic gives.
+  Require(parsed == ParseAmount(text, Path::kGeneral), "the fast reading differs from the general");
+  if (parsed) {
+    Require(Decimal18(*parsed) == Decimal18(*parsed, Path::kGeneral),
+            "the fast 18 digits differ from the general ones");
+  }
   const Reading reading = Read(text, Utf8(separators.decimal));
   if (!parsed) {
     // Only texts outside the grammar, or beyond the extended range (about 1.19e4932), fail.

@@ -2,91 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "core/simulated_field.h"
 
 namespace monvirta {
 namespace {
-
-// A single-line edit control as the user and the window see it. Like a Win32 edit,
-// assigning a text puts the caret at the start, and the changed event fires synchronously
-// only when the text differs. Every change and hint is written to a shared event log.
-class TestField : public AmountField {
- public:
-  TestField(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-
-  std::function<void()> on_entered;
-  std::function<void()> on_changed;
-
-  std::string Text() const override { return text_; }
-  void SetText(std::string_view text) override {
-    if (text == text_) return;
-    Change(std::string(text), 0);
-  }
-  void SetHint(std::string_view hint) override {
-    hint_ = hint;
-    log_.push_back(name_ + " hint " + hint_);
-  }
-  void SetCaretAtEnd() override {
-    caret_ = text_.size();
-    selection_length_ = 0;
-  }
-
-  // Focus arriving by keyboard: the whole text is selected, then the entered event.
-  void Focus() {
-    caret_ = 0;
-    selection_length_ = text_.size();
-    on_entered();
-  }
-  void PressEnd() {
-    caret_ = text_.size();
-    selection_length_ = 0;
-  }
-  void PlaceCaret(size_t position) {
-    caret_ = position;
-    selection_length_ = 0;
-  }
-  // A key typed or a text pasted replaces the selection; the caret follows the insertion.
-  void Type(char key) { Paste(std::string_view(&key, 1)); }
-  void Paste(std::string_view pasted) {
-    std::string text = text_;
-    text.replace(caret_, selection_length_, pasted);
-    if (text == text_) return;
-    Change(std::move(text), caret_ + pasted.size());
-  }
-  void Backspace() {
-    if (selection_length_ == 0 && caret_ == 0) return;
-    std::string text = text_;
-    const size_t start = selection_length_ > 0 ? caret_ : caret_ - 1;
-    text.erase(start, selection_length_ > 0 ? selection_length_ : 1);
-    Change(std::move(text), start);
-  }
-
-  const std::string& text() const { return text_; }
-  const std::string& hint() const { return hint_; }
-  size_t caret() const { return caret_; }
-  size_t selection_length() const { return selection_length_; }
-
- private:
-  void Change(std::string text, size_t caret) {
-    text_ = std::move(text);
-    caret_ = caret;
-    selection_length_ = 0;
-    log_.push_back(name_ + " changed " + text_);
-    on_changed();
-  }
-
-  std::string name_;
-  std::vector<std::string>& log_;
-  std::string text_;
-  std::string hint_;
-  size_t caret_ = 0;
-  size_t selection_length_ = 0;
-};
 
 // The converter window's two fields wired to the engine, with chosen separators.
 class EngineTest : public testing::Test {
@@ -96,22 +20,32 @@ class EngineTest : public testing::Test {
     euro.on_changed = [this] { engine.txtEuroChange(); };
     pta.on_entered = [this] { engine.txtPtaEnter(); };
     pta.on_changed = [this] { engine.txtPtaChange(); };
+    Record(euro, "euro");
+    Record(pta, "pta");
   }
   ~EngineTest() override { SetCurrentSeparators(saved_separators_); }
 
   void UseSeparators(char32_t decimal, char32_t thousands) {
     SetCurrentSeparators({decimal, thousands});
   }
-  void TypeEach(TestField& field, std::string_view keys) {
+  void TypeEach(SimulatedField& field, std::string_view keys) {
     for (char key : keys) field.Type(key);
   }
 
+  // Every change and hint of both fields goes to one event log.
   std::vector<std::string> log;
-  TestField euro{"euro", log};
-  TestField pta{"pta", log};
+  SimulatedField euro;
+  SimulatedField pta;
   ConversionEngine engine{euro, pta};
 
  private:
+  void Record(SimulatedField& field, std::string name) {
+    field.on_record = [this, name](SimulatedField::Event event, std::string_view text) {
+      log.push_back(name + (event == SimulatedField::Event::kChanged ? " changed " : " hint ") +
+                    std::string(text));
+    };
+  }
+
   Separators saved_separators_ = CurrentSeparators();
 };
 
@@ -353,8 +287,8 @@ TEST_F(EngineTest, AmountsBeyondTheDoubleRangeBehaveLikeUnparsableText) {
   UseSeparators(U',', U'.');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount.substr(0, 4) + "e" + std::to_string(c.amount.size() - 1));
-    TestField& driving = c.euro_side ? euro : pta;
-    TestField& driven = c.euro_side ? pta : euro;
+    SimulatedField& driving = c.euro_side ? euro : pta;
+    SimulatedField& driven = c.euro_side ? pta : euro;
     euro.Focus();
     TypeEach(euro, "1");  // leaves text in both fields
     driving.Focus();

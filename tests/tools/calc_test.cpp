@@ -2,15 +2,68 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "tools/monvirta-calc/calc_files.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace monvirta {
 namespace {
+
+// Input handed out at most `chunk` bytes per read, as a pipe may; fails instead of
+// reading when `failure` is set.
+class MemoryInput final : public InputFile {
+ public:
+  explicit MemoryInput(std::string text, size_t chunk = SIZE_MAX)
+      : text_(std::move(text)), chunk_(chunk) {}
+  std::optional<std::string> failure;
+
+  size_t Read(char* buffer, size_t size) override {
+    if (failure) throw FileError(*failure);
+    const size_t count = std::min({size, chunk_, text_.size() - position_});
+    text_.copy(buffer, count, position_);
+    position_ += count;
+    return count;
+  }
+
+ private:
+  std::string text_;
+  size_t chunk_;
+  size_t position_ = 0;
+};
+
+// Keeps every write apart; fails the writes from `failing_write` on, or the close.
+class MemoryOutput final : public OutputFile {
+ public:
+  std::vector<std::string> writes;
+  bool closed = false;
+  size_t failing_write = SIZE_MAX;
+  bool close_fails = false;
+
+  void Write(std::string_view bytes) override {
+    if (writes.size() >= failing_write) throw FileError("writing the file: disk full");
+    writes.emplace_back(bytes);
+  }
+  void Close() override {
+    if (close_fails) throw FileError("closing the file: I/O error");
+    closed = true;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& write : writes) all += write;
+    return all;
+  }
+};
 
 struct CalcRun {
   int status;
@@ -23,11 +76,12 @@ class CalcTest : public testing::Test {
   ~CalcTest() override { SetCurrentSeparators(saved_separators_); }
 
   static CalcRun Calc(std::vector<std::string_view> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCalc(args, in, out, err);
-    return {status, out.str(), err.str()};
+    MemoryInput in(input);
+    MemoryOutput out;
+    MemoryOutput err;
+    const int status = RunCalc(args, {in, out, err, false});
+    EXPECT_TRUE(out.closed);
+    return {status, out.All(), err.All()};
   }
 
  private:
@@ -181,6 +235,196 @@ TEST_F(CalcTest, StreamsManyLinesInOrder) {
   EXPECT_TRUE(run.out == expected) << "output differs";
   EXPECT_NE(run.err.find("line 29999:"), std::string::npos);
 }
+
+// Each rule broken is named; a separator that differs from every digit and control
+// character and from the other one is accepted, wherever it came from.
+TEST_F(CalcTest, SeparatorsMustBeVisibleNonDigitsAndDiffer) {
+  const Separators locale = ReadLocaleSeparators();
+  std::string locale_decimal;
+  AppendUtf8(locale_decimal, locale.decimal);
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {{"--decimal", "5", "1"}, "--decimal must not be a digit, as \"5\" is"},
+      {{"--thousands", "0", "1"}, "--thousands must not be a digit, as \"0\" is"},
+      {{"--decimal", "\t", "1"}, "--decimal must not be a control character, as U+0009 is"},
+      {{"--thousands", "\x7f", "1"}, "--thousands must not be a control character, as U+007F is"},
+      {{"--thousands", "\xc2\x85", "1"},
+       "--thousands must not be a control character, as U+0085 is"},
+      {{"--decimal", "?", "--thousands", "?", "1"},
+       "the decimal and thousands separators must differ, but both are \"?\"\n"},
+      // The one given clashes with the locale's default for the other.
+      {{"--thousands", locale_decimal, "1"},
+       "the decimal and thousands separators must differ, but both are"},
+      {{"--decimal", "\u066b", "--thousands", "\u00a0", "1"}, nullptr},
+      {{"--decimal", " ", "--thousands", "_", "1"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CalcRun run = Calc(c.args);
+    if (c.message == nullptr) {
+      EXPECT_EQ(run.status, kCalcAllConverted);
+      EXPECT_EQ(run.err, "");
+      continue;
+    }
+    EXPECT_EQ(run.status, kCalcUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("monvirta-calc: " + std::string(c.message))) << run.err;
+  }
+  EXPECT_NE(Calc({"--thousands", locale_decimal, "1"}).err.find("once the locale's default"),
+            std::string::npos);
+}
+
+// Lines that cross the reads at every place, and a line longer than a read block, come
+// out as if the input had arrived at once.
+TEST_F(CalcTest, LinesAreWholeWhereverTheReadsEnd) {
+  const std::string input = "1\r\n10\nx\n\n1000\r\n2,5\n" + std::string(200000, '0') + "5\n7";
+  const std::vector<std::string_view> args = {"--decimal", ",", "--thousands", "."};
+  const CalcRun whole = Calc(args, input);
+  ASSERT_EQ(whole.status, kCalcSomeFailed);
+  ASSERT_EQ(whole.out, "166\n1.664\n\n\n166.386\n416\n832\n1.165\n");
+  for (const size_t chunk : {size_t{1}, size_t{2}, size_t{7}, size_t{4096}}) {
+    SCOPED_TRACE(chunk);
+    MemoryInput in(input, chunk);
+    MemoryOutput out;
+    MemoryOutput err;
+    EXPECT_EQ(RunCalc(args, {in, out, err, false}), kCalcSomeFailed);
+    EXPECT_TRUE(out.All() == whole.out);
+    EXPECT_EQ(err.All(), whole.err);
+  }
+}
+
+// A failed read, write or close ends the run with its own status, even when lines failed,
+// and names the failure once on standard error after the messages already collected.
+TEST_F(CalcTest, FileFailuresExitWithThreeAndSayWhy) {
+  struct Case {
+    const char* name;
+    bool read_fails;
+    size_t failing_output_write;
+    bool close_fails;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"read", true, SIZE_MAX, false, "monvirta-calc: reading the file: broken\n"},
+      {"write", false, 0, false, "monvirta-calc: writing the file: disk full\n"},
+      {"later write", false, 1, false, "monvirta-calc: writing the file: disk full\n"},
+      {"close", false, SIZE_MAX, true, "monvirta-calc: closing the file: I/O error\n"},
+  };
+  const std::string failing_line = "monvirta-calc: line 1: the amount does not convert\n";
+  // Far more output than one block, so that a later write can fail.
+  std::string input = "x\n";
+  for (int i = 0; i < 20000; ++i) input += "1000000\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryInput in(input, 30000);
+    if (c.read_fails) in.failure = "reading the file: broken";
+    MemoryOutput out;
+    out.failing_write = c.failing_output_write;
+    out.close_fails = c.close_fails;
+    MemoryOutput err;
+    EXPECT_EQ(RunCalc({}, {in, out, err, false}), kCalcFileError);
+    EXPECT_EQ(err.All(), (c.read_fails ? "" : failing_line) + c.message);
+  }
+  // Help and usage messages are output too.
+  MemoryInput in("");
+  MemoryOutput out;
+  out.failing_write = 0;
+  MemoryOutput err;
+  EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--help"}, {in, out, err, false}),
+            kCalcFileError);
+  EXPECT_EQ(err.All(), "monvirta-calc: writing the file: disk full\n");
+}
+
+// Apart, the messages of many failed lines go out several to a write, each write whole
+// lines small enough never to be torn; in one file they keep their place among the lines.
+TEST_F(CalcTest, MessagesAreWrittenWholeAndInOrderOnlyInOneFile) {
+  std::string input;
+  for (int i = 0; i < 1000; ++i) input += i % 2 == 0 ? "x\n" : "1\n";
+  const std::vector<std::string_view> args = {"--decimal", ",", "--thousands", "."};
+  {
+    MemoryInput in(input);
+    MemoryOutput out;
+    MemoryOutput err;
+    EXPECT_EQ(RunCalc(args, {in, out, err, false}), kCalcSomeFailed);
+    EXPECT_GT(err.writes.size(), 1u);
+    EXPECT_LT(err.writes.size(), 100u);
+    for (const std::string& write : err.writes) {
+      EXPECT_LE(write.size(), 4096u);  // PIPE_BUF on Linux, 512 elsewhere
+      EXPECT_TRUE(write.starts_with("monvirta-calc: line ") && write.ends_with('\n')) << write;
+    }
+    EXPECT_NE(err.All().find("line 999: "), std::string::npos);
+    EXPECT_EQ(out.All().find("monvirta-calc"), std::string::npos);
+  }
+  {
+    MemoryInput in(input);
+    MemoryOutput out;
+    MemoryOutput err;
+    EXPECT_EQ(RunCalc(args, {in, out, err, true}), kCalcSomeFailed);
+    EXPECT_TRUE(err.writes.empty());
+    EXPECT_TRUE(
+        out.All().starts_with("\nmonvirta-calc: line 1: the amount does not convert\n"
+                              "166\n\nmonvirta-calc: line 3: the amount"))
+        << out.All().substr(0, 200);
+  }
+}
+
+#ifndef _WIN32
+
+// The real standard files: a full device, a descriptor that is not open for writing or not
+// open at all, and a directory as input.
+TEST_F(CalcTest, SystemFailuresAreNamed) {
+  struct Case {
+    const char* name;
+    int in;
+    int out;
+    const char* message;
+  };
+  const int directory = open(".", O_RDONLY);
+  const int full = open("/dev/full", O_WRONLY);
+  const int read_only = open("/dev/null", O_RDONLY);
+  const int closed = dup(read_only);
+  close(closed);
+  ASSERT_TRUE(directory >= 0 && full >= 0 && read_only >= 0);
+  const Case cases[] = {
+      {"directory", directory, read_only, "reading standard input: "},
+      {"full", -1, full, "writing standard output: No space left on device\n"},
+      {"read-only", -1, read_only, "writing standard output: Bad file descriptor\n"},
+      {"closed", -1, closed, "writing standard output: Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DescriptorInput in(c.in, "standard input");
+    DescriptorOutput out(c.out, "standard output");
+    MemoryOutput err;
+    const std::vector<std::string_view> args =
+        c.in < 0 ? std::vector<std::string_view>{"1"} : std::vector<std::string_view>{};
+    EXPECT_EQ(RunCalc(args, {in, out, err, false}), kCalcFileError);
+    EXPECT_TRUE(err.All().starts_with("monvirta-calc: " + std::string(c.message))) << err.All();
+  }
+  for (const int descriptor : {directory, full, read_only}) close(descriptor);
+}
+
+TEST(SameFileTest, ComparesTheFilesBehindTheDescriptors) {
+  int first[2], second[2];
+  ASSERT_EQ(pipe(first), 0);
+  ASSERT_EQ(pipe(second), 0);
+  const int copy = dup(first[1]);
+  const int null_a = open("/dev/null", O_WRONLY);
+  const int null_b = open("/dev/null", O_WRONLY);
+  EXPECT_TRUE(SameFile(first[1], copy));
+  EXPECT_TRUE(SameFile(first[0], first[1]));  // one pipe
+  EXPECT_FALSE(SameFile(first[1], second[1]));
+  EXPECT_TRUE(SameFile(null_a, null_b));  // opened twice, one file
+  EXPECT_FALSE(SameFile(null_a, first[1]));
+  EXPECT_FALSE(SameFile(null_a, -1));
+  for (const int descriptor : {first[0], first[1], second[0], second[1], copy, null_a, null_b}) {
+    close(descriptor);
+  }
+}
+
+#endif
 
 }  // namespace
 }  // namespace monvirta

@@ -1,7 +1,8 @@
 #include "tools/monvirta-calc/calc.h"
 
-#include <istream>
-#include <ostream>
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "core/separators.h"
@@ -12,110 +13,183 @@
 namespace monvirta {
 namespace {
 
-// Collects output and hands it to the stream in large blocks: per-line writes to a
-// stream cost more than the conversion itself.
-class BlockWriter {
- public:
-  explicit BlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize + 256); }
-  BlockWriter(const BlockWriter&) = delete;
-  BlockWriter& operator=(const BlockWriter&) = delete;
-  ~BlockWriter() { Flush(); }
+// Reads and output writes go in blocks of this size: per-line system calls would cost
+// more than the conversions themselves.
+constexpr size_t kBlockSize = 64 * 1024;
+// A write of at most this many bytes to a pipe is never interleaved with another
+// writer's, so that a message is never torn apart.
+#ifdef PIPE_BUF
+constexpr size_t kWholeWriteSize = PIPE_BUF;
+#else
+constexpr size_t kWholeWriteSize = 512;
+#endif
 
-  void Append(std::string_view text) { block_ += text; }
+// Standard output and error, each collected and written in blocks. Messages stay in
+// order with the output lines only where both are one file: they then join its block.
+class Output {
+ public:
+  explicit Output(const CalcFiles& files) : files_(files) {
+    out_.reserve(kBlockSize + 1024);
+    err_.reserve(kWholeWriteSize);
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Append(std::string_view text) { out_ += text; }
   void EndLine() {
-    block_ += '\n';
-    if (block_.size() >= kBlockSize) Flush();
+    out_ += '\n';
+    if (out_.size() >= kBlockSize) FlushOutput();
+  }
+  // One whole line for standard error.
+  void Message(std::string_view line) {
+    if (files_.out_and_err_same_file) {
+      out_ += line;
+      if (out_.size() >= kBlockSize) FlushOutput();
+      return;
+    }
+    if (err_.size() + line.size() > kWholeWriteSize) FlushErrors();
+    err_ += line;
   }
   void Flush() {
-    if (block_.empty()) return;
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
-    out_.flush();
-    block_.clear();
+    FlushOutput();
+    FlushErrors();
+  }
+  void FlushErrors() {
+    if (err_.empty()) return;
+    // Emptied even when the write fails, so that nothing is written twice.
+    struct Empty {
+      std::string& block;
+      ~Empty() { block.clear(); }
+    } empty{err_};
+    files_.err.Write(err_);
   }
 
  private:
-  static constexpr size_t kBlockSize = 64 * 1024;
-  std::ostream& out_;
-  std::string block_;
+  void FlushOutput() {
+    if (out_.empty()) return;
+    files_.out.Write(out_);
+    out_.clear();
+  }
+
+  const CalcFiles& files_;
+  std::string out_;
+  std::string err_;
 };
 
 class Converter {
  public:
-  Converter(const CalcOptions& options, BlockWriter& writer, std::ostream& err)
-      : options_(options), writer_(writer), err_(err) {}
+  Converter(const CalcOptions& options, Output& output) : options_(options), output_(output) {}
 
   // Prints what the other field shows; false when the amount did not convert.
   bool Convert(std::string_view amount, std::string_view where, size_t number) {
     window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
-    const CalcField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
-    writer_.Append(driven.text());
+    const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
+    output_.Append(driven.text());
     if (options_.hints) {
-      writer_.Append("\t");
-      writer_.Append(window_.euro().hint());
-      writer_.Append("\t");
-      writer_.Append(window_.pta().hint());
+      output_.Append("\t");
+      output_.Append(window_.euro().hint());
+      output_.Append("\t");
+      output_.Append(window_.pta().hint());
     }
-    writer_.EndLine();
+    output_.EndLine();
     // Every converted amount shows some text; a failure empties the driven field.
     if (!driven.text().empty()) return true;
-    // Keeps stdout and stderr in order when both go to the same place.
-    writer_.Flush();
-    err_ << "monvirta-calc: " << where << ' ' << number << ": the amount does not convert\n";
+    message_.assign("monvirta-calc: ");
+    message_ += where;
+    message_ += ' ';
+    message_ += std::to_string(number);
+    message_ += ": the amount does not convert\n";
+    output_.Message(message_);
     return false;
   }
 
  private:
   const CalcOptions& options_;
-  BlockWriter& writer_;
-  std::ostream& err_;
+  Output& output_;
   CalcWindow window_;
+  std::string message_;
 };
 
 int ConvertArguments(Converter& converter, const CalcOptions& options) {
-  int status = 0;
+  int status = kCalcAllConverted;
   for (const CalcOptions::Amount& amount : options.amounts) {
-    if (!converter.Convert(amount.text, "argument", amount.position)) status = 1;
+    if (!converter.Convert(amount.text, "argument", amount.position)) status = kCalcSomeFailed;
   }
   return status;
 }
 
-int ConvertLines(Converter& converter, BlockWriter& writer, std::istream& in) {
-  int status = 0;
-  std::string line;
-  for (size_t number = 1;; ++number) {
+// Reads the input in blocks and converts each whole line in them.
+int ConvertLines(Converter& converter, Output& output, InputFile& in) {
+  int status = kCalcAllConverted;
+  size_t number = 0;
+  const auto convert = [&](const char* line, size_t length) {
+    if (length > 0 && line[length - 1] == '\r') --length;
+    if (!converter.Convert({line, length}, "line", ++number)) status = kCalcSomeFailed;
+  };
+  std::string buffer(kBlockSize, '\0');
+  size_t begin = 0;  // the unconverted bytes: [begin, end)
+  size_t end = 0;
+  size_t scanned = 0;  // no line end in [begin, scanned), so that a long line is read once
+  while (true) {
+    while (const void* found = std::memchr(buffer.data() + scanned, '\n', end - scanned)) {
+      const size_t line_end = static_cast<const char*>(found) - buffer.data();
+      convert(buffer.data() + begin, line_end - begin);
+      begin = scanned = line_end + 1;
+    }
+    scanned = end;
     // Answers each batch before waiting for more, so that an interactive user or a
     // coprocess sees its results.
-    if (in.rdbuf()->in_avail() <= 0) writer.Flush();
-    if (!std::getline(in, line)) break;
-    if (line.ends_with('\r')) line.pop_back();
-    if (!converter.Convert(line, "line", number)) status = 1;
+    output.Flush();
+    // The start of a line goes to the front; a line longer than the buffer widens it.
+    buffer.erase(0, begin);
+    end -= begin;
+    scanned -= begin;
+    begin = 0;
+    buffer.resize(std::max(kBlockSize, 2 * end));
+    const size_t count = in.Read(buffer.data() + end, buffer.size() - end);
+    if (count == 0) break;
+    end += count;
   }
+  if (end > 0) convert(buffer.data(), end);  // the last line had no line end
   return status;
+}
+
+int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& output) {
+  const auto parsed = ParseCalcOptions(args, ReadLocaleSeparators());
+  if (std::holds_alternative<HelpRequested>(parsed)) {
+    output.Append(kCalcUsage);
+    return kCalcAllConverted;
+  }
+  if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+    files.err.Write("monvirta-calc: " + error->message + "\n\n" + std::string(kCalcUsage));
+    return kCalcUsageError;
+  }
+  const CalcOptions& options = std::get<CalcOptions>(parsed);
+  SetCurrentSeparators(options.separators);
+  Converter converter(options, output);
+  return options.amounts.empty() ? ConvertLines(converter, output, files.in)
+                                 : ConvertArguments(converter, options);
 }
 
 }  // namespace
 
-int RunCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
-  const auto parsed = ParseCalcOptions(args);
-  if (std::holds_alternative<HelpRequested>(parsed)) {
-    out << kCalcUsage;
-    return 0;
+int RunCalc(std::span<const std::string_view> args, CalcFiles files) {
+  Output output(files);
+  try {
+    const int status = Run(args, files, output);
+    output.Flush();
+    files.out.Close();
+    return status;
+  } catch (const FileError& error) {
+    // The messages of failed lines come first, as far as they can still be written.
+    try {
+      output.FlushErrors();
+      files.err.Write("monvirta-calc: " + std::string(error.what()) + "\n");
+    } catch (const FileError&) {
+      // Standard error is gone too; the exit status still tells.
+    }
+    return kCalcFileError;
   }
-  if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
-    err << "monvirta-calc: " << error->message << "\n\n" << kCalcUsage;
-    return 2;
-  }
-  const CalcOptions& options = std::get<CalcOptions>(parsed);
-
-  const Separators locale = ReadLocaleSeparators();
-  SetCurrentSeparators(
-      {options.decimal.value_or(locale.decimal), options.thousands.value_or(locale.thousands)});
-
-  BlockWriter writer(out);
-  Converter converter(options, writer, err);
-  return options.amounts.empty() ? ConvertLines(converter, writer, in)
-                                 : ConvertArguments(converter, options);
 }
 
 }  // namespace monvirta

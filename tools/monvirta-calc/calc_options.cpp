@@ -1,5 +1,7 @@
 #include "tools/monvirta-calc/calc_options.h"
 
+#include <cstdio>
+
 #include "core/separators.h"
 
 namespace monvirta {
@@ -22,9 +24,12 @@ const std::string_view kCalcUsage =
     "  --help         show this help\n"
     "  --             every later argument is an amount\n"
     "\n"
+    "The two separators must differ, and neither may be a digit or a control character.\n"
+    "\n"
     "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
     "printed for it and its line or argument is named on standard error), 2 on a usage\n"
-    "error.\n";
+    "error, 3 when reading or writing failed (the failure is named on standard error;\n"
+    "this status wins over 1).\n";
 
 namespace {
 
@@ -37,11 +42,29 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
   return both.decimal;
 }
 
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// How a separator is named in a message: itself, or its code point when it is invisible.
+std::string Shown(char32_t c) {
+  if (IsControl(c)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return code;
+  }
+  std::string text = "\"";
+  AppendUtf8(text, c);
+  return text + "\"";
+}
+
 }  // namespace
 
 std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
-    std::span<const std::string_view> args) {
+    std::span<const std::string_view> args, const Separators& locale) {
   CalcOptions options;
+  std::optional<char32_t> decimal;
+  std::optional<char32_t> thousands;
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -63,10 +86,24 @@ std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
         return UsageError{std::string(arg) + " takes exactly one character, not \"" +
                           std::string(args[i]) + "\""};
       }
-      (arg == "--decimal" ? options.decimal : options.thousands) = separator;
+      if (*separator >= U'0' && *separator <= U'9') {
+        return UsageError{std::string(arg) + " must not be a digit, as " + Shown(*separator) +
+                          " is"};
+      }
+      if (IsControl(*separator)) {
+        return UsageError{std::string(arg) + " must not be a control character, as " +
+                          Shown(*separator) + " is"};
+      }
+      (arg == "--decimal" ? decimal : thousands) = separator;
     } else {
       return UsageError{"unknown option " + std::string(arg)};
     }
+  }
+  options.separators = {decimal.value_or(locale.decimal), thousands.value_or(locale.thousands)};
+  if (options.separators.decimal == options.separators.thousands) {
+    return UsageError{"the decimal and thousands separators must differ, but both are " +
+                      Shown(options.separators.decimal) +
+                      (decimal && thousands ? "" : " once the locale's default fills in")};
   }
   return options;
 }

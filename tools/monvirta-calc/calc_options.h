@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "core/separators.h"
+
 namespace monvirta {
 
 struct CalcOptions {
   bool to_pesetas = true;  // false: pesetas to euros
-  std::optional<char32_t> decimal;
-  std::optional<char32_t> thousands;
+  // As given, or the locale's where not given.
+  Separators separators;
   bool hints = false;
   // Positions in the argument list (1 = the first argument after the program's name), so
   // that a message can name the amount's argument.
@@ -32,8 +34,10 @@ struct UsageError {
 
 // Options may stand anywhere before "--", and the last of two conflicting ones wins;
 // every argument after "--" is an amount, so that an amount may start with "-".
+// A separator is one character, neither an ASCII digit nor a control character, and the
+// two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
 std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
-    std::span<const std::string_view> args);
+    std::span<const std::string_view> args, const Separators& locale);
 
 extern const std::string_view kCalcUsage;
 

@@ -2,29 +2,20 @@
 
 namespace monvirta {
 
-void CalcField::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_.assign(text);
-  (engine_->*changed_handler_)();
-}
-
-void CalcField::Reopen(ConversionEngine& engine) {
-  engine_ = &engine;
-  text_.clear();
-  hint_.clear();
+CalcWindow::CalcWindow() {
+  euro_.on_entered = [this] { engine_->txtEuroEnter(); };
+  euro_.on_changed = [this] { engine_->txtEuroChange(); };
+  pta_.on_entered = [this] { engine_->txtPtaEnter(); };
+  pta_.on_changed = [this] { engine_->txtPtaChange(); };
 }
 
 void CalcWindow::PasteIntoFreshWindow(bool from_euros, std::string_view amount) {
-  ConversionEngine& engine = engine_.emplace(euro_, pta_);
-  euro_.Reopen(engine);
-  pta_.Reopen(engine);
-  if (from_euros) {
-    engine.txtEuroEnter();
-    euro_.SetText(amount);
-  } else {
-    engine.txtPtaEnter();
-    pta_.SetText(amount);
-  }
+  engine_.emplace(euro_, pta_);
+  euro_.Clear();
+  pta_.Clear();
+  SimulatedField& driving = from_euros ? euro_ : pta_;
+  driving.Focus();
+  driving.Paste(amount);
 }
 
 }  // namespace monvirta

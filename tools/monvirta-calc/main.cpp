@@ -1,9 +1,9 @@
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/monvirta-calc/calc.h"
+#include "tools/monvirta-calc/calc_files.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,10 +12,10 @@
 namespace {
 
 int Run(const std::vector<std::string_view>& args) {
-  // The program writes its output in large blocks and flushes them itself.
-  std::ios::sync_with_stdio(false);
-  std::cin.tie(nullptr);
-  return monvirta::RunCalc(args, std::cin, std::cout, std::cerr);
+  monvirta::DescriptorInput in(0, "standard input");
+  monvirta::DescriptorOutput out(1, "standard output");
+  monvirta::DescriptorOutput err(2, "standard error");
+  return monvirta::RunCalc(args, {in, out, err, monvirta::SameFile(1, 2)});
 }
 
 #ifdef _WIN32

@@ -1,0 +1,116 @@
+// The integer shortcuts against the general arithmetic, on the same inputs: they must give
+// the same bits, above all where a shortcut stops applying (2^64 while reading digits, 19
+// digits and 10^-9 when scaling to 18 digits).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "core/separators.h"
+
+namespace monvirta {
+namespace {
+
+class FastPathTest : public testing::Test {
+ protected:
+  FastPathTest() { SetCurrentSeparators({U',', U'.'}); }
+  ~FastPathTest() override { SetCurrentSeparators(saved_separators_); }
+
+  static void ExpectSameParse(const std::string& text) {
+    const std::optional<Extended> fast = ParseAmount(text);
+    const std::optional<Extended> general = ParseAmount(text, Path::kGeneral);
+    ASSERT_EQ(fast.has_value(), general.has_value()) << text;
+    if (fast) {
+      ASSERT_EQ(*fast, *general) << text;
+      ExpectSameDigits(*fast);
+    }
+  }
+
+  static void ExpectSameDigits(const Extended& value) {
+    const DecimalDigits fast = Decimal18(value);
+    const DecimalDigits general = Decimal18(value, Path::kGeneral);
+    ASSERT_EQ(std::string(fast.digits.begin(), fast.digits.end()),
+              std::string(general.digits.begin(), general.digits.end()))
+        << value.exponent << " " << value.significand;
+    ASSERT_EQ(fast.exponent, general.exponent) << value.exponent << " " << value.significand;
+  }
+
+ private:
+  Separators saved_separators_ = CurrentSeparators();
+};
+
+// Integers on both sides of 2^64 and of 10^18 and 10^19, whole, with leading zeros, and
+// with the decimal separator at every place.
+TEST_F(FastPathTest, ReadingAroundTwoToThe64AndNineteenDigits) {
+  std::vector<std::string> integers;
+  // 2^64 − 21 ... 2^64 + 20, written out: 2^64 = 18446744073709551616.
+  for (int last = 595; last <= 636; ++last) {
+    integers.push_back("18446744073709551" + std::to_string(last));
+  }
+  for (const char* text : {"1000000000000000000", "999999999999999999", "9999999999999999999",
+                           "10000000000000000000", "1844674407370955161", "18446744073709551610",
+                           "99999999999999999999", "184467440737095516159", "0", "5"}) {
+    integers.push_back(text);
+  }
+  for (const std::string& integer : integers) {
+    ExpectSameParse(integer);
+    ExpectSameParse("000" + integer);
+    ExpectSameParse(integer + "000");
+    ExpectSameParse(integer + ",");
+    for (size_t place = 0; place < integer.size(); ++place) {
+      ExpectSameParse(integer.substr(0, place) + "," + integer.substr(place));
+    }
+  }
+}
+
+TEST_F(FastPathTest, ReadingRandomDigitStrings) {
+  std::mt19937_64 random(64);
+  for (int i = 0; i < 50000; ++i) {
+    std::string text;
+    const size_t length = 1 + random() % 45;
+    for (size_t k = 0; k < length; ++k) text += static_cast<char>('0' + random() % 10);
+    if (random() % 2 == 0) {
+      const size_t place = random() % (length + 1);
+      text = text.substr(0, place) + "," + text.substr(place);
+    }
+    ExpectSameParse(text);
+  }
+}
+
+// Integers and values that sit where the product of the significand and 5^scale stops
+// holding the scaled value, and ties at the eighteenth digit.
+TEST_F(FastPathTest, EighteenDigitsAtTheBoundaries) {
+  for (const uint64_t integer :
+       {uint64_t{999999999999999999}, uint64_t{1000000000000000000}, uint64_t{1000000000000000005},
+        uint64_t{1000000000000000015}, uint64_t{9999999999999999995u},
+        uint64_t{10000000000000000006u}, UINT64_MAX, UINT64_MAX - 1, uint64_t{1} << 63,
+        (uint64_t{1} << 60) - 1, uint64_t{1}, uint64_t{7}}) {
+    ExpectSameDigits(ExtendedFromUint64(integer));
+  }
+  // Powers of two and their neighbours from 2^-80 to 2^80: around 10^-9 the scale reaches
+  // 27, the largest with an exact 5^scale, and around 10^18 it turns negative.
+  for (int32_t exponent = -80; exponent <= 80; ++exponent) {
+    for (const uint64_t significand :
+         {uint64_t{1} << 63, (uint64_t{1} << 63) | 1, UINT64_MAX, uint64_t{0xA662D0E560418937},
+          uint64_t{0xC000000000000000}}) {
+      ExpectSameDigits({false, exponent, significand});
+      ExpectSameDigits({true, exponent, significand});
+    }
+  }
+}
+
+TEST_F(FastPathTest, EighteenDigitsOfRandomValuesAndDoubles) {
+  std::mt19937_64 random(18);
+  for (int i = 0; i < 100000; ++i) {
+    const auto exponent = static_cast<int32_t>(random() % 200) - 100;
+    ExpectSameDigits({random() % 2 == 0, exponent, random() | (uint64_t{1} << 63)});
+    ExpectSameDigits(ExtendedFromDouble(static_cast<double>(random() % 100000000) / 100));
+  }
+}
+
+}  // namespace
+}  // namespace monvirta
