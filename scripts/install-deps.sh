@@ -15,6 +15,9 @@ packages=(
   trayer libglib2.0-bin
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
+  # release packaging: manual pages, the Debian package and its checks, the Windows
+  # installers and archives
+  scdoc dpkg-dev lintian debootstrap msitools wixl faketime zip
 )
 
 missing=()
