@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "app/application.h"
+#include "platform/autostart.h"
 #include "ui/win32/error_box.h"
 
 // The library's default handler for an uncaught exception prints the demangled type name,
@@ -16,7 +18,17 @@ void __verbose_terminate_handler() {
 }
 }  // namespace __gnu_cxx
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
+  // Run by the uninstaller: the start-at-log-on value names this file, which is about to
+  // go, and only the program knows that name. No window; the exit code tells.
+  if (std::wstring_view(command_line) == L"--remove-autostart") {
+    try {
+      monvirta::SetAutostart(false);
+      return 0;
+    } catch (const std::exception&) {
+      return 1;
+    }
+  }
   try {
     monvirta::win32::Application application(instance);
     return application.Run();

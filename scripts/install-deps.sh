@@ -17,6 +17,9 @@ packages=(
   dbus-daemon python3-dbus python3-gi weston xwayland qt6-wayland
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
+  # release packaging: manual pages, the Debian package and its checks, the Windows
+  # installers and archives
+  scdoc dpkg-dev lintian debootstrap msitools wixl faketime zip
 )
 
 missing=()

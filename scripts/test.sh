@@ -60,7 +60,32 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
   echo "$name: $(grep -E '^#[0-9]+.*DONE' "$work/$name.log" | tail -n 1)"
 done
 
-# One closing line for the whole run: every CTest entry of both runs, and the fuzzers.
+echo "== release: packages from the builds above, lintian, install tests, reproducibility"
+release_started=$SECONDS
+release_checks=0
+dist=$work/dist
+MONVIRTA_PACKAGE_BUILD=build MONVIRTA_DIST=$dist scripts/package.sh
+(cd "$dist" && sha256sum --quiet -c SHA256SUMS)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/linux/CMakeCache.txt)
+lintian_report=$(lintian "$dist"/monvirta_*.deb 2>/dev/null) || true
+[ -z "$lintian_report" ] || { echo "$lintian_report"; echo "lintian found problems"; exit 1; }
+echo "lintian: nothing to report"
+release_checks=$((release_checks + 1))
+root_cmd=()
+[ "$(id -u)" -eq 0 ] || root_cmd=(sudo)
+"${root_cmd[@]}" packaging/debian/install-test.sh "$dist"/monvirta_*.deb
+release_checks=$((release_checks + 1))
+packaging/windows/check-msi.sh "$dist/monvirta-$version-win64.msi" x64 "$version"
+packaging/windows/check-msi.sh "$dist/monvirta-$version-win32.msi" Intel "$version"
+release_checks=$((release_checks + 2))
+packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/win32/read_fields.exe
+release_checks=$((release_checks + 1))
+scripts/check-reproducible.sh --exe
+release_checks=$((release_checks + 1))
+echo "release steps: $((SECONDS - release_started))s"
+
+# One closing line for the whole run: every CTest entry of both runs, the fuzzers and the
+# release checks.
 total=$(cat "$work"/ctest-*.log | sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' | awk '{s += $1} END {print s + 0}')
 fuzzers=$(ls build/fuzz/fuzz/fuzz_* 2>/dev/null | wc -l)
-echo "Tests: $((total + fuzzers)) passed, 0 failed"
+echo "Tests: $((total + fuzzers + release_checks)) passed, 0 failed"
