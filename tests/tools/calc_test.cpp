@@ -11,6 +11,7 @@
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_files.h"
+#include "version.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -193,6 +194,13 @@ TEST_F(CalcTest, HelpPrintsUsageOnStandardOutput) {
     EXPECT_TRUE(run.out.starts_with("Usage: monvirta-calc ")) << run.out;
     EXPECT_EQ(run.err, "");
   }
+}
+
+TEST_F(CalcTest, VersionIsTheBuildsFileVersion) {
+  const CalcRun run = Calc({"--version", "1"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("monvirta-calc ") + kFileVersion + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(CalcTest, WithoutAmountsEachLineOfInputIsOneAmount) {

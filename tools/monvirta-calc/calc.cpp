@@ -9,6 +9,7 @@
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_options.h"
 #include "tools/monvirta-calc/calc_window.h"
+#include "version.h"
 
 namespace monvirta {
 namespace {
@@ -158,6 +159,10 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   const auto parsed = ParseCalcOptions(args, ReadLocaleSeparators());
   if (std::holds_alternative<HelpRequested>(parsed)) {
     output.Append(kCalcUsage);
+    return kCalcAllConverted;
+  }
+  if (std::holds_alternative<VersionRequested>(parsed)) {
+    output.Append(std::string("monvirta-calc ") + kFileVersion + "\n");
     return kCalcAllConverted;
   }
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) {

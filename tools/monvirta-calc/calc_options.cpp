@@ -22,6 +22,7 @@ const std::string_view kCalcUsage =
     "  --hints        print three tab-separated columns: the result, then the euro and\n"
     "                 the peseta field's full-precision hints\n"
     "  --help         show this help\n"
+    "  --version      show the version\n"
     "  --             every later argument is an amount\n"
     "\n"
     "The two separators must differ, and neither may be a digit or a control character.\n"
@@ -60,7 +61,7 @@ std::string Shown(char32_t c) {
 
 }  // namespace
 
-std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
+std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
     std::span<const std::string_view> args, const Separators& locale) {
   CalcOptions options;
   std::optional<char32_t> decimal;
@@ -75,6 +76,8 @@ std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
       options_ended = true;
     } else if (arg == "--help") {
       return HelpRequested{};
+    } else if (arg == "--version") {
+      return VersionRequested{};
     } else if (arg == "--to-pta" || arg == "--to-eur") {
       options.to_pesetas = arg == "--to-pta";
     } else if (arg == "--hints") {

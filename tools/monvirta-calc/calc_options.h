@@ -27,6 +27,7 @@ struct CalcOptions {
 };
 
 struct HelpRequested {};
+struct VersionRequested {};
 
 struct UsageError {
   std::string message;
@@ -36,7 +37,7 @@ struct UsageError {
 // every argument after "--" is an amount, so that an amount may start with "-".
 // A separator is one character, neither an ASCII digit nor a control character, and the
 // two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
-std::variant<CalcOptions, HelpRequested, UsageError> ParseCalcOptions(
+std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
     std::span<const std::string_view> args, const Separators& locale);
 
 extern const std::string_view kCalcUsage;
