@@ -5,6 +5,10 @@
 
 namespace monvirta::texts {
 
+// The version texts users have always seen, kept exactly as shipped: the title says
+// "Monvirta 1.8" and the About dialog "Monvirta 1.7.8.30", while the file version
+// (1.7.7.9, from the build's project version) and the resource's product version
+// "1.7.7.8" are other numbers again. They are texts, not the build's version.
 inline constexpr std::string_view kApplicationTitle = "Monvirta 1.8";
 inline constexpr std::string_view kWindowCaption = "Monvirta";
 inline constexpr std::string_view kEuroLabel = "€";
