@@ -5,11 +5,14 @@
 #include "platform/locale_separators.h"
 #include "ui/qt/application.h"
 #include "ui/qt/converter_window.h"
+#include "ui/qt/single_instance.h"
 #include "ui/qt/status_icon.h"
 
 int main(int argc, char** argv) {
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
   monvirta::Application application(argc, argv);
+  monvirta::SingleInstance instance(monvirta::InstanceSocketPath());
+  if (instance.ShowRunningCopy()) return 0;
   monvirta::StatusIcon status_icon(monvirta::Application::windowIcon());
   monvirta::ConverterWindow window(status_icon);
 
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
                    [&window](QSessionManager&) { window.StoreAtSessionEnd(); });
   QObject::connect(&application, &QCoreApplication::aboutToQuit,
                    [&window] { window.StoreAtSessionEnd(); });
+
+  QObject::connect(&instance, &monvirta::SingleInstance::ShowRequested, &window,
+                   &monvirta::ConverterWindow::actConfiguracionExecute);
 
   window.show();
   window.activateWindow();
