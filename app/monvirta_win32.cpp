@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "app/application.h"
+#include "ui/win32/converter_window.h"
 #include "ui/win32/error_box.h"
+#include "ui/win32/single_instance.h"
 
 // The library's default handler for an uncaught exception prints the demangled type name,
 // which links the whole demangler into the .exe; every handler here catches what it
@@ -17,6 +19,11 @@ void __verbose_terminate_handler() {
 }  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  const monvirta::win32::InstanceMutex instance_mutex;
+  if (instance_mutex.AnotherCopyRuns() &&
+      monvirta::win32::ShowRunningCopy(monvirta::win32::kConverterWindowClass)) {
+    return 0;
+  }
   try {
     monvirta::win32::MonvirtaApp application(instance);
     return application.Run();

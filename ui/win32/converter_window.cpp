@@ -17,12 +17,12 @@
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/help_box.h"
 #include "ui/win32/popup_menu.h"
+#include "ui/win32/single_instance.h"
 #include "ui/win32/wide_text.h"
 
 namespace monvirta::win32 {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"TwndIconic";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // A tool window has no taskbar button and is left out of the task switcher.
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
@@ -41,14 +41,14 @@ constexpr ControlPlace kPesetaLabelPlace{90, 24, 14, 11};
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   WNDCLASSEXW window_class{};
-  if (GetClassInfoExW(instance, kWindowClass, &window_class)) return;
+  if (GetClassInfoExW(instance, kConverterWindowClass, &window_class)) return;
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = window_procedure;
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, L"MAINICON");
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kWindowClass;
+  window_class.lpszClassName = kConverterWindowClass;
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
@@ -109,8 +109,8 @@ TwndIconic::TwndIconic(HINSTANCE instance, HWND application_window, NotifyIconFu
   InitCommonControlsEx(&controls);
   RegisterWindowClass(instance, WindowProc);
   const SIZE outer = OuterSizeForClient(kClientWidth, kClientHeight, kStyle, kExStyle, kDesignDpi);
-  CreateWindowExW(kExStyle, kWindowClass, Widen(texts::kWindowCaption).c_str(), kStyle, 0, 0,
-                  outer.cx, outer.cy, application_window, nullptr, instance, this);
+  CreateWindowExW(kExStyle, kConverterWindowClass, Widen(texts::kWindowCaption).c_str(), kStyle, 0,
+                  0, outer.cx, outer.cy, application_window, nullptr, instance, this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
@@ -156,6 +156,16 @@ LRESULT CALLBACK TwndIconic::WindowProc(HWND window, UINT message, WPARAM wparam
 
 LRESULT TwndIconic::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_.get();
+  if (message == ShowRunningCopyMessage()) {
+    // Another start of the program: answered at once, so that it can end; then this window
+    // comes back, as "Mostrar" brings it.
+    if (wparam != kShowQueued) {
+      PostMessageW(window, message, kShowQueued, 0);
+    } else if (!box_open_) {
+      actConfiguracionExecute();
+    }
+    return kShowRequestAnswered;
+  }
   if (tray_icon_) {
     // A click on the icon while a box is open would open another box or bring back the
     // window under it.
