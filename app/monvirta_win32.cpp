@@ -7,7 +7,9 @@
 
 #include "app/application.h"
 #include "platform/autostart.h"
+#include "ui/win32/converter_window.h"
 #include "ui/win32/error_box.h"
+#include "ui/win32/single_instance.h"
 
 // The library's default handler for an uncaught exception prints the demangled type name,
 // which links the whole demangler into the .exe; every handler here catches what it
@@ -28,6 +30,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
     } catch (const std::exception&) {
       return 1;
     }
+  }
+  // One copy per log-on session: a second start shows the first copy's window and ends.
+  const monvirta::win32::InstanceMutex instance_mutex;
+  if (instance_mutex.AnotherCopyRuns() &&
+      monvirta::win32::ShowRunningCopy(monvirta::win32::kConverterWindowClass)) {
+    return 0;
   }
   try {
     monvirta::win32::Application application(instance);

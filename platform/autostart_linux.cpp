@@ -89,6 +89,8 @@ bool AutostartEnabledFor(std::string_view executable) {
 }
 
 void SetAutostartFor(std::string_view executable, bool enabled) {
+  // An entry that starts this program already is left as it is.
+  if (enabled && AutostartEnabledFor(executable)) return;
   const std::filesystem::path file = AutostartEntryFile(executable);
   try {
     if (enabled) {
@@ -97,7 +99,8 @@ void SetAutostartFor(std::string_view executable, bool enabled) {
       throw std::system_error(errno, std::generic_category(), file.string());
     }
   } catch (const std::system_error&) {
-    throw AutostartError(FailedMessage(executable));
+    throw AutostartError(enabled ? FailedMessage(executable)
+                                 : "Failed to delete data for '" + file.string() + "'");
   }
 }
 

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/autostart.h"
@@ -16,12 +17,29 @@ bool EntryExists(RegistryRoot root, std::string_view path) {
   return registry.OpenKeyReadOnly(kRunKey) && registry.ValueExists(path);
 }
 
-// Removes the entry from one root when it is there; an entry that stays is an error.
-void RemoveEntry(RegistryRoot root, std::string_view path) {
-  if (!EntryExists(root, path)) return;
+// Removes the entry from one root when it is there. False when it stays.
+bool RemoveEntry(RegistryRoot root, std::string_view path) {
+  if (!EntryExists(root, path)) return true;
   Registry registry(root);
-  if (!registry.OpenKey(kRunKey, /*create=*/false) || !registry.DeleteValue(path)) {
-    throw AutostartError("Failed to delete data for '" + std::string(path) + "'");
+  return registry.OpenKey(kRunKey, /*create=*/false) && registry.DeleteValue(path);
+}
+
+std::string RunKeyName(RegistryRoot root) {
+  return std::string(root == RegistryRoot::LocalMachine ? "HKEY_LOCAL_MACHINE\\"
+                                                        : "HKEY_CURRENT_USER\\") +
+         std::string(kRunKey);
+}
+
+// Removes the entry from each root, whatever became of the others; one error names every
+// entry that stays.
+void RemoveEntries(std::string_view path, std::initializer_list<RegistryRoot> roots) {
+  std::string failed_keys;
+  for (const RegistryRoot root : roots) {
+    if (RemoveEntry(root, path)) continue;
+    failed_keys += (failed_keys.empty() ? "" : " and ") + RunKeyName(root);
+  }
+  if (!failed_keys.empty()) {
+    throw AutostartError("Failed to delete data for '" + std::string(path) + "' in " + failed_keys);
   }
 }
 
@@ -47,17 +65,19 @@ bool AutostartEnabled() {
 
 void SetAutostart(bool enabled) {
   const std::string path = ExecutablePath();
-  if (!enabled) {
-    RemoveEntry(RegistryRoot::LocalMachine, path);
-    RemoveEntry(RegistryRoot::CurrentUser, path);
-    return;
+  if (!enabled) return RemoveEntries(path, {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser});
+  const bool machine_entry = EntryExists(RegistryRoot::LocalMachine, path);
+  const bool user_entry = EntryExists(RegistryRoot::CurrentUser, path);
+  if (machine_entry && user_entry) {
+    // Two entries start the program twice; the machine-wide one is kept.
+    RemoveEntries(path, {RegistryRoot::CurrentUser});
   }
+  // An entry that is there already starts the program; a second one would start it twice.
+  if (machine_entry || user_entry) return;
   // The machine-wide entry when this user may write it, else the user's own.
   Registry machine(RegistryRoot::LocalMachine);
   if (machine.OpenKey(kRunKey, /*create=*/true)) {
     machine.WriteString(path, '"' + path + '"');
-    // One entry only, or the program would start twice at log-on.
-    RemoveEntry(RegistryRoot::CurrentUser, path);
     return;
   }
   Registry user(RegistryRoot::CurrentUser);

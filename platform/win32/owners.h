@@ -54,6 +54,9 @@ inline void Icon(HICON icon) {
 inline void RegistryKey(HKEY key) {
   RegCloseKey(key);
 }
+inline void KernelObject(HANDLE object) {
+  CloseHandle(object);
+}
 }  // namespace release
 
 using ScopedFont = ScopedHandle<HFONT, release::Font>;
@@ -61,6 +64,7 @@ using ScopedMenu = ScopedHandle<HMENU, release::Menu>;
 using ScopedWindow = ScopedHandle<HWND, release::Window>;
 using ScopedIcon = ScopedHandle<HICON, release::Icon>;
 using ScopedRegistryKey = ScopedHandle<HKEY, release::RegistryKey>;
+using ScopedKernelHandle = ScopedHandle<HANDLE, release::KernelObject>;
 
 // A window's device context (the screen's for a null window), released when it goes.
 class WindowDc {

@@ -3,6 +3,7 @@
 # types 10 on the X keyboard, reads both fields back from another process and closes the
 # program with Escape, which must end it with status 0 and store its place and texts in
 # the registry; started again with another stored place, it opens there, and S ends it.
+# Before it closes, minimised into the notification area, a second start brings it back.
 # Usage: win32_window_e2e.sh <win64 build directory>; needs DISPLAY, xdotool and wine64.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <win64 build directory>}" && pwd)
@@ -68,6 +69,45 @@ fields=$("$wine" "$build/tests/win32/read_fields.exe" | tr -d '\r') || fail "no 
 echo "$fields"
 [ "$(sed -n 's/^euro=//p' <<<"$fields")" = "10" ] || fail "euro field is not 10"
 [ "$(sed -n 's/^pta=//p' <<<"$fields")" = "1.664" ] || fail "peseta field is not 1.664"
+
+# Minimised into the notification area and started again: the later copy ends with status 0
+# and the first copy's window comes back, the only one, with its texts; started again while
+# shown, nothing more appears.
+visible_windows() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | wc -l; }
+wait_for_visible_windows() {  # <count> <failure>: up to 10 s
+  for _ in $(seq 100); do [ "$(visible_windows)" -eq "$1" ] && return 0; sleep 0.1; done
+  fail "$2"
+}
+start_again() {
+  local status=0
+  timeout 60 "$wine" "$build/app/monvirta.exe" || status=$?
+  [ "$status" -eq 0 ] || fail "a second start ended with status $status"
+  kill -0 "$program_pid" 2>/dev/null || fail "the first copy ended"
+}
+# Without a notification area on the display, wine shows the icons in a window of its own,
+# there only while it holds an icon.
+icon_shown() { [ -n "$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null)" ]; }
+wait_for_icon() {  # <shown: 0 or 1> <failure>: up to 10 s
+  for _ in $(seq 100); do
+    if icon_shown; then [ "$1" -eq 1 ] && return 0; else [ "$1" -eq 0 ] && return 0; fi
+    sleep 0.1
+  done
+  fail "$2"
+}
+xdotool key m
+wait_for_visible_windows 0 "m did not hide the window"
+wait_for_icon 1 "m showed no icon"
+start_again
+wait_for_visible_windows 1 "a second start did not bring the window back"
+wait_for_icon 0 "the icon stayed after a second start brought the window back"
+[ "$("$wine" "$build/tests/win32/read_fields.exe" | tr -d '\r')" = "$fields" ] ||
+  fail "the window brought back is not the first copy's"
+start_again
+sleep 1
+wait_for_visible_windows 1 "a second start of a shown window left $(visible_windows) windows"
+icon_shown && fail "a second start of a shown window showed an icon"
+window_id=$(xdotool search --onlyvisible --name '^Monvirta$' | head -n 1)
+xdotool mousemove --window "$window_id" 20 10
 
 read -r left top <<<"$(window_position)"
 end_program_with Escape

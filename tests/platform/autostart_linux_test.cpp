@@ -111,13 +111,49 @@ TEST_F(AutostartLinux, AnEntryTheUserHidOrRepointedIsNotEnabled) {
   EXPECT_FALSE(AutostartEnabledFor(path));
 }
 
-TEST_F(AutostartLinux, AFailureToWriteIsReportedWithThePath) {
+TEST_F(AutostartLinux, AFailureIsReportedWithWhatStays) {
+  const std::string path = "/usr/bin/monvirta";
   std::ofstream(home() / "autostart") << "not a directory";
   try {
-    SetAutostartFor("/usr/bin/monvirta", true);
+    SetAutostartFor(path, true);
     FAIL() << "no error";
   } catch (const AutostartError& error) {
     EXPECT_STREQ(error.what(), "Failed to set data for '/usr/bin/monvirta'");
+  }
+  // Something in the entry's place that cannot be unlinked: the error names the entry.
+  std::filesystem::remove(home() / "autostart");
+  std::filesystem::create_directories(AutostartEntryFile(path));
+  try {
+    SetAutostartFor(path, false);
+    FAIL() << "no error";
+  } catch (const AutostartError& error) {
+    EXPECT_EQ(error.what(),
+              "Failed to delete data for '" + AutostartEntryFile(path).string() + "'");
+  }
+}
+
+// "Abrir" with the entry in place leaves it as it is, the user's own lines included; an
+// entry the user hid or pointed elsewhere is written again.
+TEST_F(AutostartLinux, OpeningWithTheEntryInPlaceChangesNothing) {
+  const std::string path = "/usr/bin/monvirta";
+  const struct {
+    const char* description;
+    const char* appended;
+    bool rewritten;
+  } cases[] = {
+      {"the user's own line", "X-Own-Setting=1\n", false},
+      {"hidden by the user", "Hidden=true\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    SetAutostartFor(path, true);
+    std::ofstream(AutostartEntryFile(path), std::ios::app) << c.appended;
+    const std::string before = ReadWholeFile(AutostartEntryFile(path)).value_or("");
+    SetAutostartFor(path, true);
+    const std::string after = ReadWholeFile(AutostartEntryFile(path)).value_or("");
+    EXPECT_EQ(after != before, c.rewritten) << after;
+    EXPECT_TRUE(AutostartEnabledFor(path));
+    SetAutostartFor(path, false);
   }
 }
 

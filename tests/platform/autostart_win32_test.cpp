@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/registry.h"
@@ -72,21 +73,128 @@ TEST_F(AutostartTest, UsersOwnEntryWhenTheMachineKeyCannotBeWritten) {
   EXPECT_FALSE(AutostartEnabled());
 }
 
-TEST_F(AutostartTest, UsersEntryAloneIsShownAndRemovedFromBoth) {
-  Registry user(RegistryRoot::CurrentUser);
-  ASSERT_TRUE(user.OpenKey(kRunKey, /*create=*/true));
-  user.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
-  EXPECT_TRUE(AutostartEnabled());
+// Where the entries stand before a choice, and after it.
+struct Entries {
+  bool machine = false;
+  bool user = false;
+};
 
-  // Turning it on where the machine key can be written leaves one entry, not two.
-  SetAutostart(true);
-  EXPECT_EQ(EntryIn(HKEY_LOCAL_MACHINE), Quoted());
-  EXPECT_EQ(EntryIn(HKEY_CURRENT_USER), "missing");
+// A fresh sandbox holding `entries`, with the machine-wide key read-only (as for a user
+// without administrator rights) and the user's too when asked.
+class EntriesCase {
+ public:
+  EntriesCase(Entries entries, bool machine_read_only, bool user_read_only = false) {
+    for (const auto& [present, root] : {std::pair{entries.machine, RegistryRoot::LocalMachine},
+                                        std::pair{entries.user, RegistryRoot::CurrentUser}}) {
+      if (!present) continue;
+      Registry registry(root);
+      EXPECT_TRUE(registry.OpenKey(kRunKey, /*create=*/true));
+      registry.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
+    }
+    if (machine_read_only) sandbox_.MakeReadOnly(HKEY_LOCAL_MACHINE, kRunKeyWide);
+    if (user_read_only) sandbox_.MakeReadOnly(HKEY_CURRENT_USER, kRunKeyWide);
+  }
 
-  user.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
-  SetAutostart(false);
-  EXPECT_EQ(EntryIn(HKEY_LOCAL_MACHINE), "missing");
-  EXPECT_EQ(EntryIn(HKEY_CURRENT_USER), "missing");
+  Entries Now() const {
+    const std::string quoted = '"' + ExecutablePath() + '"' + '\0';
+    auto present = [&](HKEY root) {
+      const auto value = ReadRawValueNarrow(root, kRunKey, ExecutablePath().c_str());
+      if (!value) return false;
+      EXPECT_EQ(std::string(value->bytes.begin(), value->bytes.end()), quoted);
+      return true;
+    };
+    return {present(HKEY_LOCAL_MACHINE), present(HKEY_CURRENT_USER)};
+  }
+
+ private:
+  static constexpr wchar_t kRunKeyWide[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+  testing::RegistrySandbox sandbox_;
+};
+
+std::string Describe(Entries entries) {
+  return std::string("machine ") + (entries.machine ? "yes" : "no") + ", user " +
+         (entries.user ? "yes" : "no");
+}
+
+// "Abrir" with an entry in place writes nothing: a second entry would start the program
+// twice at log-on. Two entries become the machine-wide one alone.
+TEST(AutostartEntries, OpeningWithAnEntryInPlaceAddsNone) {
+  const struct {
+    const char* description;
+    Entries before;
+    bool machine_read_only;
+    Entries after;
+  } cases[] = {
+      {"machine-wide only", {true, false}, false, {true, false}},
+      {"machine-wide only, user without admin rights", {true, false}, true, {true, false}},
+      {"user's only", {false, true}, false, {false, true}},
+      {"user's only, user without admin rights", {false, true}, true, {false, true}},
+      {"both", {true, true}, false, {true, false}},
+      {"both, user without admin rights", {true, true}, true, {true, false}},
+      {"none", {false, false}, false, {true, false}},
+      {"none, user without admin rights", {false, false}, true, {false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    const EntriesCase registry(c.before, c.machine_read_only);
+    EXPECT_NO_THROW(SetAutostart(true));
+    const Entries after = registry.Now();
+    EXPECT_EQ(Describe(after), Describe(c.after));
+    EXPECT_TRUE(AutostartEnabled());
+  }
+}
+
+// "No abrir" removes every entry it can, whatever became of the others, and then one
+// error names each entry that stayed; the option then reads as it really stands.
+TEST(AutostartEntries, ClosingRemovesWhatItCanAndNamesWhatStays) {
+  const std::string path = ExecutablePath();
+  const std::string machine_key =
+      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+  const std::string user_key =
+      "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+  const struct {
+    const char* description;
+    Entries before;
+    bool machine_read_only, user_read_only;
+    Entries after;
+    std::string error;  // empty: none
+  } cases[] = {
+      {"both", {true, true}, false, false, {false, false}, ""},
+      {"both, user without admin rights",
+       {true, true},
+       true,
+       false,
+       {true, false},
+       "Failed to delete data for '" + path + "' in " + machine_key},
+      {"both, neither may be changed",
+       {true, true},
+       true,
+       true,
+       {true, true},
+       "Failed to delete data for '" + path + "' in " + machine_key + " and " + user_key},
+      {"user's only, user without admin rights", {false, true}, true, false, {false, false}, ""},
+      {"machine-wide only, user without admin rights",
+       {true, false},
+       true,
+       false,
+       {true, false},
+       "Failed to delete data for '" + path + "' in " + machine_key},
+      {"none, neither may be changed", {false, false}, true, true, {false, false}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    const EntriesCase registry(c.before, c.machine_read_only, c.user_read_only);
+    std::string error;
+    try {
+      SetAutostart(false);
+    } catch (const AutostartError& failure) {
+      error = failure.what();
+    }
+    EXPECT_EQ(error, c.error);
+    const Entries after = registry.Now();
+    EXPECT_EQ(Describe(after), Describe(c.after));
+    EXPECT_EQ(AutostartEnabled(), after.machine || after.user);
+  }
 }
 
 TEST_F(AutostartTest, FailureToAddIsAnError) {

@@ -1,5 +1,7 @@
 #include "tests/platform/registry_sandbox.h"
 
+#include <sddl.h>
+
 #include <stdexcept>
 
 namespace monvirta::testing {
@@ -30,6 +32,25 @@ void Override(HKEY root, HKEY replacement) {
   }
 }
 
+struct LocalFreer {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+
+// Sets the key's access list, written as a security descriptor string.
+bool SetAccess(HKEY key, const wchar_t* descriptor_text) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor_text, SDDL_REVISION_1,
+                                                            &descriptor, nullptr)) {
+    return false;
+  }
+  const std::unique_ptr<void, LocalFreer> owned(descriptor);
+  return RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+}
+
+// Everyone may read; nobody may change it.
+constexpr wchar_t kReadOnlyAccess[] = L"D:P(A;;KR;;;WD)";
+constexpr wchar_t kFullAccess[] = L"D:P(A;;KA;;;WD)";
+
 }  // namespace
 
 RegistrySandbox::RegistrySandbox() {
@@ -44,6 +65,8 @@ RegistrySandbox::RegistrySandbox() {
 }
 
 RegistrySandbox::~RegistrySandbox() {
+  // Opened up again, or the sandbox could not be deleted.
+  for (const ScopedRegistryKey& key : read_only_keys_) SetAccess(key.get(), kFullAccess);
   RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
   RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
   user_root_.Reset();
@@ -54,6 +77,12 @@ RegistrySandbox::~RegistrySandbox() {
 
 void RegistrySandbox::RefuseKeys(HKEY root) {
   Override(root, refusing_root_.get());
+}
+
+void RegistrySandbox::MakeReadOnly(HKEY root, const wchar_t* path) {
+  ScopedRegistryKey key = CreateKey(root, path, REG_OPTION_NON_VOLATILE);
+  if (!SetAccess(key.get(), kReadOnlyAccess)) throw std::runtime_error("cannot protect a key");
+  read_only_keys_.push_back(std::move(key));
 }
 
 std::optional<RawValue> ReadRawValue(HKEY root, const wchar_t* path, const wchar_t* name) {

@@ -25,11 +25,18 @@ class RegistrySandbox {
   // empty volatile key, under which only volatile keys may be created.
   void RefuseKeys(HKEY root);
 
+  // From now on the key at `path` below `root` (made when missing) lets its values be read
+  // but neither written nor deleted, as a machine-wide key does for a user without
+  // administrator rights.
+  void MakeReadOnly(HKEY root, const wchar_t* path);
+
  private:
   // The keys standing in for the roots, open for as long as they stand in.
   win32::ScopedRegistryKey user_root_;
   win32::ScopedRegistryKey machine_root_;
   win32::ScopedRegistryKey refusing_root_;
+  // Opened before they were made read-only, so that they can be opened up again.
+  std::vector<win32::ScopedRegistryKey> read_only_keys_;
 };
 
 // A raw value as the system stores it, read with the wide or the narrow call.

@@ -138,6 +138,27 @@ TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen
   }
 }
 
+// A second start of the program hands over to the running one, whose window comes forward
+// from wherever it is; a box that is open keeps the front.
+TEST_F(ConverterBehaviourTest, AnotherCopyStartingBringsTheWindowForwardUnlessABoxIsOpen) {
+  behaviour.AnotherCopyStarted();
+  EXPECT_EQ(Taken(), Log({"show"}));
+  EXPECT_FALSE(behaviour.Minimised());
+
+  behaviour.Run(Command::Minimise);
+  Taken();
+  behaviour.AnotherCopyStarted();
+  EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
+  EXPECT_FALSE(behaviour.Minimised());
+
+  behaviour.Run(Command::Minimise);
+  Taken();
+  converter.view.while_box_open = [&] { behaviour.AnotherCopyStarted(); };
+  behaviour.Run(Command::ShowAbout);
+  EXPECT_EQ(Taken(), Log({"about open", "about closed"}));
+  EXPECT_TRUE(behaviour.Minimised());
+}
+
 TEST_F(ConverterBehaviourTest, ABoxThatFailsLeavesTheIconAnswering) {
   converter.view.while_box_open = [] { throw std::runtime_error("no memory status"); };
   EXPECT_THROW(behaviour.Run(Command::ShowAbout), std::runtime_error);

@@ -10,6 +10,7 @@
 
 #include "core/separators.h"
 #include "platform/autostart.h"
+#include "platform/registry.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
@@ -99,9 +100,8 @@ void PostKey(HWND target, UINT message, WPARAM key) {
   PostMessageW(target, message, key, 0);
 }
 
-std::string EntryData() {
-  const auto value =
-      testing::ReadRawValueNarrow(HKEY_LOCAL_MACHINE, kRunKey, ExecutablePath().c_str());
+std::string EntryData(HKEY root = HKEY_LOCAL_MACHINE) {
+  const auto value = testing::ReadRawValueNarrow(root, kRunKey, ExecutablePath().c_str());
   return value ? std::string(value->bytes.begin(), value->bytes.end()) : "missing";
 }
 
@@ -311,6 +311,46 @@ TEST_F(AboutDialogTest, FailureToApplyIsShownInTheErrorBoxAndTheDialogStillClose
   });
   EXPECT_TRUE(accepted);
   EXPECT_EQ(shown, L"Failed to set data for '" + Utf16(ExecutablePath()) + L"'");
+}
+
+// A user without administrator rights, with a machine-wide entry and an own one: "No abrir"
+// removes the own one, one error box names the machine-wide one that stays, and the
+// dialog shows "Abrir" the next time, as the program still starts at log-on; accepting
+// that adds no entry of the user's.
+TEST_F(AboutDialogTest, WithoutAdminRightsTheErrorBoxAndTheNextOpeningShowWhatStays) {
+  for (const RegistryRoot root : {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser}) {
+    Registry registry(root);
+    ASSERT_TRUE(registry.OpenKey(kRunKey, /*create=*/true));
+    registry.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
+  }
+  sandbox_.MakeReadOnly(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+  std::vector<std::wstring> shown;
+  ShowWithSteps({
+      {L"Acerca de...",
+       [](HWND dialog) {
+         EXPECT_TRUE(Checked(dialog, control::kOpenOption));
+         Click(dialog, control::kDontOpenOption);
+         PostMessageW(GetDlgItem(dialog, control::kOkButton), BM_CLICK, 0, 0);
+       }},
+      {L"Monvirta 1.8",
+       [&](HWND box) {
+         shown.push_back(WindowText(GetDlgItem(box, 0xFFFF)));
+         PostMessageW(box, WM_COMMAND, IDOK, 0);
+       }},
+  });
+  EXPECT_EQ(shown,
+            std::vector<std::wstring>{
+                L"Failed to delete data for '" + Utf16(ExecutablePath()) +
+                L"' in HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run."});
+  EXPECT_EQ(EntryData(HKEY_CURRENT_USER), "missing");
+
+  EXPECT_TRUE(ShowWithSteps({{L"Acerca de...", [](HWND dialog) {
+                                EXPECT_TRUE(Checked(dialog, control::kOpenOption));
+                                PostKey(GetDlgItem(dialog, control::kOkButton), WM_KEYDOWN,
+                                        VK_RETURN);
+                              }}}));
+  EXPECT_EQ(EntryData(HKEY_CURRENT_USER), "missing");
+  EXPECT_EQ(EntryData(), '"' + ExecutablePath() + '"' + '\0');
 }
 
 }  // namespace

@@ -155,6 +155,15 @@ void ConverterBehaviour::IconLost() {
   Run(Command::Restore);
 }
 
+void ConverterBehaviour::AnotherCopyStarted() {
+  if (box_open_) return;
+  if (state_ == WindowState::Shown) {
+    view_.ShowWindow();
+  } else {
+    Restore();
+  }
+}
+
 void ConverterBehaviour::BroughtBackFromTaskbar() {
   if (state_ == WindowState::OnTaskbar) Restore();
 }

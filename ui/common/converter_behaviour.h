@@ -79,6 +79,10 @@ class ConverterBehaviour {
   // The status area lost the icon and would not take it back: the window comes back, or
   // it would be out of reach.
   void IconLost();
+  // A second start of the program hands over to this one: the window comes back from the
+  // status area or the taskbar, or to the front when shown. Not while a box is open,
+  // which keeps its place in front.
+  void AnotherCopyStarted();
   void BroughtBackFromTaskbar();
 
   // Stores the position and both texts; when that fails the error box says why and the

@@ -32,6 +32,8 @@ class ConverterWindow : public QWidget, private ConverterView {
 
   // At the end of the desktop session: stores position and values, silently.
   void StoreAtSessionEnd() { behaviour_.SessionEnding(); }
+  // A second start of the program asked this one to show itself.
+  void ShowForAnotherCopy() { behaviour_.AnotherCopyStarted(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,12 +17,11 @@
 #include "ui/win32/help_box.h"
 #include "ui/win32/popup_menu.h"
 #include "ui/win32/scaled_layout.h"
+#include "ui/win32/single_instance.h"
 
 namespace monvirta::win32 {
 namespace {
 
-// Other programs and the tests find the window by this class name.
-constexpr wchar_t kWindowClass[] = L"TwndIconic";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // A tool window has no taskbar button and is left out of the task switcher.
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
@@ -30,14 +29,14 @@ constexpr const layout::ConverterLayout& kLayout = layout::kConverter;
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   WNDCLASSEXW window_class{};
-  if (GetClassInfoExW(instance, kWindowClass, &window_class)) return;
+  if (GetClassInfoExW(instance, kConverterWindowClass, &window_class)) return;
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = window_procedure;
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(instance, L"MAINICON");
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kWindowClass;
+  window_class.lpszClassName = kConverterWindowClass;
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
@@ -79,8 +78,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
   RegisterWindowClass(instance, WindowProc);
   const SIZE outer =
       OuterSizeForClient(kLayout.client.width, kLayout.client.height, kStyle, kExStyle, kDesignDpi);
-  CreateWindowExW(kExStyle, kWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0, 0,
-                  outer.cx, outer.cy, application_window, nullptr, instance, this);
+  CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0,
+                  0, outer.cx, outer.cy, application_window, nullptr, instance, this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
@@ -120,6 +119,16 @@ LRESULT CALLBACK ConverterWindow::WindowProc(HWND window, UINT message, WPARAM w
 
 LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_.get();
+  if (message == ShowRunningCopyMessage()) {
+    // Another start of the program: answered at once, so that it can end; then this window
+    // comes back to the front, from the icon if need be.
+    if (wparam != kShowQueued) {
+      PostMessageW(window, message, kShowQueued, 0);
+    } else if (behaviour_) {
+      behaviour_->AnotherCopyStarted();
+    }
+    return kShowRequestAnswered;
+  }
   if (!behaviour_) return DefWindowProcW(window, message, wparam, lparam);
   // The routing brings the window to the foreground before it asks for the menu; while a
   // box is open the click must not even do that.

@@ -18,6 +18,8 @@
 
 namespace monvirta::win32 {
 
+// The window class, by which a later copy of the program finds the running one's window.
+inline constexpr wchar_t kConverterWindowClass[] = L"TwndIconic";
 inline constexpr int kEuroFieldId = 101;
 inline constexpr int kPesetaFieldId = 102;
 inline constexpr int kEuroLabelId = 103;

@@ -1,0 +1,62 @@
+// One copy of the program per user and display.
+//
+// The first copy listens on a local socket in the user's private runtime directory; a later
+// copy connects, asks it to show its window, and ends once it has answered. A socket left
+// behind by a copy that crashed answers nothing, and is replaced.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <chrono>
+
+namespace monvirta::qt {
+
+// How long a later copy waits for the first one before it starts on its own.
+inline constexpr std::chrono::milliseconds kRunningCopyTimeout{2000};
+
+// The socket's file name for a display, with anything but letters, digits, '.', '-' and
+// '_' written as '_', so that no display name can reach outside the directory.
+// InstanceSocketName(":0")         → "monvirta-_0"
+// InstanceSocketName("wayland-0")  → "monvirta-wayland-0"
+// InstanceSocketName("../x")       → "monvirta-.._x"
+QString InstanceSocketName(const QString& display);
+
+// The directory for the socket: $XDG_RUNTIME_DIR, or Qt's runtime location when that is
+// unset or not a usable private directory. Empty when neither is a directory that belongs
+// to this user alone (then there is no guard).
+QString PrivateRuntimeDirectory();
+
+// True when `directory` is a real directory (not a link) owned by this user and open to
+// nobody else, so that no other user can have planted anything in it.
+bool IsPrivateDirectory(const QString& directory);
+
+// The socket's full path for the application's display; empty when there is no private
+// directory.
+QString InstanceSocketPath();
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  // `socket_path` empty: every copy starts on its own.
+  explicit SingleInstance(QString socket_path);
+
+  // Asks the copy listening on the socket to show its window. True when it answered
+  // within `timeout`: this copy is not needed. Otherwise this copy listens from now on.
+  bool ShowRunningCopy(std::chrono::milliseconds timeout = kRunningCopyTimeout);
+
+  bool Listening() const { return server_.isListening(); }
+
+ signals:
+  // A later copy asked this one to show its window.
+  void ShowRequested();
+
+ private:
+  void Listen();
+
+  QString socket_path_;
+  QLocalServer server_;
+};
+
+}  // namespace monvirta::qt
