@@ -18,7 +18,5 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
 set(monvirta_release_flags "-Os -DNDEBUG -flto=auto -ffat-lto-objects")
 set(CMAKE_C_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
 set(CMAKE_CXX_FLAGS_RELEASE "${monvirta_release_flags}" CACHE STRING "Release flags" FORCE)
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-  # Tests of the Windows build run this architecture under wine.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
-endif()
+# Tests of the Windows builds run under wine: wine64 hands 32-bit programs to wine's 32-bit loader.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)

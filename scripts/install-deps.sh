@@ -22,26 +22,92 @@ packages=(
   scdoc dpkg-dev lintian debootstrap msitools wixl faketime zip
 )
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# Other apt users on the machine are waited for, not failed on.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 "$@"
+}
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The Spanish locale, for the tests and demonstrations that run under it.
 if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
+
+# 32-bit Windows programs: wine's 32-bit loader, run natively where the kernel can, else
+# through qemu's user-mode emulator registered for 32-bit x86 programs. Bookworm's own
+# qemu (7.2) mishandles MAP_FIXED_NOREPLACE and wine fails to map its shared user data;
+# the backports one (10) works. The registration is lost at reboot and redone here.
+wine32_loader=/usr/lib/wine/wine
+qemu_i386=/opt/monvirta-qemu/qemu-i386
+binfmt_dir=/proc/sys/fs/binfmt_misc
+binfmt_entry=monvirta-qemu-i386
+
+if ! installed wine32:i386; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo_cmd[@]}" dpkg --add-architecture i386
+    echo "Added the i386 architecture to dpkg"
+  fi
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends wine32:i386 >/dev/null
+  echo "Installed wine32:i386"
+fi
+
+# Takes the one binary from the backports package, downloaded with a private source list
+# and private apt state, so that the system's sources and package lists stay untouched.
+fetch_qemu_i386() {
+  local apt_dir
+  apt_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-qemu.XXXXXX")
+  # shellcheck disable=SC2064  # the directory is known now
+  trap "${sudo_cmd[*]} rm -rf '$apt_dir'" EXIT
+  chmod 755 "$apt_dir"
+  mkdir -p "$apt_dir/deb" "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
+  echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-backports main" \
+    >"$apt_dir/sources.list"
+  # apt's download sandbox writes the package as its own user.
+  ! id _apt >/dev/null 2>&1 || "${sudo_cmd[@]}" chown _apt "$apt_dir/deb"
+  local private=(-qq -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=-
+    -o "Dir::State=$apt_dir/state" -o Dir::State::Status=/dev/null -o "Dir::Cache=$apt_dir/cache")
+  "${sudo_cmd[@]}" apt-get "${private[@]}" update
+  (cd "$apt_dir/deb" && "${sudo_cmd[@]}" apt-get "${private[@]}" download qemu-user)
+  dpkg-deb --fsys-tarfile "$apt_dir"/deb/qemu-user_*.deb | tar -xO ./usr/bin/qemu-i386 >"$apt_dir/qemu-i386"
+  "${sudo_cmd[@]}" install -D -m 755 "$apt_dir/qemu-i386" "$qemu_i386"
+  echo "Installed $qemu_i386 (qemu $("$qemu_i386" --version | sed -n '1s/.*version //p'), from bookworm-backports)"
+}
+
+if [ -e "$binfmt_dir/$binfmt_entry" ] || ! "$wine32_loader" --version >/dev/null 2>&1; then
+  [ -x "$qemu_i386" ] || fetch_qemu_i386
+  if [ ! -e "$binfmt_dir/register" ]; then
+    "${sudo_cmd[@]}" mount -t binfmt_misc binfmt_misc "$binfmt_dir"
+    echo "Mounted binfmt_misc on $binfmt_dir"
+  fi
+  if [ ! -e "$binfmt_dir/$binfmt_entry" ]; then
+    # 32-bit x86 ELF executables and shared objects (e_type 2 or 3, machine 3). F opens the
+    # emulator now, so that it also serves programs started in other mount namespaces.
+    magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    echo ":$binfmt_entry:M::$magic:$mask:$qemu_i386:F" | "${sudo_cmd[@]}" tee "$binfmt_dir/register" >/dev/null
+    echo "Registered $qemu_i386 for 32-bit x86 programs in binfmt_misc ($binfmt_dir/$binfmt_entry)"
+  fi
+fi
+"$wine32_loader" --version >/dev/null 2>&1 || {
+  echo "install-deps: 32-bit programs still do not run ($wine32_loader --version fails)" >&2
+  exit 1
+}

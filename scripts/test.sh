@@ -36,13 +36,16 @@ ctest --preset linux -j "$jobs" | tee "$work/ctest-linux.log"
 echo "== win64: build and test under wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs"
+# One prefix for both Windows builds: made once, with its 32-bit side, before either runs.
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 ctest --preset win64 | tee "$work/ctest-win64.log"
 tests/e2e/win32_window_e2e.sh build/win64
 
-echo "== win32: build (this machine cannot run 32-bit code)"
+echo "== win32: build and test under 32-bit wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
+ctest --preset win32 | tee "$work/ctest-win32.log"
+tests/e2e/win32_window_e2e.sh build/win32
 
 echo "== fuzz: ${fuzz_seconds}s per target"
 cmake --preset fuzz >/dev/null
@@ -84,7 +87,7 @@ scripts/check-reproducible.sh --exe
 release_checks=$((release_checks + 1))
 echo "release steps: $((SECONDS - release_started))s"
 
-# One closing line for the whole run: every CTest entry of both runs, the fuzzers and the
+# One closing line for the whole run: every CTest entry of the three runs, the fuzzers and the
 # release checks.
 total=$(cat "$work"/ctest-*.log | sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' | awk '{s += $1} END {print s + 0}')
 fuzzers=$(ls build/fuzz/fuzz/fuzz_* 2>/dev/null | wc -l)

@@ -4,9 +4,10 @@
 # program with Escape, which must end it with status 0 and store its place and texts in
 # the registry; started again with another stored place, it opens there, and S ends it.
 # Before it closes, minimised into the notification area, a second start brings it back.
-# Usage: win32_window_e2e.sh <win64 build directory>; needs DISPLAY, xdotool and wine64.
+# Usage: win32_window_e2e.sh <win64 or win32 build directory>; needs DISPLAY, xdotool and
+# wine64 (which hands the 32-bit program to wine's 32-bit loader).
 set -euo pipefail
-build=$(cd "${1:?usage: $0 <win64 build directory>}" && pwd)
+build=$(cd "${1:?usage: $0 <win64 or win32 build directory>}" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   echo "win32_window_e2e: no X display (DISPLAY is not set)" >&2
   exit 2

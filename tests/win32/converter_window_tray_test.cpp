@@ -256,9 +256,13 @@ TEST_F(ConverterWindowTrayTest, AboutOpensModalFromTheKeyAndBothMenus) {
     HWND about = nullptr;
     bool window_enabled = true;
     std::optional<ModalWatcher> about_watcher;
-    const auto watch_about = [&] {
+    std::function<void()> watch_about;
+    watch_about = [&] {
       about_watcher.emplace([&] {
         about = FindThreadWindow(L"#32770", L"Acerca de...");
+        // On a slow machine the timer can come before the dialog shows, even in the menu's
+        // loop: watch on.
+        if (!about) return watch_about();
         window_enabled = IsWindowEnabled(window_handle);
         // A double click on the icon waits while the dialog is open.
         PostMessageW(window_handle, TrayMessage(), 0, WM_LBUTTONDBLCLK);

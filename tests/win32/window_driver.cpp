@@ -12,6 +12,9 @@ bool modal_action_ran = false;
 UINT_PTR modal_timer = 0;
 
 void CALLBACK ModalTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+  // On a slow machine (32-bit wine under emulation) the timer can come before the box or
+  // menu shows: it ticks on until one does.
+  if (!FindThreadWindow(L"#32770", nullptr) && !OpenMenuWindow()) return;
   KillTimer(nullptr, modal_timer);
   modal_timer = 0;
   if (!modal_action) return;
