@@ -57,6 +57,9 @@ inline void RegistryKey(HKEY key) {
 inline void KernelObject(HANDLE object) {
   CloseHandle(object);
 }
+inline void LocalMemory(HLOCAL memory) {
+  LocalFree(memory);
+}
 }  // namespace release
 
 using ScopedFont = ScopedHandle<HFONT, release::Font>;
@@ -65,6 +68,8 @@ using ScopedWindow = ScopedHandle<HWND, release::Window>;
 using ScopedIcon = ScopedHandle<HICON, release::Icon>;
 using ScopedRegistryKey = ScopedHandle<HKEY, release::RegistryKey>;
 using ScopedKernelHandle = ScopedHandle<HANDLE, release::KernelObject>;
+// Memory the system allocated for the caller with LocalAlloc.
+using ScopedLocalMemory = ScopedHandle<HLOCAL, release::LocalMemory>;
 
 // A window's device context (the screen's for a null window), released when it goes.
 class WindowDc {

@@ -32,10 +32,6 @@ void Override(HKEY root, HKEY replacement) {
   }
 }
 
-struct LocalFreer {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
-
 // Sets the key's access list, written as a security descriptor string.
 bool SetAccess(HKEY key, const wchar_t* descriptor_text) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -43,7 +39,7 @@ bool SetAccess(HKEY key, const wchar_t* descriptor_text) {
                                                             &descriptor, nullptr)) {
     return false;
   }
-  const std::unique_ptr<void, LocalFreer> owned(descriptor);
+  const win32::ScopedLocalMemory owned(descriptor);
   return RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
 }
 
