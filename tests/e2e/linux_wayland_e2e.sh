@@ -66,7 +66,25 @@ wait_for "the window did not appear on the XWayland display: not an X11 client" 
 asked_states() {
   grep -A1 "XCB_PROPERTY_NOTIFY: window $window, _NET_WM_STATE:" "$work/weston.log"
 }
-asked_place() { grep -q "XCB_CONFIGURE_REQUEST (window $window) 200,150 " "$work/weston.log"; }
+# The stored place is the outer corner: asked for as it is while the frame is unknown, or,
+# once the program knows weston's frame, as the client's place inside it, with the frame's
+# offset that weston logs right after the request.
+asked_place() {
+  awk -v window="$window" '
+    match($0, "XCB_CONFIGURE_REQUEST \\(window " window "\\) [0-9-]+,[0-9-]+ ") {
+      split(substr($0, RSTART, RLENGTH), words, " ")
+      split(words[4], place, ",")
+      if (place[1] == 200 && place[2] == 150) found = 1
+      pending = 1
+    }
+    pending && match($0, "XWM: configure window " window ": x=[0-9-]+ y=[0-9-]+ ") {
+      split(substr($0, RSTART, RLENGTH), words, " ")
+      if (place[1] - substr(words[5], 3) == 200 && place[2] - substr(words[6], 3) == 150) found = 1
+      pending = 0
+    }
+    END { exit !found }
+  ' "$work/weston.log"
+}
 wait_for "no on-top state asked for" eval 'asked_states | grep -q _NET_WM_STATE_ABOVE'
 wait_for "no skip-taskbar state asked for" eval 'asked_states | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 wait_for "the stored position 200,150 was not asked for" asked_place
