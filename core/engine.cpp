@@ -35,8 +35,8 @@ void ConversionEngine::txtEuroChange() {
     AbandonConversion(txtPta_);
     return;
   }
-  txtPta_.SetHint(FullPrecisionText(PtaValue_));
-  txtEuro_.SetHint(FullPrecisionText(EuroValue_));
+  ShowHint(txtPta_, PtaValue_);
+  ShowHint(txtEuro_, EuroValue_);
 }
 
 void ConversionEngine::txtPtaChange() {
@@ -45,8 +45,8 @@ void ConversionEngine::txtPtaChange() {
     AbandonConversion(txtEuro_);
     return;
   }
-  txtEuro_.SetHint(FullPrecisionText(EuroValue_));
-  txtPta_.SetHint(FullPrecisionText(PtaValue_));
+  ShowHint(txtEuro_, EuroValue_);
+  ShowHint(txtPta_, PtaValue_);
 }
 
 void ConversionEngine::Filtro(AmountField& field) {
@@ -95,6 +95,10 @@ void ConversionEngine::AbandonConversion(AmountField& driven) {
   EuroValue_ = 0;
   PtaValue_ = 0;
   WriteDrivenField(driven, "");
+}
+
+void ConversionEngine::ShowHint(AmountField& field, double value) {
+  if (field.ShowsHint()) field.SetHint(FullPrecisionText(value));
 }
 
 void ConversionEngine::WriteDrivenField(AmountField& driven, std::string_view text) {

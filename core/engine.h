@@ -21,6 +21,8 @@ class AmountField {
   // text differs from the current one, and nothing at all when it is equal.
   virtual void SetText(std::string_view text) = 0;
   virtual void SetHint(std::string_view hint) = 0;
+  // False for a field whose hint nobody sees: the engine then neither formats nor sets it.
+  virtual bool ShowsHint() const { return true; }
   // Caret after the last character, nothing selected.
   virtual void SetCaretAtEnd() = 0;
 };
@@ -61,6 +63,7 @@ class ConversionEngine {
   bool ConvertEurosToPesetas();
   bool ConvertPesetasToEuros();
   void AbandonConversion(AmountField& driven);
+  void ShowHint(AmountField& field, double value);
   void WriteDrivenField(AmountField& driven, std::string_view text);
 };
 

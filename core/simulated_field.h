@@ -19,6 +19,11 @@ class SimulatedField final : public AmountField {
  public:
   // What the recording hook hears: a new text (before its changed event fires) or a hint.
   enum class Event { kChanged, kHint };
+  // Whether the field has a hint. A field without one (as monvirta-calc uses unless the
+  // hints are printed) spares the engine formatting hints nobody reads.
+  enum class Hint { kShown, kNone };
+
+  explicit SimulatedField(Hint hint = Hint::kShown) : shows_hint_(hint == Hint::kShown) {}
 
   std::function<void()> on_entered;
   std::function<void()> on_changed;
@@ -28,6 +33,7 @@ class SimulatedField final : public AmountField {
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
   void SetHint(std::string_view hint) override;
+  bool ShowsHint() const override { return shows_hint_; }
   void SetCaretAtEnd() override;
 
   // Focus arriving by keyboard: the whole text is selected, then the entered event.
@@ -52,6 +58,7 @@ class SimulatedField final : public AmountField {
   // The text has just changed: places the caret, then records and raises the event.
   void Changed(size_t caret);
 
+  bool shows_hint_;
   std::string text_;
   std::string hint_;
   size_t caret_ = 0;

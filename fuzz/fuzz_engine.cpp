@@ -1,7 +1,8 @@
 // The engine under any sequence of focus moves, keys, pastes, deletions and separator
 // changes. After each edit the edited field holds only the allowed characters with the
 // caret at its end, and either the conversion is whole (values, display and hints agree
-// with the rules) or it failed cleanly (other field empty, values zero).
+// with the rules) or it failed cleanly (other field empty, values zero). A twin window whose
+// fields show no hint gets the same edits and must show the same texts and values.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace monvirta::fuzz {
 namespace {
 
 struct Window {
-  Window() {
+  explicit Window(SimulatedField::Hint hint) : euro(hint), pta(hint) {
     euro.on_entered = [this] { engine.txtEuroEnter(); };
     euro.on_changed = [this] { engine.txtEuroChange(); };
     pta.on_entered = [this] { engine.txtPtaEnter(); };
@@ -42,6 +43,15 @@ std::optional<Amounts> Expected(std::string_view text, bool from_euros) {
   const std::optional<double> driven = RoundToDouble(*converted);
   if (!driving || !driven) return std::nullopt;
   return Amounts{*driving, *driven};
+}
+
+void CheckTwin(const Window& window, const Window& bare) {
+  Require(bare.euro.text() == window.euro.text() && bare.pta.text() == window.pta.text(),
+          "fields without hints show other texts");
+  Require(bare.engine.EuroValue() == window.engine.EuroValue() &&
+              bare.engine.PtaValue() == window.engine.PtaValue(),
+          "fields without hints hold other values");
+  Require(bare.euro.hint().empty() && bare.pta.hint().empty(), "a field without hint got one");
 }
 
 void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& euro_hint_before,
@@ -90,13 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace monvirta::fuzz;
   FuzzedDataProvider input(data, size);
   SetCurrentSeparators(PickSeparators(input));
-  Window window;
+  Window window(SimulatedField::Hint::kShown);
+  Window bare(SimulatedField::Hint::kNone);
   // At start-up the euro field receives the focus.
   window.euro.Focus();
+  bare.euro.Focus();
   bool euro_focused = true;
 
   while (input.remaining_bytes() > 0) {
     SimulatedField& focused = euro_focused ? window.euro : window.pta;
+    SimulatedField& bare_focused = euro_focused ? bare.euro : bare.pta;
     const std::string euro_hint_before = window.euro.hint();
     const std::string pta_hint_before = window.pta.hint();
     const int changes_before = window.euro.changes() + window.pta.changes();
@@ -104,23 +117,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 0:
         euro_focused = !euro_focused;
         (euro_focused ? window.euro : window.pta).Focus();
+        (euro_focused ? bare.euro : bare.pta).Focus();
         continue;
-      case 1:
-        focused.PlaceCaret(input.ConsumeIntegral<uint8_t>(), input.ConsumeIntegral<uint8_t>());
+      case 1: {
+        const uint8_t position = input.ConsumeIntegral<uint8_t>();
+        const uint8_t selected = input.ConsumeIntegral<uint8_t>();
+        focused.PlaceCaret(position, selected);
+        bare_focused.PlaceCaret(position, selected);
         continue;
+      }
       case 2:
         SetCurrentSeparators(PickSeparators(input));
         continue;
       case 3:
         focused.Backspace();
+        bare_focused.Backspace();
         break;
-      case 4:
-        focused.Paste(input.ConsumeRandomLengthString(400));
+      case 4: {
+        const std::string pasted = input.ConsumeRandomLengthString(400);
+        focused.Paste(pasted);
+        bare_focused.Paste(pasted);
         break;
-      default:
-        focused.Paste(Key(input));
+      }
+      default: {
+        const std::string key = Key(input);
+        focused.Paste(key);
+        bare_focused.Paste(key);
         break;
+      }
     }
+    CheckTwin(window, bare);
     if (window.euro.changes() + window.pta.changes() == changes_before) continue;
     CheckAfterEdit(window, euro_focused, euro_hint_before, pta_hint_before);
   }

@@ -309,6 +309,57 @@ TEST_F(EngineTest, AmountsBeyondTheDoubleRangeBehaveLikeUnparsableText) {
   }
 }
 
+// Fields that show no hint get none, and their texts and values are those of the window's.
+TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
+  struct Case {
+    bool euro_side;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {true, "250"},       // 41596.5 Pta, a tie
+      {false, "0,83193"},  // 0.005 EUR, a tie
+      {true, "10000000000000000"},
+      {false, "123456789012345678901234567890"},
+      {true, "0,000001"},
+      {false, "0,001"},
+      {true, "1.5"},  // does not convert
+      {false, "1,2,3"},
+  };
+  UseSeparators(U',', U'.');
+  SimulatedField bare_euro(SimulatedField::Hint::kNone);
+  SimulatedField bare_pta(SimulatedField::Hint::kNone);
+  ConversionEngine bare_engine{bare_euro, bare_pta};
+  bare_euro.on_entered = [&] { bare_engine.txtEuroEnter(); };
+  bare_euro.on_changed = [&] { bare_engine.txtEuroChange(); };
+  bare_pta.on_entered = [&] { bare_engine.txtPtaEnter(); };
+  bare_pta.on_changed = [&] { bare_engine.txtPtaChange(); };
+  int bare_hints = 0;
+  for (SimulatedField* field : {&bare_euro, &bare_pta}) {
+    field->on_record = [&](SimulatedField::Event event, std::string_view) {
+      if (event == SimulatedField::Event::kHint) ++bare_hints;
+    };
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    for (const bool bare : {false, true}) {
+      SimulatedField& driving =
+          bare ? (c.euro_side ? bare_euro : bare_pta) : (c.euro_side ? euro : pta);
+      driving.Focus();
+      driving.Paste(c.amount);
+      driving.Backspace();
+      driving.Type(c.amount[std::string_view(c.amount).size() - 1]);
+    }
+    EXPECT_EQ(bare_euro.text(), euro.text());
+    EXPECT_EQ(bare_pta.text(), pta.text());
+    EXPECT_EQ(bare_engine.EuroValue(), engine.EuroValue());
+    EXPECT_EQ(bare_engine.PtaValue(), engine.PtaValue());
+    EXPECT_NE(euro.hint(), "");
+  }
+  EXPECT_EQ(bare_hints, 0);
+  EXPECT_EQ(bare_euro.hint(), "");
+  EXPECT_EQ(bare_pta.hint(), "");
+}
+
 TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   UseSeparators(U',', U'.');
   euro.Focus();

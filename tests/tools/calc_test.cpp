@@ -147,6 +147,31 @@ TEST_F(CalcTest, HintsAddTheEuroAndPesetaHintsAsColumns) {
   }
 }
 
+// Without --hints the fields have no hints to format; the results must not change for it.
+TEST_F(CalcTest, HintsChangeNoResult) {
+  const std::string input =
+      "250\n0,83193\n0,005\n10000000000000000\n123456789012345678901234567890\n"
+      "0,000001\n1.5\nx\n\n" +
+      std::string(310, '9') + "\n";
+  for (const std::string_view direction : {"--to-pta", "--to-eur"}) {
+    SCOPED_TRACE(direction);
+    const CalcRun plain = Calc({direction, "--decimal", ",", "--thousands", "."}, input);
+    const CalcRun hinted =
+        Calc({direction, "--hints", "--decimal", ",", "--thousands", "."}, input);
+    std::string first_column;
+    for (size_t start = 0; start < hinted.out.size();) {
+      const size_t end = hinted.out.find('\n', start);
+      first_column += hinted.out.substr(start, hinted.out.find('\t', start) - start) + "\n";
+      start = end + 1;
+    }
+    EXPECT_EQ(std::ranges::count(plain.out, '\n'), 10);
+    EXPECT_EQ(plain.out, first_column);
+    EXPECT_EQ(plain.err, hinted.err);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(hinted.status, 1);
+  }
+}
+
 TEST_F(CalcTest, SeparatorsNotGivenComeFromTheLocale) {
   const Separators locale = ReadLocaleSeparators();
   EXPECT_EQ(Calc({"--decimal", "?", "10"}).out, Around("1", locale.thousands, "664\n"));

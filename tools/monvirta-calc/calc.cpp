@@ -79,7 +79,10 @@ class Output {
 
 class Converter {
  public:
-  Converter(const CalcOptions& options, Output& output) : options_(options), output_(output) {}
+  Converter(const CalcOptions& options, Output& output)
+      : options_(options),
+        output_(output),
+        window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {}
 
   // Prints what the other field shows; false when the amount did not convert.
   bool Convert(std::string_view amount, std::string_view where, size_t number) {

@@ -2,7 +2,7 @@
 
 namespace monvirta {
 
-CalcWindow::CalcWindow() {
+CalcWindow::CalcWindow(SimulatedField::Hint hint) : euro_(hint), pta_(hint) {
   euro_.on_entered = [this] { engine_->txtEuroEnter(); };
   euro_.on_changed = [this] { engine_->txtEuroChange(); };
   pta_.on_entered = [this] { engine_->txtPtaEnter(); };

@@ -11,7 +11,8 @@ namespace monvirta {
 
 class CalcWindow {
  public:
-  CalcWindow();
+  // Fields without hints (SimulatedField::Hint::kNone) leave them empty and convert faster.
+  explicit CalcWindow(SimulatedField::Hint hint);
   CalcWindow(const CalcWindow&) = delete;
   CalcWindow& operator=(const CalcWindow&) = delete;
 
