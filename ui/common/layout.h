@@ -1,6 +1,7 @@
-// The converter window's and the About dialog's layouts, in client pixels at 96 DPI, and
-// the tooltip timings. Each toolkit scales the places for its screen and maps the font
-// faces to its own; the window and dialog code holds no numbers of its own.
+// The converter window's and the About dialog's layouts, in client pixels at 96 DPI, the
+// help box's in dialog units, and the tooltip timings. Each toolkit scales the places for
+// its screen and maps the font faces to its own; the window and dialog code holds no
+// numbers of its own.
 #pragma once
 
 #include "ui/common/window_position.h"
@@ -92,6 +93,17 @@ inline constexpr AboutLayout kAbout{
     .memory_font = {FontFace::Arial, 11},
     .form_font = {FontFace::SansSerif, 11},
 };
+
+// The help box is laid out as the system's own message box: margins around the icon, the
+// text and the button, the gap between them, and the button's size, in dialog units (a
+// quarter of the font's average character width across, an eighth of its height down).
+struct MessageBoxLayout {
+  int margin;
+  int spacing;
+  Size button;
+};
+
+inline constexpr MessageBoxLayout kMessageBox{.margin = 8, .spacing = 10, .button = {50, 14}};
 
 // Tooltips come up after the pointer has rested this long, and stay this long.
 inline constexpr int kToolTipDelayMs = 500;

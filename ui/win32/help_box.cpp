@@ -6,6 +6,7 @@
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/help_text.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/screen_centre.h"
@@ -48,12 +49,13 @@ void LayOut(HWND dialog, const HelpBoxContent& content) {
   const int unit_x = (alphabet.cx / 26 + 1) / 2;
   const int unit_y = metrics.tmHeight;
 
-  const int margin_x = MulDiv(8, unit_x, 4);
-  const int margin_y = MulDiv(8, unit_y, 8);
-  const int spacing_x = MulDiv(10, unit_x, 4);
-  const int spacing_y = MulDiv(10, unit_y, 8);
-  const int button_width = MulDiv(50, unit_x, 4);
-  const int button_height = MulDiv(14, unit_y, 8);
+  const layout::MessageBoxLayout& box = layout::kMessageBox;
+  const int margin_x = MulDiv(box.margin, unit_x, 4);
+  const int margin_y = MulDiv(box.margin, unit_y, 8);
+  const int spacing_x = MulDiv(box.spacing, unit_x, 4);
+  const int spacing_y = MulDiv(box.spacing, unit_y, 8);
+  const int button_width = MulDiv(box.button.width, unit_x, 4);
+  const int button_height = MulDiv(box.button.height, unit_y, 8);
   const int icon_width = GetSystemMetrics(SM_CXICON);
   const int icon_height = GetSystemMetrics(SM_CYICON);
 
