@@ -29,6 +29,10 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+# Every process of the prefix starts afresh under the Spanish settings: one left running by
+# an earlier run in the same prefix (its desktop, its services) keeps that run's locale.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
 
 fail() {
   echo "win32_window_e2e: $*" >&2
