@@ -83,14 +83,6 @@ window_focused || fail "the window lost the focus to a second start"
 
 xdotool windowfocus --sync "$(visible_window)"
 xdotool key Escape
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "Escape did not end the program"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-
-[ -f "$settings" ] || fail "no settings file at $settings"
-grep -qx '"Posicion X"=dword:-\?[0-9]\+' "$settings" || fail "Posicion X missing"
-grep -qx '"Posicion Y"=dword:-\?[0-9]\+' "$settings" || fail "Posicion Y missing"
-grep -qx '"Valor Euros"=sz:"10"' "$settings" || fail "Valor Euros is not 10"
-grep -qx '"Valor Ptas"=sz:"1.664"' "$settings" || fail "Valor Ptas is not 1.664"
+ended_with_status_0 "$program_pid" Escape
+stored_as_on_close "$settings" 10 1.664
 echo "linux_e2e: passed"

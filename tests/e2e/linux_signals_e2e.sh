@@ -37,14 +37,7 @@ for case in "${cases[@]}"; do
   fi
 
   kill -"$signal" "$program_pid"
-  timeout 10 tail --pid="$program_pid" -f /dev/null || fail "SIG$signal did not end the program"
-  status=0
-  wait "$program_pid" || status=$?
-  [ "$status" -eq 0 ] || fail "SIG$signal: the program ended with status $status"
-  [ -f "$settings" ] || fail "SIG$signal: no settings file at $settings"
-  grep -qx '"Posicion X"=dword:-\?[0-9]\+' "$settings" || fail "SIG$signal: Posicion X missing"
-  grep -qx '"Posicion Y"=dword:-\?[0-9]\+' "$settings" || fail "SIG$signal: Posicion Y missing"
-  grep -qx "\"Valor Euros\"=sz:\"$euros\"" "$settings" || fail "SIG$signal: Valor Euros is not $euros"
-  grep -qx "\"Valor Ptas\"=sz:\"$pesetas\"" "$settings" || fail "SIG$signal: Valor Ptas is not $pesetas"
+  ended_with_status_0 "$program_pid" "SIG$signal"
+  stored_as_on_close "$settings" "$euros" "$pesetas"
 done
 echo "linux_signals_e2e: passed"

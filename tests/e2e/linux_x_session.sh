@@ -41,3 +41,20 @@ wait_for() {  # wait_for <what> <command...>: up to 10 s
   for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   fail "$what"
 }
+
+# ended_with_status_0 <pid> <how>: the program ends within 10 s of <how>, with status 0.
+ended_with_status_0() {
+  timeout 10 tail --pid="$1" -f /dev/null || fail "$2 did not end the program"
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "$2: the program ended with status $status"
+}
+
+# stored_as_on_close <settings file> <euros> <pesetas>: a position and the two texts.
+stored_as_on_close() {
+  [ -f "$1" ] || fail "no settings file at $1"
+  grep -qx '"Posicion X"=dword:-\?[0-9]\+' "$1" || fail "Posicion X missing"
+  grep -qx '"Posicion Y"=dword:-\?[0-9]\+' "$1" || fail "Posicion Y missing"
+  grep -qx "\"Valor Euros\"=sz:\"$2\"" "$1" || fail "Valor Euros is not $2"
+  grep -qx "\"Valor Ptas\"=sz:\"$3\"" "$1" || fail "Valor Ptas is not $3"
+}
