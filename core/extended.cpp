@@ -409,13 +409,8 @@ std::optional<double> RoundToDouble(const Extended& value) {
   return std::bit_cast<double>(sign | bits);
 }
 
-DecimalDigits Decimal18(const Extended& value, Path path) {
-  DecimalDigits result;
-  if (IsZero(value)) {
-    result.digits.fill('0');
-    result.exponent = 0;
-    return result;
-  }
+DecimalSignificand Decimal18Significand(const Extended& value, Path path) {
+  if (IsZero(value)) return {0, 0};
   const Unpacked x = Normalize(value);
   int exponent = DecimalExponentOfPowerOfTwo(x.exponent);
   ScaledValue scaled = ScaleByPowerOfTen(x, 18 - exponent, path);
@@ -427,6 +422,18 @@ DecimalDigits Decimal18(const Extended& value, Path path) {
     digits = kTenToThe17;
     ++exponent;
   }
+  return {digits, exponent};
+}
+
+DecimalDigits Decimal18(const Extended& value, Path path) {
+  DecimalDigits result;
+  if (IsZero(value)) {
+    result.digits.fill('0');
+    result.exponent = 0;
+    return result;
+  }
+  const DecimalSignificand significand = Decimal18Significand(value, path);
+  uint64_t digits = significand.digits;
   // Two digits per division.
   for (int i = 16; i >= 0; i -= 2) {
     const auto pair = static_cast<int>(digits % 100);
@@ -434,7 +441,7 @@ DecimalDigits Decimal18(const Extended& value, Path path) {
     result.digits[i] = static_cast<char>('0' + pair / 10);
     result.digits[i + 1] = static_cast<char>('0' + pair % 10);
   }
-  result.exponent = exponent;
+  result.exponent = significand.exponent;
   return result;
 }
 

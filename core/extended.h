@@ -69,4 +69,15 @@ struct DecimalDigits {
 };
 DecimalDigits Decimal18(const Extended& value, Path path = Path::kFast);
 
+// The same 18 digits as one integer, for arithmetic on them: 10^17 <= digits < 10^18, or
+// digits 0 and exponent 0 for zero.
+// 166.386 as a double → digits 166385999999999996, exponent 3.
+struct DecimalSignificand {
+  uint64_t digits;
+  int exponent;
+
+  friend bool operator==(const DecimalSignificand&, const DecimalSignificand&) = default;
+};
+DecimalSignificand Decimal18Significand(const Extended& value, Path path = Path::kFast);
+
 }  // namespace monvirta

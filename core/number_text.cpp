@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/separators.h"
@@ -18,6 +20,13 @@ constexpr int kDecimalDigits = 18;  // the length of Decimal18's digit string
 constexpr int kGeneralDigits = 15;
 // Amounts from 10^18 on leave the pattern for the general form.
 constexpr int kMaxFixedExponent = 18;
+
+constexpr auto kPowersOfTen = [] {
+  std::array<uint64_t, kDecimalDigits + 1> powers{};
+  powers[0] = 1;
+  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
 
 // A non-negative decimal: 0.digits[0..length) × 10^exponent; length 0 is zero. Places past
 // the stored digits are zeros.
@@ -56,12 +65,6 @@ Digits KeepDigits(const DecimalDigits& decimal, int kept) {
   }
   if (result.length == 0) return {};
   return result;
-}
-
-std::string Utf8(char32_t code_point) {
-  std::string text;
-  AppendUtf8(text, code_point);
-  return text;
 }
 
 void AppendDecimal(std::string& out, int number, int min_digits) {
@@ -109,7 +112,7 @@ void AppendGeneral(std::string& out, const Extended& value, std::string_view dec
 
 std::string GeneralText(const Extended& value) {
   std::string out;
-  AppendGeneral(out, value, Utf8(CurrentSeparators().decimal));
+  AppendGeneral(out, value, CurrentEncodedSeparators().decimal);
   return out;
 }
 
@@ -264,19 +267,13 @@ SectionLayout ReadLayout(std::span<const Token> tokens) {
 
 // Rounds |value| for the section: to its decimals, or in scientific form to as many
 // significant digits as it has placeholders. Nothing left gives length 0.
-Digits RoundForSection(const Extended& value, const SectionLayout& layout) {
+Digits RoundForSection(const Extended& value, const SectionLayout& layout, Path path) {
   if (IsZero(value)) return {};
-  const DecimalDigits decimal = Decimal18(value);
+  const DecimalDigits decimal = Decimal18(value, path);
   const int kept = layout.scientific ? layout.integer_placeholders + layout.decimals
                                      : decimal.exponent + layout.decimals;
   return KeepDigits(decimal, kept);
 }
-
-// The separators as UTF-8 text.
-struct EncodedSeparators {
-  std::string decimal;
-  std::string thousands;
-};
 
 // Writes `rounded` through the section. In scientific form the mantissa has as many integer
 // digits as the section has integer placeholders.
@@ -336,11 +333,107 @@ void AppendSection(std::string& out, std::span<const Token> tokens, const Sectio
   }
 }
 
+// The most digits a plain section writes on either side of the decimal separator.
+constexpr int kMaxPlainDigits = kDecimalDigits;
+
+// A section that is only a number between fixed texts: literals, the integer placeholders,
+// optionally the point and the decimal placeholders, literals, with grouping commas
+// anywhere. Such a section is written from the rounded amount as one integer, as the
+// amount patterns are, rather than digit by digit through its tokens.
+struct PlainSection {
+  std::string prefix;
+  std::string suffix;
+};
+
+// The section's tokens as a plain section, or nullopt when they are anything else.
+std::optional<PlainSection> ReadPlainSection(std::span<const Token> tokens,
+                                             const SectionLayout& layout) {
+  if (layout.scientific || layout.integer_placeholders == 0 ||
+      layout.forced_integer_digits > kMaxPlainDigits || layout.decimals > kMaxPlainDigits) {
+    return std::nullopt;
+  }
+  enum class Part { kPrefix, kInteger, kDecimals, kSuffix } part = Part::kPrefix;
+  PlainSection plain;
+  for (const Token& token : tokens) {
+    switch (token.kind) {
+      case Token::kLiteral:
+        if (part == Part::kPrefix) {
+          plain.prefix += token.text;
+        } else {
+          part = Part::kSuffix;
+          plain.suffix += token.text;
+        }
+        break;
+      case Token::kPlaceholder:
+        if (part == Part::kSuffix) return std::nullopt;
+        if (part == Part::kPrefix) part = Part::kInteger;
+        break;
+      case Token::kPoint:
+        if (part != Part::kInteger) return std::nullopt;
+        part = Part::kDecimals;
+        break;
+      case Token::kGrouping:
+        break;
+      case Token::kExponent:
+        return std::nullopt;
+    }
+  }
+  return plain;
+}
+
+// |value| rounded to a plain section's last decimal place, counted in units of that place:
+// half up by the first dropped of the 18 digits, as RoundForSection does. nullopt when the
+// place lies beyond the 18 digits, where the general walk writes the zeros past them.
+std::optional<uint64_t> RoundToLastPlace(const Extended& value, int decimals) {
+  if (IsZero(value)) return 0;
+  const DecimalSignificand significand = Decimal18Significand(value);
+  const int kept = significand.exponent + decimals;
+  if (kept < 0) return 0;
+  if (kept > kDecimalDigits) return std::nullopt;
+  const uint64_t unit = kPowersOfTen[kDecimalDigits - kept];
+  uint64_t rounded = significand.digits / unit;
+  if (kept < kDecimalDigits && significand.digits % unit >= unit / 2) ++rounded;
+  return rounded;
+}
+
+// Writes `rounded` units of the last decimal place through a plain section.
+void AppendPlainSection(std::string& out, const PlainSection& plain, const SectionLayout& layout,
+                        uint64_t rounded, const EncodedSeparators& separators) {
+  // Filled from the end: at most kMaxPlainDigits digits on each side of the decimal
+  // separator, and a separator of up to four bytes between every three integer digits.
+  std::array<char, 2 * kMaxPlainDigits + 4 * (1 + (kMaxPlainDigits - 1) / 3)> number;
+  char* const end = number.data() + number.size();
+  char* begin = end;
+  const auto prepend = [&begin](std::string_view text) {
+    begin -= text.size();
+    std::memcpy(begin, text.data(), text.size());
+  };
+  uint64_t integer = rounded;
+  if (layout.decimals > 0) {
+    uint64_t fraction = rounded % kPowersOfTen[layout.decimals];
+    integer = rounded / kPowersOfTen[layout.decimals];
+    for (int place = 0; place < layout.decimals; ++place) {
+      *--begin = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    prepend(separators.decimal);
+  }
+  for (int place = 0; integer > 0 || place < layout.forced_integer_digits; ++place) {
+    if (layout.grouping && place > 0 && place % 3 == 0) prepend(separators.thousands);
+    *--begin = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  }
+  out += plain.prefix;
+  out.append(begin, end);
+  out += plain.suffix;
+}
+
 // A pattern read once: each section's tokens and layout. The tokens' texts point into
 // `text`, so a compiled pattern stays where it was built.
 struct CompiledSection {
   std::vector<Token> tokens;
   SectionLayout layout;
+  std::optional<PlainSection> plain;
 };
 
 struct CompiledPattern {
@@ -351,8 +444,11 @@ struct CompiledPattern {
       Token token;
       while (reader.Next(token)) sections[i].tokens.push_back(token);
       sections[i].layout = ReadLayout(sections[i].tokens);
+      sections[i].plain = ReadPlainSection(sections[i].tokens, sections[i].layout);
     }
     negative_given = !split.texts[1].empty();
+    all_plain = std::all_of(sections.begin(), sections.end(),
+                            [](const CompiledSection& section) { return section.plain.has_value(); });
   }
   CompiledPattern(const CompiledPattern&) = delete;
   CompiledPattern& operator=(const CompiledPattern&) = delete;
@@ -360,7 +456,27 @@ struct CompiledPattern {
   const std::string text;
   std::array<CompiledSection, 3> sections;  // positive, negative, zero; missing ones filled in
   bool negative_given;
+  bool all_plain;
 };
+
+// The fast path for a pattern whose sections are all plain; nullopt where the amount needs
+// the general walk.
+std::optional<std::string> FormatPlain(const CompiledPattern& compiled, const Extended& value) {
+  const size_t chosen = value.negative ? 1 : IsZero(value) ? 2 : 0;
+  const CompiledSection& section = compiled.sections[chosen];
+  const std::optional<uint64_t> rounded = RoundToLastPlace(value, section.layout.decimals);
+  if (!rounded) return std::nullopt;
+  const EncodedSeparators& separators = CurrentEncodedSeparators();
+  std::string out;
+  if (*rounded == 0) {
+    const CompiledSection& zero = compiled.sections[2];
+    AppendPlainSection(out, *zero.plain, zero.layout, 0, separators);
+    return out;
+  }
+  if (value.negative && !compiled.negative_given) out += '-';
+  AppendPlainSection(out, *section.plain, section.layout, *rounded, separators);
+  return out;
+}
 
 // The last few patterns, read once each (and checked for length then): a program formats
 // with two or three patterns, and reading one costs more than formatting by it. Only the
@@ -382,7 +498,7 @@ const CompiledPattern& Compile(std::string_view pattern) {
 
 std::optional<Extended> ParseAmount(std::string_view text, Path path) {
   if (text.empty()) return std::nullopt;
-  const std::string decimal_separator = Utf8(CurrentSeparators().decimal);
+  const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   // While the digits read form an integer below 2^64, each step of the reading is exact,
   // so the integer itself stands for the extended value.
   uint64_t integer = 0;
@@ -419,14 +535,17 @@ std::optional<Extended> ParseAmount(std::string_view text, Path path) {
   return DivideByPowerOfTen(value, fraction_digits);
 }
 
-std::string FormatAmount(std::string_view pattern, const Extended& value) {
+std::string FormatAmount(std::string_view pattern, const Extended& value, Path path) {
   // With no pattern at all the amount is written in the general form.
   if (pattern.empty()) return GeneralText(value);
 
   const CompiledPattern& compiled = Compile(pattern);
+  if (path == Path::kFast && compiled.all_plain) {
+    if (std::optional<std::string> text = FormatPlain(compiled, value)) return std::move(*text);
+  }
   const size_t chosen = value.negative ? 1 : IsZero(value) ? 2 : 0;
   const CompiledSection* section = &compiled.sections[chosen];
-  Digits rounded = RoundForSection(value, section->layout);
+  Digits rounded = RoundForSection(value, section->layout, path);
   bool automatic_minus = value.negative && !compiled.negative_given;
   if (rounded.length == 0) {
     section = &compiled.sections[2];
@@ -435,20 +554,18 @@ std::string FormatAmount(std::string_view pattern, const Extended& value) {
     return GeneralText(value);
   }
 
-  const Separators current = CurrentSeparators();
-  const EncodedSeparators separators{Utf8(current.decimal), Utf8(current.thousands)};
   std::string out;
   if (automatic_minus) out += '-';
-  AppendSection(out, section->tokens, section->layout, rounded, separators);
+  AppendSection(out, section->tokens, section->layout, rounded, CurrentEncodedSeparators());
   return out;
 }
 
-std::string FormatAmount(std::string_view pattern, double value) {
+std::string FormatAmount(std::string_view pattern, double value, Path path) {
   if (!std::isfinite(value)) {
     CheckPatternLength(pattern);
     return NonFiniteText(value);
   }
-  return FormatAmount(pattern, ExtendedFromDouble(value));
+  return FormatAmount(pattern, ExtendedFromDouble(value), path);
 }
 
 std::string FormatAmount(std::string_view pattern, int64_t value) {

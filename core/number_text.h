@@ -44,8 +44,10 @@ class FormatError : public Error {
 // FormatAmount(EURO_PATTERN, 1e18)      → "1E18"
 // FormatAmount(MEMORY_PATTERN, 0)       → " KB"
 // FormatAmount(MEMORY_PATTERN, 1000)    → "1.000 KB"
-std::string FormatAmount(std::string_view pattern, const Extended& value);
-std::string FormatAmount(std::string_view pattern, double value);
+// The fast path writes a pattern whose sections are each a number between fixed texts, as
+// the three above, from the amount rounded to one integer rather than digit by digit.
+std::string FormatAmount(std::string_view pattern, const Extended& value, Path path = Path::kFast);
+std::string FormatAmount(std::string_view pattern, double value, Path path = Path::kFast);
 std::string FormatAmount(std::string_view pattern, int64_t value);
 
 // General form, at most 15 significant digits, no thousands separators.

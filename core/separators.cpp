@@ -7,6 +7,18 @@ namespace {
 
 Separators current_separators;
 
+EncodedSeparators Encode(Separators separators) {
+  EncodedSeparators encoded;
+  AppendUtf8(encoded.decimal, separators.decimal);
+  AppendUtf8(encoded.thousands, separators.thousands);
+  return encoded;
+}
+
+EncodedSeparators& EncodedCurrentSeparators() {
+  static EncodedSeparators encoded = Encode(current_separators);
+  return encoded;
+}
+
 // The single code point of a one-character UTF-8 string, or nullopt.
 std::optional<char32_t> SingleCodePoint(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -47,7 +59,12 @@ Separators SeparatorsFromLocaleStrings(std::string_view decimal, std::string_vie
 
 Separators CurrentSeparators() { return current_separators; }
 
-void SetCurrentSeparators(Separators separators) { current_separators = separators; }
+void SetCurrentSeparators(Separators separators) {
+  current_separators = separators;
+  EncodedCurrentSeparators() = Encode(separators);
+}
+
+const EncodedSeparators& CurrentEncodedSeparators() { return EncodedCurrentSeparators(); }
 
 void AppendUtf8(std::string& text, char32_t code_point) {
   if (code_point < 0x80) {

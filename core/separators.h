@@ -27,6 +27,15 @@ Separators SeparatorsFromLocaleStrings(std::string_view decimal, std::string_vie
 Separators CurrentSeparators();
 void SetCurrentSeparators(Separators separators);
 
+// The current separators as UTF-8, encoded once when they are set rather than on every
+// parse and formatting.
+// SetCurrentSeparators({U'\u066b', U'\u00a0'}) → decimal "\xd9\xab", thousands "\xc2\xa0"
+struct EncodedSeparators {
+  std::string decimal;
+  std::string thousands;
+};
+const EncodedSeparators& CurrentEncodedSeparators();
+
 // Appends one code point to a UTF-8 string.
 void AppendUtf8(std::string& text, char32_t code_point);
 

@@ -307,6 +307,17 @@ TEST(Decimal18Test, RoundsTheExactValueToEighteenDigits) {
     const DecimalDigits decimal = Decimal18(c.value);
     EXPECT_EQ(Text(decimal), c.digits) << c.name;
     EXPECT_EQ(decimal.exponent, c.exponent) << c.name;
+    // The same digits as one integer.
+    const DecimalSignificand significand = Decimal18Significand(c.value);
+    EXPECT_EQ(std::to_string(significand.digits), c.digits) << c.name;
+    EXPECT_EQ(significand.exponent, c.exponent) << c.name;
+  }
+}
+
+TEST(Decimal18Test, ZeroHasNoDigits) {
+  for (const Extended& zero : {ExtendedFromUint64(0), Neg(ExtendedFromUint64(0))}) {
+    EXPECT_EQ(Decimal18Significand(zero), (DecimalSignificand{0, 0}));
+    EXPECT_EQ(Text(Decimal18(zero)), "000000000000000000");
   }
 }
 

@@ -1,8 +1,9 @@
 // The integer shortcuts against the general arithmetic, on the same inputs: they must give
 // the same bits, above all where a shortcut stops applying (2^64 while reading digits, 19
-// digits and 10^-9 when scaling to 18 digits).
+// digits and 10^-9 when scaling to 18 digits, 18 digits when formatting).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -28,6 +29,11 @@ class FastPathTest : public testing::Test {
       ASSERT_EQ(*fast, *general) << text;
       ExpectSameDigits(*fast);
     }
+  }
+
+  static void ExpectSameFormat(std::string_view pattern, const Extended& value) {
+    ASSERT_EQ(FormatAmount(pattern, value), FormatAmount(pattern, value, Path::kGeneral))
+        << pattern << " " << value.negative << " " << value.exponent << " " << value.significand;
   }
 
   static void ExpectSameDigits(const Extended& value) {
@@ -109,6 +115,74 @@ TEST_F(FastPathTest, EighteenDigitsOfRandomValuesAndDoubles) {
     const auto exponent = static_cast<int32_t>(random() % 200) - 100;
     ExpectSameDigits({random() % 2 == 0, exponent, random() | (uint64_t{1} << 63)});
     ExpectSameDigits(ExtendedFromDouble(static_cast<double>(random() % 100000000) / 100));
+  }
+}
+
+// Amounts at the boundaries the integer formatting of plain sections must get right: zero
+// and negative zero, amounts rounding to zero (the zero section, without a minus), the
+// 999/1000 steps of the thousands separators, ties at the last decimal, 1e-9, 10^18 and
+// 2^64, where the digits run past the 18 computed ones.
+TEST_F(FastPathTest, FormattingPlainSectionsAtTheBoundaries) {
+  std::vector<Extended> values;
+  for (const double amount :
+       {0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.005, 0.015, 1.005, 0.004, -0.004,
+        0.0049999999999999999, 999.0, 999.4, 999.5, 1000.0, 999.995, 999.994, 999999.5, 1e6,
+        -999999.5, 1663.86, 166.386, 6010.12, 1e-9, 5e-10, 1e-18, 1e-300, 9.999999999999998e14,
+        1e15, 1e17, 999999999999999872.0, 1e18, 1.5e18, 1e19, 1.8446744073709552e19, 1e22,
+        1e300, 4.9e-324}) {
+    values.push_back(ExtendedFromDouble(amount));
+  }
+  for (const uint64_t integer :
+       {uint64_t{999999999999999999}, uint64_t{1000000000000000000}, uint64_t{1000000000000000005},
+        uint64_t{9999999999999999995u}, UINT64_MAX, uint64_t{123456789012345678}}) {
+    values.push_back(ExtendedFromUint64(integer));
+  }
+  values.push_back({false, 64, uint64_t{1} << 63});  // 2^64
+  // Powers of ten from 10^-12 to 10^20 and their neighbours, and the ties halfway between
+  // neighbouring multiples of them.
+  for (int k = -12; k <= 20; ++k) {
+    const double power = std::pow(10.0, k);
+    for (const double amount :
+         {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power), 5 * power,
+          1.5 * power, 999.5 * power, -power}) {
+      values.push_back(ExtendedFromDouble(amount));
+    }
+  }
+  const std::string_view patterns[] = {
+      PESETA_PATTERN,
+      EURO_PATTERN,
+      MEMORY_PATTERN,
+      "0.000",
+      "#.##",
+      "0.",
+      "000000",
+      "#,##0.0 'Pta'",
+      "'EUR '#,##0.00;('EUR '#,##0.00);'nada'",
+      "#,##0.000000000000000000",
+      "000,000,000,000,000,000",
+      "#,##0.00;;",
+      "\"x\"0\"y\";-0;0.0",
+  };
+  const Separators separator_sets[] = {{U',', U'.'}, {U'?', U'~'}, {U'\u066b', U'\u00a0'}};
+  for (const Separators& separators : separator_sets) {
+    SetCurrentSeparators(separators);
+    for (const std::string_view pattern : patterns) {
+      for (const Extended& value : values) ExpectSameFormat(pattern, value);
+    }
+  }
+}
+
+TEST_F(FastPathTest, FormattingRandomAmounts) {
+  std::mt19937_64 random(1000);
+  for (int i = 0; i < 50000; ++i) {
+    const double cents = static_cast<double>(random() % 100000000000) / 100;
+    const auto exponent = static_cast<int32_t>(random() % 140) - 70;
+    for (const Extended& value :
+         {ExtendedFromDouble(cents), ExtendedFromDouble(-cents * 166.386),
+          Extended{random() % 2 == 0, exponent, random() | (uint64_t{1} << 63)}}) {
+      ExpectSameFormat(PESETA_PATTERN, value);
+      ExpectSameFormat(EURO_PATTERN, value);
+    }
   }
 }
 

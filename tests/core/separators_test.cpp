@@ -36,6 +36,29 @@ TEST(CurrentSeparators, ReplacedProcessWide) {
   SetCurrentSeparators(saved);
 }
 
+// The encoded forms follow every replacement, so that a settings change reaches the next
+// parse and formatting.
+TEST(CurrentEncodedSeparators, FollowEachReplacement) {
+  const Separators saved = CurrentSeparators();
+  struct Case {
+    Separators separators;
+    const char* want_decimal;
+    const char* want_thousands;
+  };
+  const Case cases[] = {
+      {{U'\u066b', U'\u00a0'}, "\xd9\xab", "\xc2\xa0"},
+      {{U'?', U'~'}, "?", "~"},
+      {{U',', U'\u202f'}, ",", "\u202f"},
+      {{U'.', U','}, ".", ","},
+  };
+  for (const Case& c : cases) {
+    SetCurrentSeparators(c.separators);
+    EXPECT_EQ(CurrentEncodedSeparators().decimal, c.want_decimal);
+    EXPECT_EQ(CurrentEncodedSeparators().thousands, c.want_thousands);
+  }
+  SetCurrentSeparators(saved);
+}
+
 TEST(AppendUtf8, EncodesEachLength) {
   std::string text;
   for (char32_t c : {U'a', U'\u00e9', U'\u20ac', U'\U0001F600'}) AppendUtf8(text, c);
