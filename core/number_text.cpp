@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -404,9 +403,9 @@ void AppendPlainSection(std::string& out, const PlainSection& plain, const Secti
   std::array<char, 2 * kMaxPlainDigits + 4 * (1 + (kMaxPlainDigits - 1) / 3)> number;
   char* const end = number.data() + number.size();
   char* begin = end;
+  // Separators are one to four bytes: a loop costs less than a call to copy them.
   const auto prepend = [&begin](std::string_view text) {
-    begin -= text.size();
-    std::memcpy(begin, text.data(), text.size());
+    for (size_t i = text.size(); i > 0; --i) *--begin = text[i - 1];
   };
   uint64_t integer = rounded;
   if (layout.decimals > 0) {
@@ -418,14 +417,19 @@ void AppendPlainSection(std::string& out, const PlainSection& plain, const Secti
     }
     prepend(separators.decimal);
   }
+  int digits_in_group = 0;
   for (int place = 0; integer > 0 || place < layout.forced_integer_digits; ++place) {
-    if (layout.grouping && place > 0 && place % 3 == 0) prepend(separators.thousands);
+    if (digits_in_group == 3) {
+      if (layout.grouping) prepend(separators.thousands);
+      digits_in_group = 0;
+    }
     *--begin = static_cast<char>('0' + integer % 10);
     integer /= 10;
+    ++digits_in_group;
   }
-  out += plain.prefix;
+  if (!plain.prefix.empty()) out += plain.prefix;
   out.append(begin, end);
-  out += plain.suffix;
+  if (!plain.suffix.empty()) out += plain.suffix;
 }
 
 // A pattern read once: each section's tokens and layout. The tokens' texts point into
