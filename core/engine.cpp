@@ -1,5 +1,6 @@
 #include "core/engine.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,13 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
   if (!amount) return std::nullopt;
   return RoundToDouble(*amount);
 }
+
+// Whether each byte is one of ALLOWED_CHARS: a look-up per character rather than a search.
+constexpr auto kAllowedBytes = [] {
+  std::array<bool, 256> allowed{};
+  for (const char c : ALLOWED_CHARS) allowed[static_cast<unsigned char>(c)] = true;
+  return allowed;
+}();
 
 }  // namespace
 
@@ -54,7 +62,7 @@ void ConversionEngine::Filtro(AmountField& field) {
   // removing them would show a different number.
   if (!writing_driven_field_) {
     std::string text = field.Text();
-    std::erase_if(text, [](char c) { return ALLOWED_CHARS.find(c) == std::string_view::npos; });
+    std::erase_if(text, [](char c) { return !kAllowedBytes[static_cast<unsigned char>(c)]; });
     // Raises this field's changed event again, nested, when something was removed.
     field.SetText(text);
   }

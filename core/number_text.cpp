@@ -77,14 +77,68 @@ void AppendDecimal(std::string& out, int number, int min_digits) {
   while (count > 0) out += reversed[--count];
 }
 
-void AppendGeneral(std::string& out, const Extended& value, std::string_view decimal_separator) {
+// "00" to "99", for writing digits two at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last `count` decimal digits of `number`, leading zeros included, so that they
+// end just before `end`; returns where they start.
+char* PrependDigits(char* end, uint64_t number, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    const size_t pair = 2 * (number % 100);
+    end[0] = kDigitPairs[pair];
+    end[1] = kDigitPairs[pair + 1];
+    number /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + number % 10);
+  return end;
+}
+
+// |value|, not zero, rounded to the general form's 15 significant digits without the
+// trailing zeros. The fast path rounds the 18 digits as one integer.
+Digits GeneralDigits(const Extended& value, Path path) {
+  if (path == Path::kGeneral) {
+    Digits rounded = KeepDigits(Decimal18(value, path), kGeneralDigits);
+    while (rounded.digits[rounded.length - 1] == '0') --rounded.length;
+    return rounded;
+  }
+  const DecimalSignificand significand = Decimal18Significand(value);
+  constexpr uint64_t kDroppedUnit = kPowersOfTen[kDecimalDigits - kGeneralDigits];
+  Digits rounded;
+  rounded.exponent = significand.exponent;
+  uint64_t kept = significand.digits / kDroppedUnit;
+  if (significand.digits % kDroppedUnit >= kDroppedUnit / 2 &&
+      ++kept == kPowersOfTen[kGeneralDigits]) {
+    kept = kPowersOfTen[kGeneralDigits - 1];
+    ++rounded.exponent;
+  }
+  // At most 14 trailing zeros: dropped 8, 4, 2 and 1 at a time.
+  rounded.length = kGeneralDigits;
+  for (const int zeros : {8, 4, 2, 1}) {
+    if (kept % kPowersOfTen[zeros] == 0) {
+      kept /= kPowersOfTen[zeros];
+      rounded.length -= zeros;
+    }
+  }
+  PrependDigits(rounded.digits.data() + rounded.length, kept, rounded.length);
+  return rounded;
+}
+
+void AppendGeneral(std::string& out, const Extended& value, std::string_view decimal_separator,
+                   Path path) {
   if (IsZero(value)) {
     out += '0';
     return;
   }
   if (value.negative) out += '-';
-  Digits rounded = KeepDigits(Decimal18(value), kGeneralDigits);
-  while (rounded.digits[rounded.length - 1] == '0') --rounded.length;
+  const Digits rounded = GeneralDigits(value, path);
   const int exponent = rounded.exponent;
   if (exponent > kGeneralDigits || exponent < -3) {
     out += rounded.digits[0];
@@ -96,7 +150,9 @@ void AppendGeneral(std::string& out, const Extended& value, std::string_view dec
     if (exponent - 1 < 0) out += '-';
     AppendDecimal(out, std::abs(exponent - 1), 1);
   } else if (exponent >= 1) {
-    for (int position = 0; position < exponent; ++position) out += rounded.At(position);
+    // The integer digits: the stored ones, then zeros up to the units.
+    out.append(rounded.digits.data(), std::min(rounded.length, exponent));
+    if (exponent > rounded.length) out.append(static_cast<size_t>(exponent - rounded.length), '0');
     if (rounded.length > exponent) {
       out += decimal_separator;
       out.append(rounded.digits.data() + exponent, rounded.length - exponent);
@@ -109,9 +165,9 @@ void AppendGeneral(std::string& out, const Extended& value, std::string_view dec
   }
 }
 
-std::string GeneralText(const Extended& value) {
+std::string GeneralText(const Extended& value, Path path) {
   std::string out;
-  AppendGeneral(out, value, CurrentEncodedSeparators().decimal);
+  AppendGeneral(out, value, CurrentEncodedSeparators().decimal, path);
   return out;
 }
 
@@ -409,24 +465,24 @@ void AppendPlainSection(std::string& out, const PlainSection& plain, const Secti
   };
   uint64_t integer = rounded;
   if (layout.decimals > 0) {
-    uint64_t fraction = rounded % kPowersOfTen[layout.decimals];
+    begin = PrependDigits(begin, rounded % kPowersOfTen[layout.decimals], layout.decimals);
     integer = rounded / kPowersOfTen[layout.decimals];
-    for (int place = 0; place < layout.decimals; ++place) {
-      *--begin = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
     prepend(separators.decimal);
   }
-  int digits_in_group = 0;
-  for (int place = 0; integer > 0 || place < layout.forced_integer_digits; ++place) {
-    if (digits_in_group == 3) {
-      if (layout.grouping) prepend(separators.thousands);
-      digits_in_group = 0;
-    }
-    *--begin = static_cast<char>('0' + integer % 10);
-    integer /= 10;
-    ++digits_in_group;
+  // rounded < 10^18 (RoundToLastPlace), so the integer has at most 18 digits.
+  int integer_digits = 0;
+  while (integer_digits < kDecimalDigits && integer >= kPowersOfTen[integer_digits]) {
+    ++integer_digits;
   }
+  integer_digits = std::max(integer_digits, layout.forced_integer_digits);
+  if (layout.grouping) {
+    for (; integer_digits > 3; integer_digits -= 3) {
+      begin = PrependDigits(begin, integer % 1000, 3);
+      integer /= 1000;
+      prepend(separators.thousands);
+    }
+  }
+  begin = PrependDigits(begin, integer, integer_digits);
   if (!plain.prefix.empty()) out += plain.prefix;
   out.append(begin, end);
   if (!plain.suffix.empty()) out += plain.suffix;
@@ -541,7 +597,7 @@ std::optional<Extended> ParseAmount(std::string_view text, Path path) {
 
 std::string FormatAmount(std::string_view pattern, const Extended& value, Path path) {
   // With no pattern at all the amount is written in the general form.
-  if (pattern.empty()) return GeneralText(value);
+  if (pattern.empty()) return GeneralText(value, path);
 
   const CompiledPattern& compiled = Compile(pattern);
   if (path == Path::kFast && compiled.all_plain) {
@@ -555,7 +611,7 @@ std::string FormatAmount(std::string_view pattern, const Extended& value, Path p
     section = &compiled.sections[2];
     automatic_minus = false;
   } else if (!section->layout.scientific && rounded.exponent > kMaxFixedExponent) {
-    return GeneralText(value);
+    return GeneralText(value, path);
   }
 
   std::string out;
@@ -576,9 +632,9 @@ std::string FormatAmount(std::string_view pattern, int64_t value) {
   return FormatAmount(pattern, ExtendedFromInt64(value));
 }
 
-std::string FullPrecisionText(double value) {
+std::string FullPrecisionText(double value, Path path) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return GeneralText(ExtendedFromDouble(value));
+  return GeneralText(ExtendedFromDouble(value), path);
 }
 
 }  // namespace monvirta

@@ -56,6 +56,7 @@ std::string FormatAmount(std::string_view pattern, int64_t value);
 // FullPrecisionText(1e-5)    → "1E-5"
 // FullPrecisionText(1e15)    → "1E15"
 // FullPrecisionText(1.66386e22) → "1,66386E22"
-std::string FullPrecisionText(double value);
+// The fast path rounds to the 15 digits in integer arithmetic.
+std::string FullPrecisionText(double value, Path path = Path::kFast);
 
 }  // namespace monvirta

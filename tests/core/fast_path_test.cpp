@@ -1,10 +1,11 @@
 // The integer shortcuts against the general arithmetic, on the same inputs: they must give
 // the same bits, above all where a shortcut stops applying (2^64 while reading digits, 19
-// digits and 10^-9 when scaling to 18 digits, 18 digits when formatting).
+// digits and 10^-9 when scaling to 18 digits, 18 and 15 digits when formatting).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,6 +183,43 @@ TEST_F(FastPathTest, FormattingRandomAmounts) {
           Extended{random() % 2 == 0, exponent, random() | (uint64_t{1} << 63)}}) {
       ExpectSameFormat(PESETA_PATTERN, value);
       ExpectSameFormat(EURO_PATTERN, value);
+    }
+  }
+}
+
+// The general form rounds to 15 digits: ties there, carries into a new digit, the switch to
+// the exponent form below 10^-4 and from 10^15, and trailing zeros of every length.
+TEST_F(FastPathTest, GeneralFormAtTheBoundaries) {
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.001, 0.0001, 0.00009999999999999999,
+                                1e-5, 999999999999999.5, 999999999999999.4, 9.999999999999995,
+                                9.9999999999999947, 0.1234567890123455, 123456789012345.6, 1e15,
+                                1e16, 1.66386e22, 166.386, 18446744073709551616.0,
+                                1.7976931348623157e308, 2.2250738585072014e-308, 4.9e-324};
+  for (int k = -320; k <= 308; ++k) {
+    const double power = std::pow(10.0, k);
+    for (const double value :
+         {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power), 5 * power}) {
+      values.push_back(value);
+    }
+  }
+  // Integers with every count of trailing zeros, up to the 15 kept digits.
+  for (uint64_t integer = 1; integer < 1000000000000000000; integer = integer * 10 + 7) {
+    for (uint64_t zeros = 1; zeros <= 10000000000000000; zeros *= 10) {
+      values.push_back(static_cast<double>(integer) * static_cast<double>(zeros));
+    }
+  }
+  std::mt19937_64 random(15);
+  for (int i = 0; i < 100000; ++i) {
+    double value;
+    const uint64_t bits = random();
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+    values.push_back(static_cast<double>(random() % 100000000000) / 1000);
+  }
+  for (const Separators& separators : {Separators{U',', U'.'}, Separators{U'\u066b', U'~'}}) {
+    SetCurrentSeparators(separators);
+    for (const double value : values) {
+      ASSERT_EQ(FullPrecisionText(value), FullPrecisionText(value, Path::kGeneral)) << value;
     }
   }
 }
