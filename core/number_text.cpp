@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -459,9 +461,14 @@ void AppendPlainSection(std::string& out, const PlainSection& plain, const Secti
   std::array<char, 2 * kMaxPlainDigits + 4 * (1 + (kMaxPlainDigits - 1) / 3)> number;
   char* const end = number.data() + number.size();
   char* begin = end;
-  // Separators are one to four bytes: a loop costs less than a call to copy them.
+  // Most separators are one byte: stored directly, not copied by a call.
   const auto prepend = [&begin](std::string_view text) {
-    for (size_t i = text.size(); i > 0; --i) *--begin = text[i - 1];
+    if (text.size() == 1) {
+      *--begin = text[0];
+      return;
+    }
+    begin -= text.size();
+    std::memcpy(begin, text.data(), text.size());
   };
   uint64_t integer = rounded;
   if (layout.decimals > 0) {
@@ -469,11 +476,10 @@ void AppendPlainSection(std::string& out, const PlainSection& plain, const Secti
     integer = rounded / kPowersOfTen[layout.decimals];
     prepend(separators.decimal);
   }
-  // rounded < 10^18 (RoundToLastPlace), so the integer has at most 18 digits.
-  int integer_digits = 0;
-  while (integer_digits < kDecimalDigits && integer >= kPowersOfTen[integer_digits]) {
-    ++integer_digits;
-  }
+  // The digit count is about bit width × log10(2), or one more; rounded < 10^18
+  // (RoundToLastPlace), so the estimate stays within kPowersOfTen.
+  int integer_digits = (static_cast<int>(std::bit_width(integer)) * 1233) >> 12;
+  if (integer >= kPowersOfTen[integer_digits]) ++integer_digits;
   integer_digits = std::max(integer_digits, layout.forced_integer_digits);
   if (layout.grouping) {
     for (; integer_digits > 3; integer_digits -= 3) {

@@ -1,5 +1,6 @@
 // The display and hint texts of any double, and FormatAmount with any pattern: what the
-// rules say should read back does, and nothing crashes.
+// rules say should read back does, the fast paths write what the general ones write, and
+// nothing crashes.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -94,11 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Extended extended = ExtendedFromDouble(value);
   Require(Decimal18(extended) == Decimal18(extended, Path::kGeneral),
           "the fast 18 digits differ from the general ones");
+  Require(FullPrecisionText(value) == FullPrecisionText(value, Path::kGeneral),
+          "the fast general form differs from the general one");
   CheckFullPrecisionText(value, decimal);
   CheckDisplay(EURO_PATTERN, 0.005L, std::fabs(value), decimal, thousands);
   CheckDisplay(PESETA_PATTERN, 0.5L, std::fabs(value), decimal, thousands);
+  for (const std::string_view known : {EURO_PATTERN, PESETA_PATTERN, MEMORY_PATTERN}) {
+    Require(FormatAmount(known, value) == FormatAmount(known, value, Path::kGeneral),
+            "the fast formatting differs from the general one");
+  }
   try {
-    FormatAmount(pattern, value);
+    const std::string text = FormatAmount(pattern, value);
+    Require(text == FormatAmount(pattern, value, Path::kGeneral),
+            "the fast formatting by a fuzzed pattern differs from the general one");
   } catch (const FormatError&) {
     Require(pattern.size() > 224, "a pattern of 224 characters or fewer was refused");
   }
