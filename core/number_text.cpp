@@ -577,7 +577,10 @@ std::optional<Extended> ParseAmount(std::string_view text, Path path) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {
       const int digit = c - '0';
-      if (in_integer && integer <= (UINT64_MAX - digit) / 10) {
+      // integer × 10 + digit <= UINT64_MAX, without a division per digit.
+      constexpr uint64_t kLastTenfold = UINT64_MAX / 10;
+      if (in_integer && (integer < kLastTenfold ||
+                         (integer == kLastTenfold && digit <= static_cast<int>(UINT64_MAX % 10)))) {
         integer = integer * 10 + digit;
       } else {
         if (in_integer) {

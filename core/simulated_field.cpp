@@ -33,8 +33,13 @@ void SimulatedField::PlaceCaret(size_t position, size_t selected) {
 }
 
 void SimulatedField::Paste(std::string_view pasted) {
-  edited_.assign(text_);
-  edited_.replace(caret_, selection_length_, pasted);
+  if (selection_length_ == text_.size()) {
+    // The whole text is replaced, as after Focus: nothing of it needs copying first.
+    edited_.assign(pasted);
+  } else {
+    edited_.assign(text_);
+    edited_.replace(caret_, selection_length_, pasted);
+  }
   if (edited_ == text_) return;
   std::swap(edited_, text_);
   Changed(caret_ + pasted.size());

@@ -381,5 +381,41 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   EXPECT_EQ(euro.text(), "100,04");
 }
 
+// The field alone: a paste replaces the selection (all of it, part of it, or none at the
+// caret) and raises its changed event only when the text differs.
+TEST(SimulatedField, PasteReplacesTheSelection) {
+  struct Case {
+    const char* before;
+    size_t caret;
+    size_t selected;
+    const char* pasted;
+    const char* after;
+    size_t caret_after;
+    int changes;
+  };
+  const Case cases[] = {
+      {"1234", 0, 4, "56", "56", 2, 1},      // the whole text, as after Focus
+      {"1234", 0, 4, "1234", "1234", 0, 0},  // the same text again: no event, caret kept
+      {"", 0, 0, "7", "7", 1, 1},
+      {"1234", 1, 2, "x", "1x4", 2, 1},      // part of it
+      {"1234", 0, 3, "9", "94", 1, 1},       // from the start, not to the end
+      {"1234", 1, 3, "9", "19", 2, 1},       // to the end, not from the start
+      {"1234", 4, 0, "5", "12345", 5, 1},    // nothing selected, caret at the end
+      {"1234", 2, 0, "", "1234", 2, 0},      // nothing pasted over nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " <- " + c.pasted);
+    SimulatedField field;
+    field.SetText(c.before);
+    field.PlaceCaret(c.caret, c.selected);
+    int changes = 0;
+    field.on_changed = [&changes] { ++changes; };
+    field.Paste(c.pasted);
+    EXPECT_EQ(field.text(), c.after);
+    EXPECT_EQ(field.caret(), c.caret_after);
+    EXPECT_EQ(changes, c.changes);
+  }
+}
+
 }  // namespace
 }  // namespace monvirta
