@@ -513,8 +513,9 @@ struct CompiledPattern {
       sections[i].plain = ReadPlainSection(sections[i].tokens, sections[i].layout);
     }
     negative_given = !split.texts[1].empty();
-    all_plain = std::all_of(sections.begin(), sections.end(),
-                            [](const CompiledSection& section) { return section.plain.has_value(); });
+    all_plain = std::all_of(sections.begin(), sections.end(), [](const CompiledSection& section) {
+      return section.plain.has_value();
+    });
   }
   CompiledPattern(const CompiledPattern&) = delete;
   CompiledPattern& operator=(const CompiledPattern&) = delete;

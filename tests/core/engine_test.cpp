@@ -396,7 +396,7 @@ TEST(SimulatedField, PasteReplacesTheSelection) {
   const Case cases[] = {
       {"1234", 0, 4, "56", "56", 2, 1},      // the whole text, as after Focus
       {"1234", 0, 4, "1234", "1234", 0, 0},  // the same text again: no event, caret kept
-      {"", 0, 0, "7", "7", 1, 1},
+      {"", 0, 0, "7", "7", 1, 1},            // an empty field
       {"1234", 1, 2, "x", "1x4", 2, 1},      // part of it
       {"1234", 0, 3, "9", "94", 1, 1},       // from the start, not to the end
       {"1234", 1, 3, "9", "19", 2, 1},       // to the end, not from the start
