@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/win32/handler_errors.h"
 
@@ -40,6 +41,23 @@ void AmountEdit::SetCaretAtEnd() {
 
 void AmountEdit::SelectAll() {
   SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
+void AmountEdit::SetBorderWidth(int pixels) {
+  border_width_ = pixels;
+  SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AmountEdit::PaintBorder() {
+  const WholeWindowDc dc(edit_);
+  RECT edge{};
+  GetWindowRect(edit_, &edge);
+  OffsetRect(&edge, -edge.left, -edge.top);
+  for (int ring = 0; ring < border_width_; ++ring) {
+    FrameRect(dc.get(), &edge, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&edge, -1, -1);
+  }
 }
 
 LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
@@ -83,6 +101,18 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Never the control's own edit menu.
       events_.FieldContextMenu(*this, lparam);
       return 0;
+    case WM_NCCALCSIZE: {
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
+                            : *reinterpret_cast<RECT*>(lparam);
+      InflateRect(&client, -border_width_, -border_width_);
+      return result;
+    }
+    case WM_NCPAINT: {
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      PaintBorder();
+      return result;
+    }
   }
   return DefSubclassProc(edit_, message, wparam, lparam);
 }
