@@ -11,11 +11,13 @@
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "platform/win32/com.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
+#include "tests/win32/accessible_reader.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/win32/application_window.h"
@@ -172,6 +174,19 @@ TEST_F(ConverterWindowTest, FieldsShowAFlatFrameColouredEdgeAroundTheTooltipColo
     POINT at{ScaleForDpi(spot.x, dpi), ScaleForDpi(spot.y, dpi)};
     ClientToScreen(parent, &at);
     EXPECT_EQ(GetPixel(screen.get(), at.x, at.y), spot.colour) << spot.where;
+  }
+}
+
+// A screen reader reads the fields by their currencies, which the symbols beside them do
+// not say, and still as the edit fields they are.
+TEST_F(ConverterWindowTest, ScreenReadersReadTheFieldsAsEurosAndPesetas) {
+  const ComApartment apartment;
+  for (const auto& [field, name] : {std::pair{Euro(), L"Euros"}, std::pair{Peseta(), L"Pesetas"}}) {
+    SCOPED_TRACE(name);
+    const monvirta::testing::AccessibleReading reading = monvirta::testing::ReadAccessible(field);
+    ASSERT_TRUE(reading.answered);
+    EXPECT_EQ(reading.name, name);
+    EXPECT_EQ(reading.role, ROLE_SYSTEM_TEXT);
   }
 }
 

@@ -111,6 +111,8 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
 
   euro_field_.setGeometry(BoxOf(places.euro_field));
   peseta_field_.setGeometry(BoxOf(places.peseta_field));
+  euro_field_.setAccessibleName(ToQString(texts::kEuroFieldName));
+  peseta_field_.setAccessibleName(ToQString(texts::kPesetaFieldName));
   for (QLineEdit* field : {&euro_field_, &peseta_field_}) {
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));

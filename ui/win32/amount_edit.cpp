@@ -6,13 +6,16 @@
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/win32/handler_errors.h"
+#include "ui/win32/named_accessible.h"
 
 namespace monvirta::win32 {
 
-AmountEdit::AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events)
+AmountEdit::AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
+                       AmountEditEvents& events)
     : edit_(CreateChildControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control_id, {})),
       tooltip_(tooltip),
-      events_(events) {
+      events_(events),
+      accessible_name_(Utf16(accessible_name)) {
   SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
   AddTooltipTool(tooltip_, edit_, hint_);
 }
@@ -101,6 +104,13 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Never the control's own edit menu.
       events_.FieldContextMenu(*this, lparam);
       return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lparam) == OBJID_CLIENT) {
+        if (const LRESULT answer = AnswerAccessibleWithName(edit_, wparam, accessible_name_)) {
+          return answer;
+        }
+      }
+      break;
     case WM_NCCALCSIZE: {
       const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
       RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]

@@ -1,7 +1,8 @@
 // An amount field over a flat single-line EDIT control.
 //
 // Its flat single-line edge, in the system's window-frame colour, is the control's own
-// non-client area, so that the text is laid out inside it.
+// non-client area, so that the text is laid out inside it. Screen readers get the field's
+// name from the field itself, as its label is only a symbol.
 //
 // The changed event is the control's EN_CHANGE, which the system sends to the parent
 // window synchronously, also while the program assigns a text. The control is subclassed
@@ -38,7 +39,8 @@ class AmountEdit final : public AmountField {
  public:
   // The control is a child of `parent` and is destroyed with it. Its hint is shown by
   // `tooltip`, a tooltip control of the same parent.
-  AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events);
+  AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
+             AmountEditEvents& events);
   AmountEdit(const AmountEdit&) = delete;
   AmountEdit& operator=(const AmountEdit&) = delete;
 
@@ -61,6 +63,7 @@ class AmountEdit final : public AmountField {
   HWND edit_;
   HWND tooltip_;
   AmountEditEvents& events_;
+  std::wstring accessible_name_;
   std::wstring hint_;
   bool left_button_going_down_ = false;
   int border_width_ = 0;

@@ -91,8 +91,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
 
   // Tab order follows creation order: the euro field, then the peseta field.
   AmountEditEvents& field_events = *this;
-  euro_field_.emplace(window, kEuroFieldId, tooltip_, field_events);
-  peseta_field_.emplace(window, kPesetaFieldId, tooltip_, field_events);
+  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName, tooltip_, field_events);
+  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName, tooltip_, field_events);
   euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   ApplyDpi(DpiOfWindow(window));
