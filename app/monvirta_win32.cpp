@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "platform/autostart.h"
+#include "platform/win32/com.h"
 #include "ui/win32/converter_window.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/single_instance.h"
@@ -37,6 +38,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
       monvirta::win32::ShowRunningCopy(monvirta::win32::kConverterWindowClass)) {
     return 0;
   }
+  // Screen readers are given the fields' accessible objects through this thread's apartment.
+  const monvirta::win32::ComApartment com_apartment;
   try {
     monvirta::win32::Application application(instance);
     return application.Run();

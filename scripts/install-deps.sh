@@ -15,6 +15,8 @@ packages=(
   trayer libglib2.0-bin
   # a status-notifier host on a private bus, and a headless Wayland session with XWayland
   dbus-daemon python3-dbus python3-gi weston xwayland qt6-wayland
+  # the accessibility bus and a screen reader's view of it
+  at-spi2-core python3-pyatspi
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
   # release packaging: manual pages, the Debian package and its checks, the Windows

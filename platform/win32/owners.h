@@ -71,24 +71,29 @@ using ScopedKernelHandle = ScopedHandle<HANDLE, release::KernelObject>;
 // Memory the system allocated for the caller with LocalAlloc.
 using ScopedLocalMemory = ScopedHandle<HLOCAL, release::LocalMemory>;
 
-// A window's device context (the screen's for a null window), released when it goes.
-class WindowDc {
+// A window's device context, released when it goes: over its client area (the screen's for a
+// null window), or over the whole window with its frame.
+template <auto Get>
+class ScopedWindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() {
+  explicit ScopedWindowDc(HWND window) : window_(window), dc_(Get(window)) {}
+  ~ScopedWindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
   }
-  WindowDc(WindowDc&& other) noexcept
+  ScopedWindowDc(ScopedWindowDc&& other) noexcept
       : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
-  WindowDc& operator=(WindowDc&&) = delete;
-  WindowDc(const WindowDc&) = delete;
-  WindowDc& operator=(const WindowDc&) = delete;
+  ScopedWindowDc& operator=(ScopedWindowDc&&) = delete;
+  ScopedWindowDc(const ScopedWindowDc&) = delete;
+  ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
   HDC get() const { return dc_; }
 
  private:
   HWND window_;
   HDC dc_;
 };
+
+using WindowDc = ScopedWindowDc<GetDC>;
+using WholeWindowDc = ScopedWindowDc<GetWindowDC>;
 
 // The device context of one WM_PAINT, ended when it goes.
 class PaintDc {

@@ -79,6 +79,49 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.euro_field().text().isEmpty() && window.peseta_field().text().isEmpty());
   }
 
+  // Each field keeps its tooltip colour inside a flat one-pixel edge of the window's text
+  // colour, and the two edges meet as one line where the fields overlap.
+  void fieldsShowAFlatEdgeAroundTheTooltipColour_data() {
+    QTest::addColumn<QPoint>("spot");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::newRow("euro field, top-left corner") << QPoint(0, 0) << QPalette::WindowText;
+    QTest::newRow("euro field, top edge") << QPoint(45, 0) << QPalette::WindowText;
+    QTest::newRow("euro field, left edge") << QPoint(0, 9) << QPalette::WindowText;
+    QTest::newRow("euro field, right edge") << QPoint(90, 9) << QPalette::WindowText;
+    QTest::newRow("line shared by the fields") << QPoint(45, 18) << QPalette::WindowText;
+    QTest::newRow("peseta field, left edge") << QPoint(0, 27) << QPalette::WindowText;
+    QTest::newRow("peseta field, right edge beside its label")
+        << QPoint(90, 30) << QPalette::WindowText;
+    QTest::newRow("peseta field, bottom edge") << QPoint(45, 36) << QPalette::WindowText;
+    QTest::newRow("just inside the euro field") << QPoint(1, 1) << QPalette::ToolTipBase;
+    QTest::newRow("just inside the euro field's far corner")
+        << QPoint(89, 17) << QPalette::ToolTipBase;
+    QTest::newRow("just inside the peseta field") << QPoint(1, 19) << QPalette::ToolTipBase;
+    QTest::newRow("just inside the peseta field's far corner")
+        << QPoint(89, 35) << QPalette::ToolTipBase;
+    QTest::newRow("window below the fields") << QPoint(45, 37) << QPalette::Button;
+  }
+  void fieldsShowAFlatEdgeAroundTheTooltipColour() {
+    QFETCH(QPoint, spot);
+    QFETCH(QPalette::ColorRole, role);
+    ConverterWindow& window = Open();
+    const QPalette colours = window.palette();
+    QVERIFY(colours.color(QPalette::WindowText) != colours.color(QPalette::ToolTipBase));
+    QVERIFY(colours.color(QPalette::WindowText) != colours.color(QPalette::Button));
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.pixelColor(spot), colours.color(role));
+  }
+  void fieldsKeepTheirPlacesWithTheTextLaidOutInsideTheEdge() {
+    ConverterWindow& window = Open();
+    QCOMPARE(window.euro_field().geometry(), QRect(0, 0, 91, 19));
+    QCOMPARE(window.peseta_field().geometry(), QRect(0, 18, 91, 19));
+    for (QLineEdit* field : {&window.euro_field(), &window.peseta_field()}) {
+      const QMargins edge = field->textMargins();
+      QCOMPARE(edge, QMargins(1, 1, 1, 1));
+      QVERIFY(field->fontMetrics().height() <= field->height() - edge.top() - edge.bottom());
+    }
+  }
+
   void typingConverts_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("euros");

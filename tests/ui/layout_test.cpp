@@ -32,6 +32,10 @@ TEST(Layout, TheFieldsMeetOnOneLine) {
   EXPECT_EQ(kConverter.peseta_field.top,
             kConverter.euro_field.top + kConverter.euro_field.height - 1);
   EXPECT_EQ(kConverter.euro_field.width, kConverter.peseta_field.width);
+  // The overlap is exactly one edge, so the euro field's bottom edge and the peseta
+  // field's top edge are the same line.
+  EXPECT_EQ(kConverter.euro_field.top + kConverter.euro_field.height - kConverter.peseta_field.top,
+            kConverter.field_border);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "core/separators.h"
 #include "platform/autostart.h"
 #include "platform/registry.h"
+#include "platform/win32/com.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf16.h"
 #include "resources/maker.h"
 #include "tests/platform/registry_sandbox.h"
+#include "tests/win32/accessible_reader.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -176,6 +178,27 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
         }}});
   EXPECT_TRUE(looked);
   EXPECT_FALSE(accepted);
+}
+
+// A screen reader reads the two options and the web link by the texts they show.
+TEST_F(AboutDialogTest, ScreenReadersReadTheOptionsAndTheLinkByTheirTexts) {
+  const ComApartment apartment;
+  bool looked = false;
+  ShowWithSteps({{L"Acerca de...", [&](HWND dialog) {
+                    looked = true;
+                    for (const auto& [id, name] :
+                         {std::pair{control::kOpenOption, std::wstring(L"Abrir")},
+                          std::pair{control::kDontOpenOption, std::wstring(L"No abrir")},
+                          std::pair{control::kWebLink, Utf16(MONVIRTA_MAKER_URL)}}) {
+                      SCOPED_TRACE(name);
+                      const testing::AccessibleReading reading =
+                          testing::ReadAccessible(GetDlgItem(dialog, id));
+                      ASSERT_TRUE(reading.answered);
+                      EXPECT_EQ(reading.name, name);
+                    }
+                    CloseBox(dialog);
+                  }}});
+  EXPECT_TRUE(looked);
 }
 
 // Digits grouped by three with the Spanish thousands separator, then " KB".

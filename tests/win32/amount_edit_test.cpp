@@ -55,7 +55,7 @@ class AmountEditTest : public ::testing::Test {
 
   ScopedWindow parent = CreateParent();
   NoEvents events;
-  AmountEdit field{parent.get(), 1, nullptr, events};
+  AmountEdit field{parent.get(), 1, "Euros", nullptr, events};
 };
 
 TEST_F(AmountEditTest, AssigningADifferentTextRaisesTheChangedEventBeforeReturning) {

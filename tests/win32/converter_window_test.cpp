@@ -6,14 +6,18 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "platform/win32/com.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
+#include "tests/win32/accessible_reader.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/win32/application_window.h"
@@ -105,6 +109,85 @@ TEST_F(ConverterWindowTest, StartsAsAnEmptyTopmostToolWindowWithTheEuroFieldFocu
   EXPECT_EQ(PesetaText(), L"");
   EXPECT_EQ(ControlText(window.Handle(), kEuroLabelId), L"€");
   EXPECT_EQ(ControlText(window.Handle(), kPesetaLabelId), L"Pta");
+}
+
+// The fields as the screen shows them: each keeps its place and tooltip colour inside a
+// flat one-pixel edge of the window-frame colour, the two edges meeting as one line where
+// the fields overlap, and the text's line fits inside the edge.
+TEST_F(ConverterWindowTest, FieldsShowAFlatFrameColouredEdgeAroundTheTooltipColour) {
+  const HWND parent = window.Handle();
+  const UINT dpi = DpiOfWindow(parent);
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  const COLORREF inside = GetSysColor(COLOR_INFOBK);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  ASSERT_NE(frame, inside);
+  ASSERT_NE(frame, face);
+
+  for (const auto& [field, place] :
+       {std::pair{Euro(), RECT{0, 0, 91, 19}}, std::pair{Peseta(), RECT{0, 18, 91, 37}}}) {
+    RECT shown{};
+    GetWindowRect(field, &shown);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&shown), 2);
+    const RECT expected = ScaleForDpi(place, dpi);
+    EXPECT_EQ(shown.left, expected.left);
+    EXPECT_EQ(shown.top, expected.top);
+    EXPECT_EQ(shown.right, expected.right);
+    EXPECT_EQ(shown.bottom, expected.bottom);
+
+    RECT client{};
+    GetClientRect(field, &client);
+    TEXTMETRICW metrics{};
+    {
+      const WindowDc dc(field);
+      const Selection font(dc.get(),
+                           reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+      GetTextMetricsW(dc.get(), &metrics);
+    }
+    EXPECT_GE(client.bottom, metrics.tmHeight);
+    EXPECT_LT(client.bottom, expected.bottom - expected.top);
+  }
+
+  UpdateWindow(parent);
+  Pump(window);
+  struct Spot {
+    const char* where;
+    int x, y;  // client pixels at 96 DPI
+    COLORREF colour;
+  };
+  const Spot spots[] = {
+      {"euro field, top-left corner", 0, 0, frame},
+      {"euro field, top edge", 45, 0, frame},
+      {"euro field, left edge", 0, 9, frame},
+      {"euro field, right edge", 90, 9, frame},
+      {"line shared by the fields", 45, 18, frame},
+      {"peseta field, left edge", 0, 27, frame},
+      {"peseta field, right edge beside its label", 90, 30, frame},
+      {"peseta field, bottom edge", 45, 36, frame},
+      {"just inside the euro field", 1, 1, inside},
+      {"just inside the euro field's far corner", 89, 17, inside},
+      {"just inside the peseta field", 1, 19, inside},
+      {"just inside the peseta field's far corner", 89, 35, inside},
+      {"window below the fields", 45, 37, face},
+  };
+  const WindowDc screen(nullptr);
+  for (const Spot& spot : spots) {
+    POINT at{ScaleForDpi(spot.x, dpi), ScaleForDpi(spot.y, dpi)};
+    ClientToScreen(parent, &at);
+    EXPECT_EQ(GetPixel(screen.get(), at.x, at.y), spot.colour) << spot.where;
+  }
+}
+
+// A screen reader reads the fields by their currencies, which the symbols beside them do
+// not say, and still as the edit fields they are.
+TEST_F(ConverterWindowTest, ScreenReadersReadTheFieldsAsEurosAndPesetas) {
+  const ComApartment apartment;
+  for (const auto& [field, name] : {std::pair{Euro(), L"Euros"}, std::pair{Peseta(), L"Pesetas"}}) {
+    SCOPED_TRACE(name);
+    const monvirta::testing::AccessibleReading reading = monvirta::testing::ReadAccessible(field);
+    ASSERT_TRUE(reading.answered);
+    EXPECT_EQ(reading.name, name);
+    EXPECT_EQ(reading.role, ROLE_SYSTEM_TEXT);
+  }
 }
 
 TEST_F(ConverterWindowTest, TypingInTheEuroFieldConvertsAsTheUserTypes) {

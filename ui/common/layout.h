@@ -30,6 +30,8 @@ struct ConverterLayout {
   // The two fields overlap by one pixel, so that their flat edges meet as one line.
   Place euro_field;
   Place peseta_field;
+  int field_border;  // the fields' flat single-line edge, inside their places
+
   Place euro_label;
   Place peseta_label;
   Font form_font;  // the fields and the euro label
@@ -40,6 +42,7 @@ inline constexpr ConverterLayout kConverter{
     .client = {115, 38},
     .euro_field = {0, 0, 91, 19},
     .peseta_field = {0, 18, 91, 19},
+    .field_border = 1,
     .euro_label = {91, 2, 6, 13},
     .peseta_label = {90, 24, 14, 11},
     .form_font = {FontFace::SansSerif, 11},

@@ -13,6 +13,9 @@ inline constexpr std::string_view kApplicationTitle = "Monvirta 1.8";
 inline constexpr std::string_view kWindowCaption = "Monvirta";
 inline constexpr std::string_view kEuroLabel = "€";
 inline constexpr std::string_view kPesetaLabel = "Pta";
+// The fields' names for screen readers, which the symbols beside them do not give.
+inline constexpr std::string_view kEuroFieldName = "Euros";
+inline constexpr std::string_view kPesetaFieldName = "Pesetas";
 
 inline constexpr std::string_view kHelpCaption = "Información";
 inline constexpr std::string_view kHelpButton = "Aceptar";

@@ -89,6 +89,7 @@ AboutDialog::AboutDialog()
   web_link_.setText(
       QStringLiteral("<a href=\"%1\" style=\"color: blue; text-decoration: none\">%1</a>")
           .arg(QStringLiteral(MONVIRTA_MAKER_URL).toHtmlEscaped()));
+  web_link_.setAccessibleName(QStringLiteral(MONVIRTA_MAKER_URL));
   web_link_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   web_link_.setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   web_link_.setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,5 @@
-// An amount field as the conversion engine sees it, over a Qt line edit.
+// An amount field as the conversion engine sees it, over a Qt line edit, and the line edit
+// as the window shows it.
 #pragma once
 
 #include <QLineEdit>
@@ -6,6 +7,21 @@
 #include "core/engine.h"
 
 namespace monvirta::qt {
+
+// A line edit with a flat single-line edge inside its box and the text laid out inside
+// the edge. The edge takes the window's text colour: Qt's palette has no window-frame role,
+// and this is the one that always stands out against the window and the field, as the
+// frame colour does (black on the usual light schemes, light on dark ones).
+class FlatEdgeLineEdit : public QLineEdit {
+ public:
+  FlatEdgeLineEdit(int edge_width, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int edge_width_;
+};
 
 class LineEditField : public AmountField {
  public:

@@ -92,8 +92,8 @@ QRect BoxOf(const layout::Place& place) {
 
 ConverterWindow::ConverterWindow(StatusArea& status_area)
     : status_area_(status_area),
-      euro_field_(this),
-      peseta_field_(this),
+      euro_field_(layout::kConverter.field_border, this),
+      peseta_field_(layout::kConverter.field_border, this),
       euro_label_(ToQString(texts::kEuroLabel), this),
       peseta_label_(ToQString(texts::kPesetaLabel), this),
       euro_amount_(euro_field_),
@@ -111,8 +111,9 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
 
   euro_field_.setGeometry(BoxOf(places.euro_field));
   peseta_field_.setGeometry(BoxOf(places.peseta_field));
+  euro_field_.setAccessibleName(ToQString(texts::kEuroFieldName));
+  peseta_field_.setAccessibleName(ToQString(texts::kPesetaFieldName));
   for (QLineEdit* field : {&euro_field_, &peseta_field_}) {
-    field->setFrame(false);
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
     colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));

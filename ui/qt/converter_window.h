@@ -73,8 +73,8 @@ class ConverterWindow : public QWidget, private ConverterView {
   void SetToolWindow(bool tool);
 
   StatusArea& status_area_;
-  QLineEdit euro_field_;
-  QLineEdit peseta_field_;
+  FlatEdgeLineEdit euro_field_;
+  FlatEdgeLineEdit peseta_field_;
   QLabel euro_label_;
   QLabel peseta_label_;
   LineEditField euro_amount_;

@@ -3,15 +3,19 @@
 #include <commctrl.h>
 
 #include "platform/win32/controls.h"
+#include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/win32/handler_errors.h"
+#include "ui/win32/named_accessible.h"
 
 namespace monvirta::win32 {
 
-AmountEdit::AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events)
+AmountEdit::AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
+                       AmountEditEvents& events)
     : edit_(CreateChildControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control_id, {})),
       tooltip_(tooltip),
-      events_(events) {
+      events_(events),
+      accessible_name_(Utf16(accessible_name)) {
   SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
   AddTooltipTool(tooltip_, edit_, hint_);
 }
@@ -40,6 +44,23 @@ void AmountEdit::SetCaretAtEnd() {
 
 void AmountEdit::SelectAll() {
   SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
+void AmountEdit::SetBorderWidth(int pixels) {
+  border_width_ = pixels;
+  SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AmountEdit::PaintBorder() {
+  const WholeWindowDc dc(edit_);
+  RECT edge{};
+  GetWindowRect(edit_, &edge);
+  OffsetRect(&edge, -edge.left, -edge.top);
+  for (int ring = 0; ring < border_width_; ++ring) {
+    FrameRect(dc.get(), &edge, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&edge, -1, -1);
+  }
 }
 
 LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
@@ -83,6 +104,25 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Never the control's own edit menu.
       events_.FieldContextMenu(*this, lparam);
       return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lparam) == OBJID_CLIENT) {
+        if (const LRESULT answer = AnswerAccessibleWithName(edit_, wparam, accessible_name_)) {
+          return answer;
+        }
+      }
+      break;
+    case WM_NCCALCSIZE: {
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
+                            : *reinterpret_cast<RECT*>(lparam);
+      InflateRect(&client, -border_width_, -border_width_);
+      return result;
+    }
+    case WM_NCPAINT: {
+      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      PaintBorder();
+      return result;
+    }
   }
   return DefSubclassProc(edit_, message, wparam, lparam);
 }

@@ -1,5 +1,9 @@
 // An amount field over a flat single-line EDIT control.
 //
+// Its flat single-line edge, in the system's window-frame colour, is the control's own
+// non-client area, so that the text is laid out inside it. Screen readers get the field's
+// name from the field itself, as its label is only a symbol.
+//
 // The changed event is the control's EN_CHANGE, which the system sends to the parent
 // window synchronously, also while the program assigns a text. The control is subclassed
 // so that the window sees typed characters, focus arrivals and context-menu requests
@@ -35,7 +39,8 @@ class AmountEdit final : public AmountField {
  public:
   // The control is a child of `parent` and is destroyed with it. Its hint is shown by
   // `tooltip`, a tooltip control of the same parent.
-  AmountEdit(HWND parent, int control_id, HWND tooltip, AmountEditEvents& events);
+  AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
+             AmountEditEvents& events);
   AmountEdit(const AmountEdit&) = delete;
   AmountEdit& operator=(const AmountEdit&) = delete;
 
@@ -46,17 +51,22 @@ class AmountEdit final : public AmountField {
   void SetHint(std::string_view hint) override;
   void SetCaretAtEnd() override;
   void SelectAll();
+  // The edge's width in pixels, for the monitor's DPI; the control keeps its outer place.
+  void SetBorderWidth(int pixels);
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void PaintBorder();
 
   HWND edit_;
   HWND tooltip_;
   AmountEditEvents& events_;
+  std::wstring accessible_name_;
   std::wstring hint_;
   bool left_button_going_down_ = false;
+  int border_width_ = 0;
 };
 
 }  // namespace monvirta::win32

@@ -40,9 +40,11 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
+// Clipped by its siblings: the peseta label's box overlaps the field's edge, which the field
+// above it draws.
 HWND CreateLabel(HWND parent, int id, std::string_view caption) {
-  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(), SS_LEFT | SS_NOPREFIX, id,
-                            {});
+  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(),
+                            SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, id, {});
 }
 
 void PlaceControl(HWND control, const layout::Place& place, UINT dpi) {
@@ -89,8 +91,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
 
   // Tab order follows creation order: the euro field, then the peseta field.
   AmountEditEvents& field_events = *this;
-  euro_field_.emplace(window, kEuroFieldId, tooltip_, field_events);
-  peseta_field_.emplace(window, kPesetaFieldId, tooltip_, field_events);
+  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName, tooltip_, field_events);
+  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName, tooltip_, field_events);
   euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   ApplyDpi(DpiOfWindow(window));
@@ -356,6 +358,8 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
 
   PlaceControl(euro_field_->Handle(), kLayout.euro_field, dpi);
   PlaceControl(peseta_field_->Handle(), kLayout.peseta_field, dpi);
+  euro_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
+  peseta_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
   PlaceControl(euro_label_, kLayout.euro_label, dpi);
   PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
   const SIZE outer =

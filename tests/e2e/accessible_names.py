@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Reads the accessible names of a running Linux program through AT-SPI, from outside it,
+as a screen reader does.
+
+Usage: accessible_names.py <pid> <window title> <role:name>...
+Waits up to 10 s for a window of the program with that title holding every control asked
+for, each by its AT-SPI role (as pyatspi names it, e.g. "radio button") and its name. Prints
+what it found; exits 1 naming what it did not find.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def descendants(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def program_windows(pid, title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None or application.get_process_id() != pid:
+            continue
+        for window in descendants(application):
+            if window.name == title:
+                yield window
+
+
+def controls_of(window):
+    return {(control.getRoleName(), control.name) for control in descendants(window)}
+
+
+def main():
+    pid, title, wanted = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    wanted = {tuple(item.split(":", 1)) for item in wanted}
+    found = set()
+    for _ in range(100):
+        for window in program_windows(pid, title):
+            found = controls_of(window)
+            if wanted <= found:
+                for role, name in sorted(wanted):
+                    print(f"{title}: {role} \"{name}\"")
+                return 0
+        time.sleep(0.1)
+    missing = ", ".join(f"{role} \"{name}\"" for role, name in sorted(wanted - found))
+    seen = ", ".join(f"{role} \"{name}\"" for role, name in sorted(found))
+    print(f"{title}: not found: {missing}; seen: {seen or 'no such window'}", file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

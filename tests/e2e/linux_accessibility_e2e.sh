@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End to end for the Linux program's accessible names, read through AT-SPI from outside the
+# running program as a screen reader reads them: the two amount fields by their currency
+# names, then, with the About dialog opened by its key, its two options and its web link
+# by their texts.
+# Usage: linux_accessibility_e2e.sh <path of monvirta>; needs Xvfb, trayer, xdotool,
+# dbus-run-session, at-spi2-core and python3-pyatspi.
+set -euo pipefail
+program=$(realpath "${1:?usage: $0 <path of monvirta>}")
+if [ -z "${MONVIRTA_PRIVATE_BUS:-}" ]; then
+  exec env MONVIRTA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$program"
+fi
+here=$(dirname "$0")
+source "$here/linux_x_session.sh"
+
+export XDG_CONFIG_HOME=$x_session_dir/config
+# Qt serves AT-SPI only when asked, as a desktop with a screen reader running asks.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+web_link=$(sed -n 's/^#define MONVIRTA_MAKER_URL "\(.*\)"$/\1/p' "$here/../../resources/maker.h")
+
+fail() {
+  echo "linux_accessibility_e2e: $*" >&2
+  cat "$x_session_dir"/*.log >&2 2>/dev/null || true
+  exit 1
+}
+names_read() {  # names_read <window title> <role:name>...
+  /usr/bin/python3 "$here/accessible_names.py" "$program_pid" "$@" 2>>"$x_session_dir/names.log"
+}
+about_shown() { xdotool search --onlyvisible --name '^Acerca de\.\.\.$' >/dev/null 2>&1; }
+
+"$program" >"$x_session_dir/monvirta.log" 2>&1 &
+program_pid=$!
+x_session_pids+=("$program_pid")
+wait_for "the window did not appear" window_shown
+
+names_read Monvirta "text:Euros" "text:Pesetas" || fail "the fields are not named"
+
+xdotool windowfocus --sync "$(visible_window)"
+xdotool key d
+wait_for "d did not open the About dialog" about_shown
+names_read "Acerca de..." "radio button:Abrir" "radio button:No abrir" "label:$web_link" ||
+  fail "the About dialog's options and link are not named"
+
+kill -TERM "$program_pid"
+echo "linux_accessibility_e2e: passed"
