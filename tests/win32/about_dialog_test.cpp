@@ -137,6 +137,8 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
           GetWindowRect(dialog, &outer);
           EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1);
           EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1);
+          // Above the always-on-top converter window.
+          EXPECT_TRUE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
           const struct {
             int id;

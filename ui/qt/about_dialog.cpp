@@ -51,8 +51,9 @@ AboutDialog::AboutDialog()
       web_link_(this) {
   const layout::AboutLayout& places = layout::kAbout;
   setWindowTitle(ToQString(texts::kAboutCaption));
+  // On top, or the always-on-top converter window would cover its middle.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setModal(true);
   setFont(DesktopFont(places.form_font));
   QPalette face = palette();

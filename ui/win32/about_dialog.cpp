@@ -206,6 +206,9 @@ HWND AboutDialog::AddControl(const wchar_t* window_class, std::string_view text,
 }
 
 void AboutDialog::Build() {
+  // Topmost, or the always-on-top converter window would cover its middle. Made so before
+  // it owns its topmost tooltip: made so afterwards, wine leaves the dialog itself unmarked.
+  SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   dpi_ = DpiOfWindow(dialog_);
   title_font_ = CreateLayoutFont(kLayout.title_font, dpi_);
   credits_font_ = CreateLayoutFont(kLayout.credits_font, dpi_);
