@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,14 @@ constexpr AboutTextSizes kSmallTexts{
     .ok_button = {10, 5},
 };
 
+// `texts` with one text's size changed.
+template <typename Measure>
+AboutTextSizes With(AboutTextSizes texts, Measure AboutTextSizes::*text,
+                    std::type_identity_t<Measure> size) {
+  texts.*text = size;
+  return texts;
+}
+
 TEST(AboutFit, TextsThatFitKeepTheLayoutAtEachDpi) {
   ExpectSameLayout(FitAboutLayout(kSmallTexts, 96), kAbout);
 
@@ -117,47 +126,21 @@ TEST(AboutFit, WiderTextsWidenTheDialogAndMoveWhatIsAlignedRight) {
   } cases[] = {
       // 4 + 90 + 8 + 120 + 6
       {"figures",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.memory_label = {90, 13};
-         t.free_value = {120, 13};
-         return t;
-       }(),
+       With(With(kSmallTexts, &AboutTextSizes::memory_label, {90, 13}), &AboutTextSizes::free_value,
+            {120, 13}),
        228},
       // Abrir: 2 + 20 + 50 = 72, No abrir after a gap of 6 at 78, 20 + 45 = 65 wide,
       // the panel 78 + 65 + 1 = 144 wide, then 3, the button's 71 and 6.
       {"options",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.option_mark = {20, 13};
-         t.open_option = {50, 13};
-         t.dont_open_option = {45, 13};
-         return t;
-       }(),
+       With(With(With(kSmallTexts, &AboutTextSizes::option_mark, {20, 13}),
+                 &AboutTextSizes::open_option, {50, 13}),
+            &AboutTextSizes::dont_open_option, {45, 13}),
        4 + 144 + 3 + 71 + 6},
       // The link may reach as far left as the credits: 20 + 200 + 9.
-      {"web link",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.web_link = {200, 13};
-         return t;
-       }(),
-       229},
+      {"web link", With(kSmallTexts, &AboutTextSizes::web_link, {200, 13}), 229},
       // 38 + 170 + 6
-      {"title",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.title = {170, 15};
-         return t;
-       }(),
-       214},
-      {"button",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.ok_button = {90, 20};
-         return t;
-       }(),
-       118 + 3 + 90 + 6},
+      {"title", With(kSmallTexts, &AboutTextSizes::title, {170, 15}), 214},
+      {"button", With(kSmallTexts, &AboutTextSizes::ok_button, {90, 20}), 118 + 3 + 90 + 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,51 +166,15 @@ TEST(AboutFit, TallerTextsPushTheRowsBelowDown) {
     int pushed_at_link, pushed_at_memory, pushed_at_free, pushed_at_bottom, grown;
   } cases[] = {
       // A title up to the icon's height needs nothing.
-      {"title beside the icon",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.title = {50, 35};
-         return t;
-       }(),
-       0, 0, 0, 0, 0},
-      {"title below the icon",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.title = {50, 39};
-         return t;
-       }(),
-       4, 4, 4, 4, 4},
-      {"credits",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.credits_height = 60;
-         return t;
-       }(),
-       17, 17, 17, 17, 17},
+      {"title beside the icon", With(kSmallTexts, &AboutTextSizes::title, {50, 35}), 0, 0, 0, 0, 0},
+      {"title below the icon", With(kSmallTexts, &AboutTextSizes::title, {50, 39}), 4, 4, 4, 4, 4},
+      {"credits", With(kSmallTexts, &AboutTextSizes::credits_height, 60), 17, 17, 17, 17, 17},
       // The label's box is 14 high and ends where the next row starts: 18 pushes by 4.
-      {"memory row",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.memory_label = {10, 18};
-         return t;
-       }(),
-       0, 0, 4, 4, 4},
-      {"free row",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.free_value = {10, 17};
-         return t;
-       }(),
-       0, 0, 0, 2, 2},
+      {"memory row", With(kSmallTexts, &AboutTextSizes::memory_label, {10, 18}), 0, 0, 4, 4, 4},
+      {"free row", With(kSmallTexts, &AboutTextSizes::free_value, {10, 17}), 0, 0, 0, 2, 2},
       // The options are 17 high with 4 below them in the panel: a mark of 21 makes the panel
       // 6 + 21 + 4 = 31 high, and the dialog 4 higher.
-      {"options",
-       [] {
-         AboutTextSizes t = kSmallTexts;
-         t.option_mark = {13, 21};
-         return t;
-       }(),
-       0, 0, 0, 0, 4},
+      {"options", With(kSmallTexts, &AboutTextSizes::option_mark, {13, 21}), 0, 0, 0, 0, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
