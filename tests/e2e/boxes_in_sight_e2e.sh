@@ -25,9 +25,11 @@ if [ -d "$target" ]; then
   if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=$x_session_dir/wineprefix
   fi
-  # The prefix's processes start afresh on this display.
+  # The prefix's processes start afresh on this display, and no stored place moves the
+  # converter away from the centre.
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w 2>/dev/null || true
+  "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
   start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
 else
   start_program() { "$target" >>"$x_session_dir/monvirta.log" 2>&1 & }
