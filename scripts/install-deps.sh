@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   # its tests: a status-area host for the end-to-end run, a desktop launcher for autostart
   trayer libglib2.0-bin
+  # a window manager, for the end-to-end check of the boxes' stacking
+  openbox
   # a status-notifier host on a private bus, and a headless Wayland session with XWayland
   dbus-daemon python3-dbus python3-gi weston xwayland qt6-wayland
   # the accessibility bus and a screen reader's view of it

@@ -40,12 +40,14 @@ cmake --build --preset win64 -j "$jobs"
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 ctest --preset win64 | tee "$work/ctest-win64.log"
 tests/e2e/win32_window_e2e.sh build/win64
+tests/e2e/boxes_in_sight_e2e.sh build/win64
 
 echo "== win32: build and test under 32-bit wine"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
 ctest --preset win32 | tee "$work/ctest-win32.log"
 tests/e2e/win32_window_e2e.sh build/win32
+tests/e2e/boxes_in_sight_e2e.sh build/win32
 
 echo "== fuzz: ${fuzz_seconds}s per target"
 cmake --preset fuzz >/dev/null

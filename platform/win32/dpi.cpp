@@ -29,6 +29,12 @@ UINT DpiOfWindow(HWND window) {
   return SystemDpi();
 }
 
+int SystemMetricForDpi(int index, UINT dpi) {
+  using MetricForDpi = int(WINAPI*)(int, UINT);
+  static const auto metric_for_dpi = User32Function<MetricForDpi>("GetSystemMetricsForDpi");
+  return metric_for_dpi ? metric_for_dpi(index, dpi) : GetSystemMetrics(index);
+}
+
 SIZE OuterSizeForClient(int client_width, int client_height, DWORD style, DWORD ex_style,
                         UINT dpi) {
   RECT rect{0, 0, client_width, client_height};

@@ -23,6 +23,9 @@ inline RECT ScaleForDpi(const RECT& place_at_96, UINT dpi) {
 UINT DpiOfWindow(HWND window);
 UINT SystemDpi();
 
+// A system metric (SM_CXMENUCHECK...) for `dpi`; on older systems, the system DPI's.
+int SystemMetricForDpi(int index, UINT dpi);
+
 // The outer size of a window whose client area is client_width × client_height.
 SIZE OuterSizeForClient(int client_width, int client_height, DWORD style, DWORD ex_style, UINT dpi);
 

@@ -430,8 +430,10 @@ class ConverterWindowTest : public QObject {
   void helpShowsTheInformationBox() {
     ConverterWindow& window = Open();
     QString caption, text;
+    bool on_top = false;
     WhenShown(Shows::Modal, [&](QWidget& box) {
       caption = box.windowTitle();
+      on_top = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       for (QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) text = label->text();
       }
@@ -442,6 +444,7 @@ class ConverterWindowTest : public QObject {
     });
     QTest::keyClick(&window.euro_field(), Qt::Key_A);
     QCOMPARE(caption, QString::fromUtf8("Informaci\u00f3n"));
+    QVERIFY2(on_top, "the always-on-top converter window would cover it");
     QVERIFY(text.startsWith("Teclas: \n\n      M -> minimizar conversor.\n"));
     QVERIFY(!text.contains('\r'));
     QCOMPARE(window.euro_field().text(), QString());
@@ -453,8 +456,10 @@ class ConverterWindowTest : public QObject {
     bool abrir_checked = true;
     bool open_after_escape = false;
     QString total, free;
+    bool on_top = false;
     WhenShown(Shows::Modal, [&](QWidget& shown) {
       auto& about = *qobject_cast<AboutDialog*>(&shown);
+      on_top = about.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       abrir_checked = about.open_option().isChecked();
       total = about.memory_value().text();
       free = about.free_value().text();
@@ -464,6 +469,7 @@ class ConverterWindowTest : public QObject {
       QTest::keyClick(&about.open_option(), Qt::Key_Return);  // Enter on an option: "Aceptar"
     });
     QTest::keyClick(&window.euro_field(), Qt::Key_D);
+    QVERIFY2(on_top, "the always-on-top converter window would cover it");
     QVERIFY(!abrir_checked);
     QVERIFY(open_after_escape);
     const QRegularExpression kilobytes(QStringLiteral("^\\d{1,3}(\\.\\d{3})* KB$"));

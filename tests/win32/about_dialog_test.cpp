@@ -132,12 +132,15 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
           const UINT dpi = DpiOfWindow(dialog);
           RECT client{};
           GetClientRect(dialog, &client);
-          EXPECT_EQ(client.right, ScaleForDpi(198, dpi));
-          EXPECT_EQ(client.bottom, ScaleForDpi(166, dpi));
+          // The layout's size is the least; the dialog grows where the fonts need it.
+          EXPECT_GE(client.right, ScaleForDpi(198, dpi));
+          EXPECT_GE(client.bottom, ScaleForDpi(166, dpi));
           RECT outer{};
           GetWindowRect(dialog, &outer);
           EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1);
           EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1);
+          // Above the always-on-top converter window.
+          EXPECT_TRUE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
           const struct {
             int id;

@@ -380,6 +380,7 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
     SCOPED_TRACE(c.name);
     std::wstring text, button;
     LONG button_style = 0;
+    bool topmost = false;
     bool window_enabled = true;
     RECT box_place{}, text_place{};
     ModalWatcher watcher([&] {
@@ -388,6 +389,7 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
       text = ControlText(box, kHelpBoxTextId);
       button = ControlText(box, IDOK);
       button_style = GetWindowLongW(GetDlgItem(box, IDOK), GWL_STYLE);
+      topmost = GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST;
       window_enabled = IsWindowEnabled(window.Handle());
       GetWindowRect(box, &box_place);
       GetWindowRect(GetDlgItem(box, kHelpBoxTextId), &text_place);
@@ -406,6 +408,7 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
     EXPECT_EQ(button, L"Aceptar");
     EXPECT_EQ(button_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_FALSE(window_enabled);
+    EXPECT_TRUE(topmost) << "the always-on-top converter window would cover it";
     EXPECT_LE(text_place.right - text_place.left, GetSystemMetrics(SM_CXSCREEN) / 2);
     EXPECT_NEAR((box_place.left + box_place.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR((box_place.top + box_place.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);

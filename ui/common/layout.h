@@ -16,6 +16,14 @@ struct Place {
   int height = 0;
 };
 
+// The first column and row past a place.
+inline int Right(const Place& place) {
+  return place.left + place.width;
+}
+inline int Bottom(const Place& place) {
+  return place.top + place.height;
+}
+
 enum class FontFace { SansSerif, Serif, Arial, TimesNewRoman };
 
 // Height in pixels at 96 DPI (a character height, as a negative font height asks for).

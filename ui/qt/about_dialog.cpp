@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <algorithm>
-#include <vector>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "core/number_text.h"
 #include "platform/autostart.h"
 #include "platform/memory_status.h"
 #include "platform/web_link.h"
 #include "resources/maker.h"
+#include "ui/common/about_fit.h"
 #include "ui/common/error_box.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
@@ -21,32 +22,14 @@
 namespace monvirta::qt {
 namespace {
 
-// One control's place in the dialog's own units (pixels with the original fonts).
-struct Placed {
-  QWidget* widget;
-  layout::Place place;
-};
-
-QRect Scaled(const layout::Place& place, double scale) {
-  return QRect(qRound(place.left * scale), qRound(place.top * scale), qRound(place.width * scale),
-               qRound(place.height * scale));
+QRect Rect(const layout::Place& place) {
+  return QRect(place.left, place.top, place.width, place.height);
 }
 
-// How much the layout must grow so that the desktop's fonts, wider than the ones it was
-// drawn for, fit every fixed-size text: single lines in their width, the credits in their
-// box. Never below 1, so the dialog keeps its size where the fonts fit.
-double FitScale(const std::vector<Placed>& controls, const QLabel& credits) {
-  const layout::Place& box = layout::kAbout.credits;
-  double scale = 1.0;
-  for (const Placed& control : controls) {
-    const QSize needed = control.widget->sizeHint();
-    if (control.widget == &credits || needed.width() <= 0) continue;
-    scale = std::max(scale, static_cast<double>(needed.width()) / control.place.width);
-  }
-  while (credits.heightForWidth(qRound(box.width * scale)) > qRound(box.height * scale)) {
-    scale *= 1.05;
-  }
-  return scale;
+// A text's size on one line in `widget`'s font.
+Size SingleLineSize(const QWidget& widget, const QString& text) {
+  const QSize size = QFontMetrics(widget.font()).size(Qt::TextSingleLine, text);
+  return {size.width(), size.height()};
 }
 
 }  // namespace
@@ -68,8 +51,9 @@ AboutDialog::AboutDialog()
       web_link_(this) {
   const layout::AboutLayout& places = layout::kAbout;
   setWindowTitle(ToQString(texts::kAboutCaption));
+  // On top, or the always-on-top converter window would cover its middle.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setModal(true);
   setFont(DesktopFont(places.form_font));
   QPalette face = palette();
@@ -134,29 +118,57 @@ AboutDialog::AboutDialog()
   }
 }
 
+// Every widget where its text, measured with its font and the style's metrics, has room;
+// the dialog around them. Qt's pixels are already scaled to the screen, so the places are
+// fitted at 96 DPI.
 void AboutDialog::LayOut() {
-  const layout::AboutLayout& places = layout::kAbout;
-  // The options' places are inside the panel.
-  const std::vector<Placed> controls = {
-      {&icon_, places.icon},
-      {&title_, places.title},
-      {&credits_, places.credits},
-      {&web_link_, places.web_link},
-      {&upper_rule_, places.upper_rule},
-      {&memory_label_, places.memory_label},
-      {&free_label_, places.free_label},
-      {&memory_value_, places.memory_value},
-      {&free_value_, places.free_value},
-      {&lower_rule_, places.lower_rule},
-      {&option_panel_, places.option_panel},
-      {&open_option_, places.open_option},
-      {&dont_open_option_, places.dont_open_option},
-      {&ok_button_, places.ok_button},
+  const layout::AboutLayout& least = layout::kAbout;
+  QStyleOptionButton option;
+  option.initFrom(&open_option_);
+  const QStyle& style = *open_option_.style();
+  QStyleOptionButton button;
+  button.initFrom(&ok_button_);
+  const int button_edges =
+      2 * (style.pixelMetric(QStyle::PM_DefaultFrameWidth, &button, &ok_button_) +
+           style.pixelMetric(QStyle::PM_ButtonMargin, &button, &ok_button_));
+  const Size button_caption = SingleLineSize(ok_button_, ok_button_.text().remove('&'));
+  const layout::AboutTextSizes texts{
+      .title = SingleLineSize(title_, title_.text()),
+      .credits_height = QFontMetrics(credits_.font())
+                            .boundingRect(QRect(0, 0, least.credits.width, 0),
+                                          Qt::TextWordWrap | Qt::AlignRight, credits_.text())
+                            .height(),
+      .web_link = SingleLineSize(web_link_, QStringLiteral(MONVIRTA_MAKER_URL)),
+      .memory_label = SingleLineSize(memory_label_, memory_label_.text()),
+      .free_label = SingleLineSize(free_label_, free_label_.text()),
+      .memory_value = SingleLineSize(memory_value_, memory_value_.text()),
+      .free_value = SingleLineSize(free_value_, free_value_.text()),
+      .open_option = SingleLineSize(open_option_, open_option_.text()),
+      .dont_open_option = SingleLineSize(dont_open_option_, dont_open_option_.text()),
+      .option_mark =
+          {style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, &open_option_) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, &open_option_),
+           style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &open_option_)},
+      .ok_button = {button_caption.width + button_edges, button_caption.height + button_edges},
   };
-  const double scale = FitScale(controls, credits_);
-  for (const Placed& control : controls) control.widget->setGeometry(Scaled(control.place, scale));
+  const layout::AboutLayout places = layout::FitAboutLayout(texts, 96);
+
+  icon_.setGeometry(Rect(places.icon));
+  title_.setGeometry(Rect(places.title));
+  credits_.setGeometry(Rect(places.credits));
+  web_link_.setGeometry(Rect(places.web_link));
+  upper_rule_.setGeometry(Rect(places.upper_rule));
+  memory_label_.setGeometry(Rect(places.memory_label));
+  free_label_.setGeometry(Rect(places.free_label));
+  memory_value_.setGeometry(Rect(places.memory_value));
+  free_value_.setGeometry(Rect(places.free_value));
+  lower_rule_.setGeometry(Rect(places.lower_rule));
+  option_panel_.setGeometry(Rect(places.option_panel));
+  open_option_.setGeometry(Rect(places.open_option));
+  dont_open_option_.setGeometry(Rect(places.dont_open_option));
+  ok_button_.setGeometry(Rect(places.ok_button));
   icon_.setAlignment(Qt::AlignCenter);
-  setFixedSize(Scaled({0, 0, places.client.width, places.client.height}, scale).size());
+  setFixedSize(places.client.width, places.client.height);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

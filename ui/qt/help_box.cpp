@@ -23,7 +23,8 @@ constexpr int kLabelWrapSlack = 2;
 
 HelpBox::HelpBox(QString text) {
   setWindowTitle(ToQString(texts::kHelpCaption));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  // On top, or the always-on-top converter window would cover its middle.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
   setModal(true);
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 

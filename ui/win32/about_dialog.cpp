@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "resources/maker.h"
+#include "ui/common/about_fit.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/win32/handler_errors.h"
@@ -60,24 +60,45 @@ class ThreadWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
-// A one-line label grows to show its whole text, as a label sized by its text does:
-// rightwards, or leftwards when it is right-aligned. It never shrinks.
-void FitWidthToText(HWND label) {
-  const std::wstring text = WindowText(label);
-  SIZE extent{};
+// The rectangle `control`'s text takes in the control's font: on one line, or wrapped at
+// `width` with DT_WORDBREAK.
+RECT TextExtent(HWND control, UINT format, int width = 0) {
+  const std::wstring text = WindowText(control);
+  RECT extent{0, 0, width, 0};
+  const WindowDc dc(control);
+  const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  DrawTextW(dc.get(), text.c_str(), -1, &extent, DT_CALCRECT | format);
+  return extent;
+}
+
+Size SingleLineSize(HWND control, UINT prefix = DT_NOPREFIX) {
+  const RECT extent = TextExtent(control, DT_SINGLELINE | prefix);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+// An option's round mark and the gap before its caption: the mark as the system metrics
+// give it for the DPI, and a digit's width, which holds the system's gap and the focus
+// rectangle drawn around the caption.
+Size OptionMarkSize(HWND option, UINT dpi) {
+  INT digit = 0;
   {
-    const WindowDc dc(label);
-    const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    const WindowDc dc(option);
+    const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(option, WM_GETFONT, 0, 0)));
+    GetCharWidth32W(dc.get(), L'0', L'0', &digit);
   }
-  RECT place{};
-  GetWindowRect(label, &place);
-  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
-  if (extent.cx <= place.right - place.left) return;
-  const bool right_aligned = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT;
-  const int left = right_aligned ? std::max(0L, place.right - extent.cx) : place.left;
-  const int right = right_aligned ? place.right : place.left + extent.cx;
-  MoveWindow(label, left, place.top, right - left, place.bottom - place.top, FALSE);
+  return {SystemMetricForDpi(SM_CXMENUCHECK, dpi) + digit, SystemMetricForDpi(SM_CYMENUCHECK, dpi)};
+}
+
+// A push button's caption with its 3-D edges (three pixels on a default button) and a
+// margin of as much again on each side.
+Size ButtonSize(HWND button, UINT dpi) {
+  const Size caption = SingleLineSize(button, 0);
+  const int edges = 2 * 2 * ScaleForDpi(3, dpi);
+  return {caption.width + edges, caption.height + edges};
+}
+
+RECT RectOf(const layout::Place& place) {
+  return {place.left, place.top, layout::Right(place), layout::Bottom(place)};
 }
 
 class AboutDialog {
@@ -90,6 +111,7 @@ class AboutDialog {
  private:
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
+  void LayOut();
   HWND AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
                   const layout::Place& place, HFONT font);
   void Close(int result);
@@ -102,6 +124,7 @@ class AboutDialog {
   ThreadWindowsDisabled& disabled_;
   HWND dialog_ = nullptr;
   UINT dpi_ = kDesignDpi;
+  layout::AboutLayout places_ = layout::kAbout;
   ScopedFont title_font_;
   ScopedFont credits_font_;
   ScopedFont figures_font_;
@@ -122,6 +145,7 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_INITDIALOG:
       Build();
       ShowMemoryAndOption();
+      LayOut();
       // The focus is placed here, not by the system.
       return FALSE;
     case WM_COMMAND:
@@ -163,9 +187,9 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       const PaintDc paint(dialog_);
       // The two bottom lines and the panel's raised edge.
-      RECT upper_rule = PlaceRect(kLayout.upper_rule, dpi_);
-      RECT lower_rule = PlaceRect(kLayout.lower_rule, dpi_);
-      RECT option_panel = PlaceRect(kLayout.option_panel, dpi_);
+      RECT upper_rule = RectOf(places_.upper_rule);
+      RECT lower_rule = RectOf(places_.lower_rule);
+      RECT option_panel = RectOf(places_.option_panel);
       DrawEdge(paint.get(), &upper_rule, EDGE_ETCHED, BF_BOTTOM);
       DrawEdge(paint.get(), &lower_rule, EDGE_ETCHED, BF_BOTTOM);
       DrawEdge(paint.get(), &option_panel, BDR_RAISEDINNER, BF_RECT);
@@ -182,18 +206,14 @@ HWND AboutDialog::AddControl(const wchar_t* window_class, std::string_view text,
 }
 
 void AboutDialog::Build() {
+  // Topmost, or the always-on-top converter window would cover its middle. Made so before
+  // it owns its topmost tooltip: made so afterwards, wine leaves the dialog itself unmarked.
+  SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   dpi_ = DpiOfWindow(dialog_);
   title_font_ = CreateLayoutFont(kLayout.title_font, dpi_);
   credits_font_ = CreateLayoutFont(kLayout.credits_font, dpi_);
   figures_font_ = CreateLayoutFont(kLayout.memory_font, dpi_);
   form_font_ = CreateLayoutFont(kLayout.form_font, dpi_);
-
-  const SIZE outer = OuterSizeForClient(ScaleForDpi(kLayout.client.width, dpi_),
-                                        ScaleForDpi(kLayout.client.height, dpi_), kDialogStyle,
-                                        GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
-  const POINT centred = ScreenCentredOrigin(outer);
-  SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
 
   // Creation order is tab order: the button first, then the two options, placed in the
   // panel, as one group.
@@ -206,7 +226,9 @@ void AboutDialog::Build() {
   AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kDontOpenOption,
              Inside(kLayout.option_panel, kLayout.dont_open_option), form_font_.get());
 
-  constexpr DWORD kLabel = SS_NOPREFIX;
+  // The figures' boxes overlap by a pixel, as the rows do: a label lying below another in
+  // the Z order keeps out of it.
+  constexpr DWORD kLabel = SS_NOPREFIX | WS_CLIPSIBLINGS;
   const HWND image =
       AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kIcon, kLayout.icon, nullptr);
   AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kTitle, kLayout.title,
@@ -219,13 +241,10 @@ void AboutDialog::Build() {
              kLayout.memory_label, figures_font_.get());
   AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kFreeLabel,
              kLayout.free_label, figures_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, kLayout.memory_value, figures_font_.get());
+  // The free memory first, so that it lies above the total where their boxes overlap.
   AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kFreeMemory, kLayout.free_value,
              figures_font_.get());
-
-  for (const int label : {kTitle, kWebLink, kMemoryLabel, kFreeLabel}) {
-    FitWidthToText(GetDlgItem(dialog_, label));
-  }
+  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, kLayout.memory_value, figures_font_.get());
 
   const int icon_size = ScaleForDpi(kLayout.icon_size, dpi_);
   icon_.Reset(
@@ -239,6 +258,52 @@ void AboutDialog::Build() {
 
   SendMessageW(dialog_, DM_SETDEFID, kOkButton, 0);
   SetFocus(button);
+}
+
+// Every control where its text, measured with its font, has room; the dialog around them,
+// centred on the screen.
+void AboutDialog::LayOut() {
+  using namespace about_control;
+  const auto control = [&](int id) { return GetDlgItem(dialog_, id); };
+  // The credits wrap at their box's width.
+  const RECT credits = PlaceRect(kLayout.credits, dpi_);
+  const layout::AboutTextSizes texts{
+      .title = SingleLineSize(control(kTitle)),
+      .credits_height =
+          TextExtent(control(kCredits), DT_WORDBREAK | DT_NOPREFIX, credits.right - credits.left)
+              .bottom,
+      .web_link = SingleLineSize(control(kWebLink)),
+      .memory_label = SingleLineSize(control(kMemoryLabel)),
+      .free_label = SingleLineSize(control(kFreeLabel)),
+      .memory_value = SingleLineSize(control(kMemory)),
+      .free_value = SingleLineSize(control(kFreeMemory)),
+      .open_option = SingleLineSize(control(kOpenOption), 0),
+      .dont_open_option = SingleLineSize(control(kDontOpenOption), 0),
+      .option_mark = OptionMarkSize(control(kOpenOption), dpi_),
+      .ok_button = ButtonSize(control(kOkButton), dpi_),
+  };
+  places_ = layout::FitAboutLayout(texts, static_cast<int>(dpi_));
+
+  const auto move = [&](int id, const layout::Place& place) {
+    MoveWindow(control(id), place.left, place.top, place.width, place.height, FALSE);
+  };
+  move(kIcon, places_.icon);
+  move(kTitle, places_.title);
+  move(kCredits, places_.credits);
+  move(kWebLink, places_.web_link);
+  move(kMemoryLabel, places_.memory_label);
+  move(kFreeLabel, places_.free_label);
+  move(kMemory, places_.memory_value);
+  move(kFreeMemory, places_.free_value);
+  move(kOpenOption, Inside(places_.option_panel, places_.open_option));
+  move(kDontOpenOption, Inside(places_.option_panel, places_.dont_open_option));
+  move(kOkButton, places_.ok_button);
+
+  const SIZE outer = OuterSizeForClient(places_.client.width, places_.client.height, kDialogStyle,
+                                        GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
+  const POINT centred = ScreenCentredOrigin(outer);
+  SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The memory figures, and the option as it stands, so that "&Aceptar" at once keeps it.

@@ -21,8 +21,9 @@ inline constexpr int kOpenOption = 108;
 inline constexpr int kDontOpenOption = 109;
 }  // namespace about_control
 
-// Shows the dialog modally, centred on the screen, with the thread's other windows disabled
-// while it is open. "&Aceptar" (click, Enter, A or Alt+A) applies the option and closes it;
+// Shows the dialog modally, centred on the screen and kept on top, so that the always-on-top
+// converter window does not cover it, with the thread's other windows disabled while it is
+// open. "&Aceptar" (click, Enter, A or Alt+A) applies the option and closes it;
 // a failure to apply goes to the error box before it closes. Escape does nothing; the close
 // box changes nothing. Returns whether "&Aceptar" closed it.
 bool ShowAboutDialog(HINSTANCE instance);

@@ -85,7 +85,8 @@ void LayOut(HWND dialog, const HelpBoxContent& content) {
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
   const POINT origin = ScreenCentredOrigin({width, height});
-  SetWindowPos(dialog, nullptr, origin.x, origin.y, width, height, SWP_NOZORDER);
+  // Topmost, or the always-on-top converter window would cover the middle of the box.
+  SetWindowPos(dialog, HWND_TOPMOST, origin.x, origin.y, width, height, 0);
   SetFocus(button);
 }
 

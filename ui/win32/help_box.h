@@ -16,8 +16,9 @@ inline constexpr int kHelpBoxIconId = 202;
 // The help text as the box shows it: each lone carriage return becomes a line end.
 std::wstring HelpBoxText(std::string_view help_text);
 
-// Owned by the application's hidden window, so that the always-on-top converter window
-// stays in front of it; `window_to_disable` takes no input while the box is open.
+// Owned by the application's hidden window and kept on top while it is open, so that the
+// always-on-top converter window does not cover it; `window_to_disable` takes no input
+// while the box is open.
 void ShowHelpBox(HINSTANCE instance, HWND owner, HWND window_to_disable);
 
 }  // namespace monvirta::win32

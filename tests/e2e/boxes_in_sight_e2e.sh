@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# End to end under a window manager (openbox) on a private X display: the help box (key A)
+# and the About dialog (key D) open above the always-on-top converter window, which they
+# overlap, all three being centred on the screen. The window manager's stacking order must
+# put each box above the converter, and no window above the box may cover any of it: so its
+# text, its web link and its buttons are in sight. Then Escape ends the program.
+# Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
+# needs Xvfb, openbox, trayer, xdotool, xprop and, for a build directory, wine64.
+set -euo pipefail
+target=$(realpath "${1:?usage: $0 <path of monvirta or Windows build directory>}")
+source "$(dirname "$0")/linux_x_session.sh"
+export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 XDG_CONFIG_HOME=$x_session_dir/config
+export XDG_RUNTIME_DIR=$x_session_dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+
+fail() {
+  echo "boxes_in_sight_e2e: $*" >&2
+  exit 1
+}
+
+if [ -d "$target" ]; then
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wine=/usr/lib/wine/wine64
+  if [ -z "${WINEPREFIX:-}" ]; then
+    export WINEPREFIX=$x_session_dir/wineprefix
+  fi
+  # The prefix's processes start afresh on this display, and no stored place moves the
+  # converter away from the centre.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
+  start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
+else
+  start_program() { "$target" >>"$x_session_dir/monvirta.log" 2>&1 & }
+fi
+stop_wine() {
+  [ -n "${wine:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
+  x_session_cleanup
+}
+trap stop_wine EXIT
+
+openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+x_session_pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "openbox did not start" wm_running
+
+# x y width height of a window's client area, on the root.
+rectangle() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+overlap() {  # overlap <x y w h> <x y w h>
+  local ax ay aw ah bx by bw bh
+  read -r ax ay aw ah <<<"$1"
+  read -r bx by bw bh <<<"$2"
+  [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] &&
+    [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]
+}
+# The managed windows, bottom to top, as decimal ids.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/,/ /g' | tr ' ' '\n' |
+    sed -n 's/^0x/0x/p' | while read -r id; do printf '%d\n' "$id"; done
+}
+
+# box_in_sight <name> <title pattern>: the box is above the converter, which it overlaps,
+# and no window above it covers it.
+box_in_sight() {
+  local box order box_at converter_at box_rect converter_rect at id
+  box=$(timeout 30 xdotool search --sync --onlyvisible --name "$2" | head -n 1) ||
+    fail "$1 did not open"
+  sleep 1
+  mapfile -t order < <(stacking)
+  box_at=-1
+  converter_at=-1
+  for at in "${!order[@]}"; do
+    [ "${order[$at]}" = "$box" ] && box_at=$at
+    [ "${order[$at]}" = "$converter" ] && converter_at=$at
+  done
+  [ "$box_at" -ge 0 ] || fail "$1 is not among the window manager's windows"
+  [ "$converter_at" -ge 0 ] || fail "the converter is not among the window manager's windows"
+  box_rect=$(rectangle "$box")
+  converter_rect=$(rectangle "$converter")
+  echo "$1 at $box_rect, stacked ${box_at}th; converter at $converter_rect, ${converter_at}th"
+  overlap "$box_rect" "$converter_rect" || fail "$1 does not overlap the converter: nothing to see"
+  [ "$box_at" -gt "$converter_at" ] || fail "$1 is below the converter, which covers it"
+  for id in "${order[@]:$((box_at + 1))}"; do
+    overlap "$box_rect" "$(rectangle "$id")" &&
+      fail "$1 is covered by the window $id ($(xdotool getwindowname "$id"))"
+  done
+  return 0
+}
+box_closed() { [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+
+start_program
+program_pid=$!
+x_session_pids+=("$program_pid")
+converter=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
+  fail "the window did not appear"
+xdotool windowactivate --sync "$converter"
+sleep 1
+
+xdotool key a
+box_in_sight "the help box" '^Información$'
+xdotool key Return
+wait_for "Enter did not close the help box" box_closed '^Información$'
+
+xdotool windowactivate --sync "$converter"
+xdotool key d
+box_in_sight "the About dialog" '^Acerca de\.\.\.$'
+xdotool key alt+F4
+wait_for "Alt+F4 did not close the About dialog" box_closed '^Acerca de\.\.\.$'
+
+xdotool windowactivate --sync "$converter"
+xdotool key Escape
+ended_with_status_0 "$program_pid" Escape
+echo "boxes_in_sight_e2e: passed"
