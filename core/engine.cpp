@@ -47,11 +47,13 @@ void ConversionEngine::Entered(Field field) {
 
 void ConversionEngine::Changed(Field field) {
   if (writing_) {
+    // The engine's own text: already clean or formatted, and converted from.
     FieldOf(field).SetCaretAtEnd();
     return;
   }
   KeepAllowedCharacters(field);
-  if (field == entered_.value_or(Field::Peseta) && !Convert(field)) return;
+  const bool driving = field == entered_.value_or(Field::Peseta);
+  if (driving && !Convert(field)) return;
   ShowHint(OtherThan(field));
   ShowHint(field);
 }

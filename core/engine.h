@@ -44,11 +44,10 @@ class ConversionEngine {
   // The field's text changed. The user's edit is cleaned and, in the driving field,
   // converted once into the other field; then both hints show the new values. The
   // engine's own assignments come back here through the toolkit and only put that field's
-  // caret at the end.
+  // caret at the end: the formatted text in the driven field keeps its separators.
   void Changed(Field field);
 
-  // Keeps only kAllowedCharacters of the field's text and puts the caret at the end. The
-  // text the engine itself writes into the driven field is left as formatted.
+  // Keeps only kAllowedCharacters of the field's text and puts the caret at the end.
   void KeepAllowedCharacters(Field field);
 
   // The field entered last; nullopt before the first, when the peseta field drives.
