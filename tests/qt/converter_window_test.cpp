@@ -75,7 +75,7 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Monvirta"));
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EuroEntered());
+    QVERIFY(window.engine().EnteredField() == Field::Euro);
     QVERIFY(window.euro_field().text().isEmpty() && window.peseta_field().text().isEmpty());
   }
 
@@ -159,13 +159,13 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(&window.euro_field(), Qt::Key_Return);
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(!window.engine().EuroEntered());
+    QVERIFY(window.engine().EnteredField() == Field::Peseta);
     QTest::keyClicks(&window.peseta_field(), "166386");
     QCOMPARE(window.peseta_field().text(), QStringLiteral("166386"));
     QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
     QTest::keyClick(&window.peseta_field(), Qt::Key_Enter);
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EuroEntered());
+    QVERIFY(window.engine().EnteredField() == Field::Euro);
   }
 
   void navigationKeysReachTheOtherField_data() {
@@ -187,7 +187,8 @@ class ConverterWindowTest : public QObject {
       QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(QApplication::focusWidget(), &to);
       QCOMPARE(to.selectedText(), to.text());
-      QCOMPARE(window.engine().EuroEntered(), &to == &window.euro_field());
+      QVERIFY(window.engine().EnteredField() ==
+              (&to == &window.euro_field() ? Field::Euro : Field::Peseta));
     }
     QCOMPARE(window.euro_field().text(), QStringLiteral("3"));
     QCOMPARE(window.peseta_field().text(), QStringLiteral("499"));
@@ -264,7 +265,7 @@ class ConverterWindowTest : public QObject {
              (QStringList{"Minimizar\tM", "-", "Acerca de...\tD", "Ayuda\tA", "-", "Salir\tS"}));
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(!window.engine().EuroEntered());
+    QVERIFY(window.engine().EnteredField() == Field::Peseta);
   }
 
   void theMenuKeyOpensTheMenuAtTheClientOrigin() {

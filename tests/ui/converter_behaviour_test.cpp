@@ -200,13 +200,13 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
 TEST_F(ConverterBehaviourTest, OnlyAMoveFromTheOtherFieldEntersIt) {
   behaviour.FieldFocused(Field::Euro, false);
   EXPECT_EQ(Taken(), Log({"select all euro"}));
-  EXPECT_TRUE(behaviour.engine().EuroEntered());
+  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Euro);
   converter.euro.SetText("10");
   EXPECT_EQ(converter.peseta.Text(), "1.664");
 
   behaviour.FieldFocused(Field::Peseta, /*by_left_click=*/true);
   EXPECT_EQ(Taken(), Log());  // the click placed the caret
-  EXPECT_FALSE(behaviour.engine().EuroEntered());
+  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Peseta);
   EXPECT_EQ(behaviour.FieldToFocus(), Field::Peseta);
 
   // The focus coming back with the window: no entering, the selection is left alone.

@@ -94,27 +94,14 @@ void ConverterBehaviour::Activated() {
   }
 }
 
-Field ConverterBehaviour::OtherThan(Field field) {
-  return field == Field::Euro ? Field::Peseta : Field::Euro;
-}
-
 void ConverterBehaviour::FieldFocused(Field field, bool by_left_click) {
-  if (entered_field_ == field) return;
-  entered_field_ = field;
+  if (engine_.EnteredField() == field) return;
+  engine_.Entered(field);
   if (!by_left_click) view_.SelectAllOf(field);
-  if (field == Field::Euro) {
-    engine_.txtEuroEnter();
-  } else {
-    engine_.txtPtaEnter();
-  }
 }
 
 void ConverterBehaviour::FieldChanged(Field field) {
-  if (field == Field::Euro) {
-    engine_.txtEuroChange();
-  } else {
-    engine_.txtPtaChange();
-  }
+  engine_.Changed(field);
 }
 
 bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {

@@ -50,7 +50,7 @@ class ConverterBehaviour {
   // would open another box or bring back the window under it.
   bool BoxOpen() const { return box_open_; }
   // The field the focus belongs in: the one entered last, the euro field at first.
-  Field FieldToFocus() const { return entered_field_.value_or(Field::Euro); }
+  Field FieldToFocus() const { return engine_.EnteredField().value_or(Field::Euro); }
 
   // "Acerca de..." and "Ayuda" open their box unless one is open already; "Minimizar"
   // puts the window into the status area (or, without one, onto the taskbar) and "Mostrar"
@@ -100,7 +100,6 @@ class ConverterBehaviour {
   void ShowBox(void (ConverterView::*show)());
   void ShowMenuAt(Point at);
   void Store();
-  static Field OtherThan(Field field);
 
   ConverterView& view_;
   PositionStore& store_;
@@ -108,7 +107,6 @@ class ConverterBehaviour {
   AmountField& peseta_field_;
   ConversionEngine engine_;
   WindowState state_ = WindowState::Shown;
-  std::optional<Field> entered_field_;
   bool box_open_ = false;
   bool activated_before_ = false;
   bool stored_ = false;

@@ -12,14 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/field.h"
 #include "ui/common/command.h"
 #include "ui/common/error_box.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/window_position.h"
 
 namespace monvirta {
-
-enum class Field { Euro, Peseta };
 
 class ConverterView {
  public:

@@ -185,9 +185,9 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 void AboutDialog::ShowMemoryFigures() {
   const MemoryStatus memory = ReadMemoryStatus();
   memory_value_.setText(
-      QString::fromStdString(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))));
+      QString::fromStdString(FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.total_kb))));
   free_value_.setText(QString::fromStdString(
-      FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))));
+      FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.available_kb))));
 }
 
 void AboutDialog::ApplyStartAtLogIn() {

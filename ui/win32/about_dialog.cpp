@@ -311,10 +311,10 @@ void AboutDialog::ShowMemoryAndOption() {
   const MemoryStatus memory = ReadMemoryStatus();
   SetDlgItemTextW(
       dialog_, about_control::kMemory,
-      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
+      Utf16(FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.total_kb))).c_str());
   SetDlgItemTextW(
       dialog_, about_control::kFreeMemory,
-      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
+      Utf16(FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.available_kb))).c_str());
   CheckRadioButton(
       dialog_, about_control::kOpenOption, about_control::kDontOpenOption,
       AutostartEnabled() ? about_control::kOpenOption : about_control::kDontOpenOption);
