@@ -201,7 +201,8 @@ class ConverterWindowTest : public QObject {
     QVERIFY(!window.isVisible());
     QVERIFY(window.Minimised());
     QVERIFY(status_area_->icon_shown);
-    QCOMPARE(status_area_->tip(), QString::fromUtf8(" 10 \u20ac\n\r 1.664 Pta"));
+    // What the tip shows: lines broken at "\n" alone.
+    QCOMPARE(status_area_->tip(), QString::fromUtf8(" 10 \u20ac\n 1.664 Pta"));
     QCOMPARE(window.euro_field().text(), QStringLiteral("10"));
 
     // A single click on an XEmbed tray does nothing; its double click restores.

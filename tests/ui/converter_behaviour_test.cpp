@@ -30,7 +30,7 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     Log minimise;
     bool minimised;
   };
-  const std::string tip = "icon ' 10 \u20ac\n\r 1.664 Pta'";
+  const std::string tip = "icon ' 10 \u20ac| 1.664 Pta'";
   const Case cases[] = {
       {"status area", true, true, {tip, "hide"}, true},
       {"taskbar only", false, true, {tip, "minimise to taskbar"}, true},
@@ -58,6 +58,8 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
 }
 
 TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOwnPlaceOnly) {
+  behaviour.BroughtBackFromTaskbar();  // shown: nothing to do
+  EXPECT_EQ(Taken(), Log());
   behaviour.Run(Command::Minimise);
   Taken();
   behaviour.BroughtBackFromTaskbar();  // not on the taskbar: nothing to do
@@ -121,7 +123,6 @@ TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen
     Taken();
     converter.view.menu_choice = [] { return Command::Restore; };
     converter.view.while_box_open = [&] {
-      EXPECT_TRUE(behaviour.BoxOpen());
       behaviour.IconDoubleClicked();
       behaviour.IconMenuRequested({10, 10});
       behaviour.Run(Command::ShowAbout);
@@ -129,7 +130,6 @@ TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen
     };
     behaviour.Run(box);  // from the icon's menu
     EXPECT_EQ(Taken(), Log({name + " open", name + " closed"}));
-    EXPECT_FALSE(behaviour.BoxOpen());
     EXPECT_TRUE(behaviour.Minimised());
 
     // Once it has closed, the icon answers again.
@@ -162,19 +162,21 @@ TEST_F(ConverterBehaviourTest, AnotherCopyStartingBringsTheWindowForwardUnlessAB
 TEST_F(ConverterBehaviourTest, ABoxThatFailsLeavesTheIconAnswering) {
   converter.view.while_box_open = [] { throw std::runtime_error("no memory status"); };
   EXPECT_THROW(behaviour.Run(Command::ShowAbout), std::runtime_error);
-  EXPECT_FALSE(behaviour.BoxOpen());
+  Taken();
+  behaviour.IconMenuRequested({10, 10});
+  EXPECT_EQ(Taken(), Log({"menu at 10,10"}));
 }
 
 TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) {
-  behaviour.FieldFocused(Field::Euro, false);
+  behaviour.FieldFocused(Field::Euro, std::nullopt);
   Taken();
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Tab, 0, {}}));
   EXPECT_EQ(Taken(), Log({"focus peseta"}));
-  behaviour.FieldFocused(Field::Peseta, false);
+  behaviour.FieldFocused(Field::Peseta, std::nullopt);
   Taken();
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Up, 0, {}}));
   EXPECT_EQ(Taken(), Log({"focus euro"}));
-  behaviour.FieldFocused(Field::Euro, false);
+  behaviour.FieldFocused(Field::Euro, std::nullopt);
   Taken();
 
   EXPECT_EQ(behaviour.CharTyped(U'.'), U',');
@@ -198,22 +200,87 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
 }
 
 TEST_F(ConverterBehaviourTest, OnlyAMoveFromTheOtherFieldEntersIt) {
-  behaviour.FieldFocused(Field::Euro, false);
+  behaviour.FieldFocused(Field::Euro, std::nullopt);
   EXPECT_EQ(Taken(), Log({"select all euro"}));
   EXPECT_EQ(behaviour.engine().EnteredField(), Field::Euro);
   converter.euro.SetText("10");
   EXPECT_EQ(converter.peseta.Text(), "1.664");
 
-  behaviour.FieldFocused(Field::Peseta, /*by_left_click=*/true);
+  behaviour.FieldFocused(Field::Peseta, MouseButton::Left);
   EXPECT_EQ(Taken(), Log());  // the click placed the caret
   EXPECT_EQ(behaviour.engine().EnteredField(), Field::Peseta);
   EXPECT_EQ(behaviour.FieldToFocus(), Field::Peseta);
 
   // The focus coming back with the window: no entering, the selection is left alone.
-  behaviour.FieldFocused(Field::Peseta, false);
+  behaviour.FieldFocused(Field::Peseta, std::nullopt);
   EXPECT_EQ(Taken(), Log());
   converter.peseta.SetText("166386");
   EXPECT_EQ(converter.euro.Text(), "1.000,00");
+}
+
+// Only a left click places the caret; a field entered any other way has its text selected,
+// so that what is typed next replaces it.
+TEST_F(ConverterBehaviourTest, OnlyALeftClickKeepsTheTextUnselected) {
+  struct Case {
+    const char* name;
+    std::optional<MouseButton> pressed;
+    Log entering;
+  };
+  const Case cases[] = {
+      {"keyboard", std::nullopt, {"select all peseta"}},
+      {"left button", MouseButton::Left, {}},
+      {"middle button", MouseButton::Middle, {"select all peseta"}},
+      {"right button", MouseButton::Right, {"select all peseta"}},
+      {"another button", MouseButton::Other, {"select all peseta"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeConverter fresh;
+    fresh.behaviour.FieldFocused(Field::Euro, std::nullopt);
+    fresh.view.log.clear();
+    fresh.behaviour.FieldFocused(Field::Peseta, c.pressed);
+    EXPECT_EQ(fresh.view.log, c.entering);
+    EXPECT_FALSE(fresh.behaviour.engine().EuroEntered());
+  }
+}
+
+// While a box is open nothing the window passes on acts: no key runs a command, moves the
+// focus or changes a character, and the window's menu stays shut.
+TEST_F(ConverterBehaviourTest, TheWindowsKeysAndMenuDoNothingWhileABoxIsOpen) {
+  behaviour.FieldFocused(Field::Euro, std::nullopt);
+  Taken();
+  converter.view.menu_choice = [] { return Command::Exit; };
+  converter.view.while_box_open = [&] {
+    for (const KeyDown& key :
+         {KeyDown{KeyName::Letter, U'S', {}}, KeyDown{KeyName::Letter, U'M', {}},
+          KeyDown{KeyName::Letter, U'D', {}}, KeyDown{KeyName::Tab, 0, {}},
+          KeyDown{KeyName::Down, 0, {}}}) {
+      EXPECT_FALSE(behaviour.KeyDown(key));
+    }
+    for (const char32_t typed : {char32_t{27}, U'm', U'\r', U'.'}) {
+      EXPECT_EQ(behaviour.CharTyped(typed), typed);
+    }
+    behaviour.MenuRequested(Point{40, 50});
+    behaviour.MenuRequested(std::nullopt);
+  };
+  behaviour.Run(Command::ShowHelp);
+  EXPECT_EQ(Taken(), Log({"help open", "help closed"}));
+  EXPECT_FALSE(behaviour.Minimised());
+
+  // Once it has closed, they act again.
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U',');
+  EXPECT_TRUE(behaviour.KeyDown({KeyName::Tab, 0, {}}));
+  EXPECT_EQ(Taken(), Log({"focus peseta"}));
+}
+
+// The separators are read again from the desktop's settings when they change, and the next
+// conversion writes with them.
+TEST_F(ConverterBehaviourTest, ASettingsChangeRereadsTheSeparators) {
+  converter.view.locale_separators = {U'.', U','};
+  behaviour.SettingsChanged();
+  EXPECT_EQ(CurrentSeparators(), (Separators{U'.', U','}));
+  converter.Type(Field::Euro, "10");
+  EXPECT_EQ(converter.peseta.Text(), "1,664");
 }
 
 TEST_F(ConverterBehaviourTest, TheMenuOpensWhereAskedAndItsChoiceRunsAfterIt) {

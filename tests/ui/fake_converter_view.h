@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/separators.h"
 #include "platform/registry.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
@@ -31,6 +32,7 @@ class FakeView : public ConverterView {
   Rect screen{0, 0, 1024, 768};
   std::vector<Rect> monitors{{0, 0, 1024, 768}};
   Point client_origin{304, 222};
+  Separators locale_separators{U',', U'.'};
   // Run while a box is open or a menu is shown, as the user acting meanwhile.
   std::function<void()> while_box_open;
   std::function<std::optional<Command>()> menu_choice = [] { return std::nullopt; };
@@ -54,12 +56,16 @@ class FakeView : public ConverterView {
   Rect PrimaryScreen() const override { return screen; }
   std::vector<Rect> Monitors() const override { return monitors; }
   bool WindowPlaceable() const override { return placeable; }
+  Separators LocaleSeparators() const override { return locale_separators; }
   void FocusField(Field field) override { log.push_back(std::string("focus ") + NameOf(field)); }
   void SelectAllOf(Field field) override {
     log.push_back(std::string("select all ") + NameOf(field));
   }
-  bool ShowIcon(std::string_view tip) override {
-    log.push_back("icon '" + std::string(tip) + "'");
+  // The tip's lines joined by "|".
+  bool ShowIcon(const std::vector<std::string>& tip_lines) override {
+    std::string tip;
+    for (size_t i = 0; i < tip_lines.size(); ++i) tip += (i > 0 ? "|" : "") + tip_lines[i];
+    log.push_back("icon '" + tip + "'");
     return status_area;
   }
   void RemoveIcon() override { log.push_back("remove icon"); }
@@ -141,7 +147,7 @@ struct FakeConverter {
   }
   // The field gets the focus, and what is typed replaces its text, as after a select-all.
   void Type(Field field, std::string_view text) {
-    behaviour.FieldFocused(field, false);
+    behaviour.FieldFocused(field, std::nullopt);
     (field == Field::Euro ? euro : peseta).SetText(text);
     view.log.clear();
   }

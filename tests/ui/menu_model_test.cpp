@@ -28,11 +28,23 @@ TEST(PopupMenu, EachItemRunsItsOwnCommand) {
   EXPECT_EQ(PopupMenu(true).back().command, Command::Exit);
 }
 
-TEST(ActionFor, HintsOfTheActions) {
-  EXPECT_EQ(ActionFor(Command::Minimise).hint, "Minimiza el conversor");
-  EXPECT_EQ(ActionFor(Command::Exit).hint, "Cierra el conversor");
-  EXPECT_EQ(ActionFor(Command::Restore).hint, "Muestra el conversor");
-  EXPECT_EQ(ActionFor(Command::ShowAbout).hint, "");
+// The letter a menu item shows is the key that runs the item's command, in either case;
+// other letters, and the item without a letter, run nothing.
+TEST(CommandForShortcut, TheLettersTheMenuShows) {
+  for (const bool minimised : {false, true}) {
+    for (const MenuItem& item : PopupMenu(minimised)) {
+      const size_t tab = item.text.find('\t');
+      if (tab == std::string::npos) continue;
+      SCOPED_TRACE(item.text);
+      ASSERT_EQ(tab + 2, item.text.size());
+      const char32_t letter = static_cast<unsigned char>(item.text[tab + 1]);
+      EXPECT_EQ(CommandForShortcut(letter), item.command);
+      EXPECT_EQ(CommandForShortcut(letter - U'A' + U'a'), item.command);
+    }
+  }
+  for (const char32_t other : {U'X', U'r', U'\0', U'\t', U'5'}) {
+    EXPECT_EQ(CommandForShortcut(other), std::nullopt);
+  }
 }
 
 }  // namespace

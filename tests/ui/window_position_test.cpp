@@ -26,16 +26,16 @@ TEST(StoredPositionUsable, ScreenChecksSentinelAndMonitors) {
   };
   const Case cases[] = {
       {100, 200, &one_monitor, true},
-      {std::nullopt, 200, &one_monitor, false},   // X not read
-      {100, std::nullopt, &one_monitor, false},   // Y missing: nothing moves
-      {POSITION_UNSET, 200, &one_monitor, false}, // the sentinel is never a position
-      {100, POSITION_UNSET, &one_monitor, false},
-      {1024, 200, &one_monitor, false},           // at the right edge
-      {100, 768, &one_monitor, false},            // at the bottom edge
-      {1023, 767, &one_monitor, true},            // one pixel still on screen
-      {-1000, 100, &two_monitors, true},          // negative coordinates pass
-      {-1000, 100, &one_monitor, false},          // ...but not where no monitor is
-      {-125, 100, &one_monitor, false},           // just off the left edge
+      {std::nullopt, 200, &one_monitor, false},    // X not read
+      {100, std::nullopt, &one_monitor, false},    // Y missing: nothing moves
+      {kPositionUnset, 200, &one_monitor, false},  // the sentinel is never a position
+      {100, kPositionUnset, &one_monitor, false},
+      {1024, 200, &one_monitor, false},   // at the right edge
+      {100, 768, &one_monitor, false},    // at the bottom edge
+      {1023, 767, &one_monitor, true},    // one pixel still on screen
+      {-1000, 100, &two_monitors, true},  // negative coordinates pass
+      {-1000, 100, &one_monitor, false},  // ...but not where no monitor is
+      {-125, 100, &one_monitor, false},   // just off the left edge
       {-124, 100, &one_monitor, true},
       {100, -5000, &two_monitors, false},
   };

@@ -32,7 +32,7 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 class NoEvents : public AmountEditEvents {
   void FieldKeyDown(AmountEdit&, WORD&) override {}
   void FieldKeyPress(AmountEdit&, wchar_t&) override {}
-  void FieldFocused(AmountEdit&, bool) override {}
+  void FieldFocused(AmountEdit&, std::optional<MouseButton>) override {}
   void FieldContextMenu(AmountEdit&, LPARAM) override {}
 };
 

@@ -49,7 +49,7 @@ class RecordingWindow : public ConverterWindow {
     commands.push_back(Command::ShowAbout);
     if (!about_error.empty()) throw std::runtime_error(about_error);
   }
-  bool ShowIcon(std::string_view) override {
+  bool ShowIcon(const std::vector<std::string>&) override {
     commands.push_back(Command::Minimise);
     return icon_accepted;
   }
@@ -436,10 +436,14 @@ TEST_F(ConverterWindowTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(PesetaText(), L"166");
 }
 
-TEST_F(ConverterWindowTest, SettingsChangeRereadsTheRegionalSeparators) {
-  SetCurrentSeparators({U'x', U'y'});
-  SendMessageW(window.Handle(), WM_SETTINGCHANGE, 0, 0);
-  EXPECT_EQ(CurrentSeparators(), ReadLocaleSeparators());
+TEST_F(ConverterWindowTest, SettingsChangeAndNewTaskbarRereadTheRegionalSeparators) {
+  for (const UINT message :
+       {static_cast<UINT>(WM_SETTINGCHANGE), RegisterWindowMessageW(L"TaskbarCreated")}) {
+    SetCurrentSeparators({U'x', U'y'});
+    SendMessageW(window.Handle(), message, 0, 0);
+    EXPECT_EQ(CurrentSeparators(), ReadLocaleSeparators());
+    EXPECT_NE(CurrentSeparators(), (Separators{U'x', U'y'}));
+  }
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ class ConverterWindowTrayTest : public ::testing::Test {
     ModalWatcher watcher([&] {
       const HWND menu = OpenMenuWindow();
       ASSERT_NE(menu, nullptr);
+      // In the foreground, or the menu would not close on a click elsewhere.
+      EXPECT_EQ(GetForegroundWindow(), Handle());
       items = ShownMenuItems(menu);
       if (keys.empty()) EndMenu();
       for (const WORD key : keys) PostMessageW(menu, WM_KEYDOWN, key, 0);

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/separators.h"
-#include "platform/locale_separators.h"
 #include "ui/common/tray_tip.h"
 
 namespace monvirta::win32 {
@@ -21,17 +19,20 @@ TEST(NotifyTipTextTest, FitsTheRecordWithoutSplittingACharacter) {
   const std::wstring wide63(63, L'a');
   const struct {
     const char* description;
-    std::string tip;
+    std::vector<std::string> tip;
     std::wstring expected;
   } cases[] = {
-      {"conversion", " 10 €\n\r 1.664 Pta", L" 10 \u20AC\n\r 1.664 Pta"},
-      {"63 characters", ascii63, wide63},
-      {"64 characters", ascii63 + "b", wide63},
-      {"pair across the end", std::string(62, 'a') + "\U0001F600", std::wstring(62, L'a')},
-      {"pair before the end", std::string(61, 'a') + "\U0001F600b",
+      {"conversion", {" 10 €", " 1.664 Pta"}, L" 10 \u20AC\n\r 1.664 Pta"},
+      {"63 characters", {ascii63}, wide63},
+      {"64 characters", {ascii63 + "b"}, wide63},
+      {"pair across the end", {std::string(62, 'a') + "\U0001F600"}, std::wstring(62, L'a')},
+      {"pair before the end",
+       {std::string(61, 'a') + "\U0001F600b"},
        std::wstring(61, L'a') + L"\U0001F600"},
-      {"long conversion", TrayTipText(std::string(40, '9'), std::string(40, '8')),
+      {"long conversion", TrayTipLines(std::string(40, '9'), std::string(40, '8')),
        (L" " + std::wstring(40, L'9') + L" \u20AC\n\r " + std::wstring(40, L'8')).substr(0, 63)},
+      {"break cut in half", TrayTipLines(std::string(59, '9'), "1"),
+       L" " + std::wstring(59, L'9') + L" \u20AC\n"},
   };
   for (const auto& tip_case : cases) {
     SCOPED_TRACE(tip_case.description);
@@ -45,7 +46,6 @@ struct Host {
   TrayIcon* icon = nullptr;
   int restores = 0;
   std::vector<POINT> menus;
-  bool foreground_at_menu = false;
   std::vector<UINT> passed_on;
 };
 Host* host = nullptr;
@@ -57,13 +57,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       ShowWindow(host->icon->window(), SW_SHOW);
       host->icon->Delete();
     };
-    const TrayActions actions{restore,
-                              [](POINT at) {
-                                host->menus.push_back(at);
-                                host->foreground_at_menu =
-                                    GetForegroundWindow() == host->icon->window();
-                              },
-                              restore};
+    const TrayActions actions{restore, [](POINT at) { host->menus.push_back(at); }, restore};
     if (RouteTrayMessage(*host->icon, message, lparam, actions)) return 0;
     host->passed_on.push_back(message);
   }
@@ -119,15 +113,15 @@ TEST_F(TrayIconTest, CallbackMessageIsTheOneRegisteredAsMonvirta) {
 
 TEST_F(TrayIconTest, AddedDeletedAndGoneWithItsOwner) {
   EXPECT_FALSE(IconShown());
-  icon_->Add(TrayTipText("10", "1.664"));
+  icon_->Add(TrayTipLines("10", "1.664"));
   EXPECT_TRUE(icon_->shown());
   EXPECT_TRUE(IconShown());
   icon_->Delete();
   EXPECT_FALSE(icon_->shown());
   EXPECT_FALSE(IconShown());
   icon_->Delete();  // deleting an icon that is not there is harmless
-  icon_->Add("tip");
-  icon_->Add("another tip");  // a second add replaces the first
+  icon_->Add({"tip"});
+  icon_->Add({"another tip"});  // a second add replaces the first
   EXPECT_TRUE(IconShown());
   host_.icon = nullptr;
   icon_.reset();
@@ -135,7 +129,7 @@ TEST_F(TrayIconTest, AddedDeletedAndGoneWithItsOwner) {
 }
 
 TEST_F(TrayIconTest, ReCreatedTaskbarGetsTheIconBackOnlyWhenItWasShown) {
-  icon_->Add("tip");
+  icon_->Add({"tip"});
   // The taskbar going away takes the icon with it.
   NOTIFYICONDATAW record{};
   record.cbSize = NOTIFYICONDATAW_V1_SIZE;
@@ -152,7 +146,7 @@ TEST_F(TrayIconTest, ReCreatedTaskbarGetsTheIconBackOnlyWhenItWasShown) {
 
 TEST_F(TrayIconTest, MinimiseThenDoubleClickRestoresAndRemovesTheIcon) {
   ShowWindow(window_, SW_HIDE);
-  icon_->Add(TrayTipText("10", "1.664"));
+  icon_->Add(TrayTipLines("10", "1.664"));
   PostCallback(WM_LBUTTONDBLCLK);
   EXPECT_EQ(host_.restores, 1);
   EXPECT_TRUE(IsWindowVisible(window_));
@@ -160,9 +154,9 @@ TEST_F(TrayIconTest, MinimiseThenDoubleClickRestoresAndRemovesTheIcon) {
   EXPECT_TRUE(host_.menus.empty());
 }
 
-TEST_F(TrayIconTest, RightButtonUpOpensTheMenuAtThePointerInTheForeground) {
+TEST_F(TrayIconTest, RightButtonUpAsksForTheMenuAtThePointer) {
   ShowWindow(window_, SW_HIDE);
-  icon_->Add("tip");
+  icon_->Add({"tip"});
   SetCursorPos(321, 123);
   POINT pointer{};
   GetCursorPos(&pointer);
@@ -170,13 +164,12 @@ TEST_F(TrayIconTest, RightButtonUpOpensTheMenuAtThePointerInTheForeground) {
   ASSERT_EQ(host_.menus.size(), 1u);
   EXPECT_EQ(host_.menus[0].x, pointer.x);
   EXPECT_EQ(host_.menus[0].y, pointer.y);
-  EXPECT_TRUE(host_.foreground_at_menu);
   EXPECT_EQ(host_.restores, 0);
   EXPECT_TRUE(IconShown());
 }
 
 TEST_F(TrayIconTest, OtherMouseEventsDoNothingAndNoCallbackIsPassedOn) {
-  icon_->Add("tip");
+  icon_->Add({"tip"});
   for (const LPARAM mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
                              WM_LBUTTONDBLCLK, WM_RBUTTONUP}) {
     PostCallback(mouse);
@@ -186,13 +179,10 @@ TEST_F(TrayIconTest, OtherMouseEventsDoNothingAndNoCallbackIsPassedOn) {
   for (const UINT passed : host_.passed_on) EXPECT_NE(passed, icon_->callback_message());
 }
 
-TEST_F(TrayIconTest, SettingsChangeAndNewTaskbarReReadTheSeparatorsAndPassOn) {
+TEST_F(TrayIconTest, SettingsChangeAndNewTaskbarPassOn) {
   for (const UINT message : {static_cast<UINT>(WM_SETTINGCHANGE), TaskbarCreatedMessage()}) {
-    SetCurrentSeparators({U'x', U'y'});
     host_.passed_on.clear();
     SendMessageW(window_, message, 0, 0);
-    EXPECT_EQ(CurrentSeparators(), ReadLocaleSeparators());
-    EXPECT_NE(CurrentSeparators(), (Separators{U'x', U'y'}));
     EXPECT_NE(std::find(host_.passed_on.begin(), host_.passed_on.end(), message),
               host_.passed_on.end());
   }

@@ -59,9 +59,10 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   Point ClientOrigin() const override;
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
+  Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;
-  bool ShowIcon(std::string_view tip) override;
+  bool ShowIcon(const std::vector<std::string>& tip_lines) override;
   void RemoveIcon() override;
   void ShowAboutDialog() override;
   void ShowHelpBox() override;
@@ -74,7 +75,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
 
   void FieldKeyDown(AmountEdit& field, WORD& key) override;
   void FieldKeyPress(AmountEdit& field, wchar_t& character) override;
-  void FieldFocused(AmountEdit& field, bool by_left_click) override;
+  void FieldFocused(AmountEdit& field, std::optional<MouseButton> pressed) override;
   void FieldContextMenu(AmountEdit& field, LPARAM screen_point) override;
 
   AmountEdit& FieldControl(Field field);
