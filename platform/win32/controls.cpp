@@ -34,10 +34,10 @@ HWND CreateChildControl(HWND parent, const wchar_t* window_class, const wchar_t*
   return control;
 }
 
-ScopedFont CreatePixelFont(const wchar_t* face, int height_at_96, int weight, UINT dpi) {
-  return ScopedFont(CreateFontW(-ScaleForDpi(height_at_96, dpi), 0, 0, 0, weight, FALSE, FALSE,
-                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
+ScopedFont CreatePixelFont(const wchar_t* face, int height, int weight) {
+  return ScopedFont(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 INT_PTR RunEmptyDialog(HINSTANCE instance, HWND owner, std::wstring_view caption, DWORD style,

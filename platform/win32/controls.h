@@ -16,8 +16,8 @@ namespace monvirta::win32 {
 HWND CreateChildControl(HWND parent, const wchar_t* window_class, const wchar_t* text, DWORD style,
                         int id, RECT place, HFONT font = nullptr);
 
-// A font of `height_at_96` pixels at 96 DPI, scaled to `dpi`; `weight` as FW_NORMAL or FW_BOLD.
-ScopedFont CreatePixelFont(const wchar_t* face, int height_at_96, int weight, UINT dpi);
+// A font whose characters are `height` pixels high; `weight` as FW_NORMAL or FW_BOLD.
+ScopedFont CreatePixelFont(const wchar_t* face, int height, int weight);
 
 // Runs a modal dialog with a frame of `style` and `caption` and no controls: its procedure
 // adds them at pixel places in WM_INITDIALOG, which dialog units cannot express. Returns

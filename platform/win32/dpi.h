@@ -10,16 +10,6 @@ namespace monvirta::win32 {
 
 inline constexpr UINT kDesignDpi = 96;
 
-inline int ScaleForDpi(int size_at_96, UINT dpi) {
-  return MulDiv(size_at_96, static_cast<int>(dpi), kDesignDpi);
-}
-
-// A place given at 96 DPI, every edge scaled.
-inline RECT ScaleForDpi(const RECT& place_at_96, UINT dpi) {
-  return {ScaleForDpi(place_at_96.left, dpi), ScaleForDpi(place_at_96.top, dpi),
-          ScaleForDpi(place_at_96.right, dpi), ScaleForDpi(place_at_96.bottom, dpi)};
-}
-
 UINT DpiOfWindow(HWND window);
 UINT SystemDpi();
 

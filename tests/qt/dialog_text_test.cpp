@@ -13,11 +13,9 @@
 #include <optional>
 
 #include "core/separators.h"
-#include "ui/common/help_text.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/application.h"
 #include "ui/qt/help_box.h"
-#include "ui/qt/text.h"
 
 namespace monvirta::qt {
 namespace {
@@ -158,7 +156,7 @@ class DialogTextTest : public QObject {
   }
 
   void everyTextOfTheHelpBoxIsWhole() {
-    HelpBox box(ToQString(HELP_TEXT));
+    HelpBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     ExpectEveryTextWhole(box);

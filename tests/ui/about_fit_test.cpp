@@ -10,6 +10,8 @@
 namespace monvirta::layout {
 namespace {
 
+using enum AboutPlace;
+
 std::string Describe(const Place& place) {
   return "{" + std::to_string(place.left) + ", " + std::to_string(place.top) + ", " +
          std::to_string(place.width) + ", " + std::to_string(place.height) + "}";
@@ -22,23 +24,23 @@ bool SamePlace(const Place& a, const Place& b) {
 // The places by name, the options inside the panel turned into dialog places.
 std::vector<std::pair<const char*, Place>> Places(const AboutLayout& about) {
   const auto in_panel = [&](const Place& option) {
-    return Place{about.option_panel.left + option.left, about.option_panel.top + option.top,
+    return Place{about[OptionPanel].left + option.left, about[OptionPanel].top + option.top,
                  option.width, option.height};
   };
-  return {{"icon", about.icon},
-          {"title", about.title},
-          {"credits", about.credits},
-          {"web link", about.web_link},
-          {"upper rule", about.upper_rule},
-          {"memory label", about.memory_label},
-          {"free label", about.free_label},
-          {"memory figure", about.memory_value},
-          {"free figure", about.free_value},
-          {"lower rule", about.lower_rule},
-          {"option panel", about.option_panel},
-          {"Abrir", in_panel(about.open_option)},
-          {"No abrir", in_panel(about.dont_open_option)},
-          {"Aceptar", about.ok_button}};
+  return {{"icon", about[Icon]},
+          {"title", about[Title]},
+          {"credits", about[Credits]},
+          {"web link", about[WebLink]},
+          {"upper rule", about[UpperRule]},
+          {"memory label", about[MemoryLabel]},
+          {"free label", about[FreeLabel]},
+          {"memory figure", about[MemoryValue]},
+          {"free figure", about[FreeValue]},
+          {"lower rule", about[LowerRule]},
+          {"option panel", about[OptionPanel]},
+          {"Abrir", in_panel(about[OpenOption])},
+          {"No abrir", in_panel(about[DontOpenOption])},
+          {"Aceptar", about[OkButton]}};
 }
 
 void ExpectSameLayout(const AboutLayout& actual, const AboutLayout& expected) {
@@ -83,17 +85,17 @@ TEST(AboutFit, TextsThatFitKeepTheLayoutAtEachDpi) {
   const AboutLayout at_144 = FitAboutLayout(kSmallTexts, 144);
   EXPECT_EQ(at_144.client.width, 297);
   EXPECT_EQ(at_144.client.height, 249);
-  EXPECT_TRUE(SamePlace(at_144.icon, {3, 3, 50, 50})) << Describe(at_144.icon);
+  EXPECT_TRUE(SamePlace(at_144[Icon], {3, 3, 50, 50})) << Describe(at_144[Icon]);
   // 84 → 126, 84 + 108 = 192 → 288; 102 → 153, 117 → 176 (175.5 rounded up).
-  EXPECT_TRUE(SamePlace(at_144.memory_value, {126, 153, 162, 23})) << Describe(at_144.memory_value);
+  EXPECT_TRUE(SamePlace(at_144[MemoryValue], {126, 153, 162, 23})) << Describe(at_144[MemoryValue]);
   // Inside the panel: 4 + 52 = 56 → 84 less the panel's 6; 134 + 6 = 140 → 210 less 201.
-  EXPECT_TRUE(SamePlace(at_144.dont_open_option, {78, 9, 92, 26}))
-      << Describe(at_144.dont_open_option);
+  EXPECT_TRUE(SamePlace(at_144[DontOpenOption], {78, 9, 92, 26}))
+      << Describe(at_144[DontOpenOption]);
 
   const AboutLayout at_192 = FitAboutLayout(kSmallTexts, 192);
   EXPECT_EQ(at_192.client.width, 396);
   EXPECT_EQ(at_192.client.height, 332);
-  EXPECT_TRUE(SamePlace(at_192.ok_button, {242, 270, 142, 50})) << Describe(at_192.ok_button);
+  EXPECT_TRUE(SamePlace(at_192[OkButton], {242, 270, 142, 50})) << Describe(at_192[OkButton]);
 }
 
 TEST(AboutFit, ScaleLengthRoundsToTheNearestPixel) {
@@ -109,13 +111,13 @@ TEST(AboutFit, AWideMemoryLabelPushesTheFiguresAndTheRightEdge) {
   AboutTextSizes texts = kSmallTexts;
   texts.memory_label = {90, 13};
   const AboutLayout fit = FitAboutLayout(texts, 96);
-  EXPECT_TRUE(SamePlace(fit.memory_label, {4, 102, 90, 14})) << Describe(fit.memory_label);
+  EXPECT_TRUE(SamePlace(fit[MemoryLabel], {4, 102, 90, 14})) << Describe(fit[MemoryLabel]);
   // The layout's gap of 8 between the labels and the figures stays, and the figures keep
   // their width: 4 + 90 + 8 + 108 + 6.
-  EXPECT_TRUE(SamePlace(fit.memory_value, {102, 102, 108, 15})) << Describe(fit.memory_value);
-  EXPECT_TRUE(SamePlace(fit.free_value, {102, 116, 108, 15})) << Describe(fit.free_value);
+  EXPECT_TRUE(SamePlace(fit[MemoryValue], {102, 102, 108, 15})) << Describe(fit[MemoryValue]);
+  EXPECT_TRUE(SamePlace(fit[FreeValue], {102, 116, 108, 15})) << Describe(fit[FreeValue]);
   EXPECT_EQ(fit.client.width, 216);
-  EXPECT_TRUE(SamePlace(fit.free_label, kAbout.free_label));
+  EXPECT_TRUE(SamePlace(fit[FreeLabel], kAbout[FreeLabel]));
 }
 
 TEST(AboutFit, WiderTextsWidenTheDialogAndMoveWhatIsAlignedRight) {
@@ -148,14 +150,14 @@ TEST(AboutFit, WiderTextsWidenTheDialogAndMoveWhatIsAlignedRight) {
     const int grown = c.width - kAbout.client.width;
     EXPECT_EQ(fit.client.width, c.width);
     EXPECT_EQ(fit.client.height, kAbout.client.height);
-    EXPECT_EQ(Right(fit.credits), Right(kAbout.credits) + grown);
-    EXPECT_EQ(fit.credits.width, kAbout.credits.width);
-    EXPECT_EQ(Right(fit.web_link), Right(kAbout.web_link) + grown);
-    EXPECT_EQ(Right(fit.memory_value), Right(kAbout.memory_value) + grown);
-    EXPECT_EQ(Right(fit.ok_button), Right(kAbout.ok_button) + grown);
-    EXPECT_EQ(Right(fit.upper_rule), Right(kAbout.upper_rule) + grown);
-    EXPECT_EQ(fit.title.left, kAbout.title.left);
-    EXPECT_EQ(fit.option_panel.left, kAbout.option_panel.left);
+    EXPECT_EQ(Right(fit[Credits]), Right(kAbout[Credits]) + grown);
+    EXPECT_EQ(fit[Credits].width, kAbout[Credits].width);
+    EXPECT_EQ(Right(fit[WebLink]), Right(kAbout[WebLink]) + grown);
+    EXPECT_EQ(Right(fit[MemoryValue]), Right(kAbout[MemoryValue]) + grown);
+    EXPECT_EQ(Right(fit[OkButton]), Right(kAbout[OkButton]) + grown);
+    EXPECT_EQ(Right(fit[UpperRule]), Right(kAbout[UpperRule]) + grown);
+    EXPECT_EQ(fit[Title].left, kAbout[Title].left);
+    EXPECT_EQ(fit[OptionPanel].left, kAbout[OptionPanel].left);
   }
 }
 
@@ -179,13 +181,13 @@ TEST(AboutFit, TallerTextsPushTheRowsBelowDown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const AboutLayout fit = FitAboutLayout(c.texts, 96);
-    EXPECT_EQ(fit.web_link.top, kAbout.web_link.top + c.pushed_at_link);
-    EXPECT_EQ(fit.memory_label.top, kAbout.memory_label.top + c.pushed_at_memory);
-    EXPECT_EQ(fit.memory_value.top, kAbout.memory_value.top + c.pushed_at_memory);
-    EXPECT_EQ(fit.free_label.top, kAbout.free_label.top + c.pushed_at_free);
-    EXPECT_EQ(fit.lower_rule.top, kAbout.lower_rule.top + c.pushed_at_bottom);
-    EXPECT_EQ(fit.option_panel.top, kAbout.option_panel.top + c.pushed_at_bottom);
-    EXPECT_EQ(fit.ok_button.top, kAbout.ok_button.top + c.pushed_at_bottom);
+    EXPECT_EQ(fit[WebLink].top, kAbout[WebLink].top + c.pushed_at_link);
+    EXPECT_EQ(fit[MemoryLabel].top, kAbout[MemoryLabel].top + c.pushed_at_memory);
+    EXPECT_EQ(fit[MemoryValue].top, kAbout[MemoryValue].top + c.pushed_at_memory);
+    EXPECT_EQ(fit[FreeLabel].top, kAbout[FreeLabel].top + c.pushed_at_free);
+    EXPECT_EQ(fit[LowerRule].top, kAbout[LowerRule].top + c.pushed_at_bottom);
+    EXPECT_EQ(fit[OptionPanel].top, kAbout[OptionPanel].top + c.pushed_at_bottom);
+    EXPECT_EQ(fit[OkButton].top, kAbout[OkButton].top + c.pushed_at_bottom);
     EXPECT_EQ(fit.client.height, kAbout.client.height + c.grown);
     EXPECT_EQ(fit.client.width, kAbout.client.width);
   }
@@ -233,20 +235,20 @@ TEST(AboutFit, EveryTextHasItsRoomAndNeighboursDoNotOverlap) {
         Place place;
         Size text;
       } holders[] = {
-          {"title", fit.title, texts.title},
-          {"credits", fit.credits, {0, texts.credits_height}},
-          {"web link", fit.web_link, texts.web_link},
-          {"memory label", fit.memory_label, texts.memory_label},
-          {"free label", fit.free_label, texts.free_label},
-          {"memory figure", fit.memory_value, texts.memory_value},
-          {"free figure", fit.free_value, texts.free_value},
+          {"title", fit[Title], texts.title},
+          {"credits", fit[Credits], {0, texts.credits_height}},
+          {"web link", fit[WebLink], texts.web_link},
+          {"memory label", fit[MemoryLabel], texts.memory_label},
+          {"free label", fit[FreeLabel], texts.free_label},
+          {"memory figure", fit[MemoryValue], texts.memory_value},
+          {"free figure", fit[FreeValue], texts.free_value},
           {"Abrir",
-           fit.open_option,
+           fit[OpenOption],
            {texts.option_mark.width + texts.open_option.width, texts.open_option.height}},
           {"No abrir",
-           fit.dont_open_option,
+           fit[DontOpenOption],
            {texts.option_mark.width + texts.dont_open_option.width, texts.dont_open_option.height}},
-          {"Aceptar", fit.ok_button, texts.ok_button},
+          {"Aceptar", fit[OkButton], texts.ok_button},
       };
       for (const auto& holder : holders) {
         EXPECT_GE(holder.place.width, holder.text.width) << holder.name;
@@ -264,22 +266,22 @@ TEST(AboutFit, EveryTextHasItsRoomAndNeighboursDoNotOverlap) {
         EXPECT_GE(places[i].second.width, least_places[i].second.width) << places[i].first;
         EXPECT_GE(places[i].second.height, least_places[i].second.height) << places[i].first;
       }
-      for (const Place* label : {&fit.memory_label, &fit.free_label}) {
-        for (const Place* figure : {&fit.memory_value, &fit.free_value}) {
+      for (const Place* label : {&fit[MemoryLabel], &fit[FreeLabel]}) {
+        for (const Place* figure : {&fit[MemoryValue], &fit[FreeValue]}) {
           EXPECT_LT(Right(*label), figure->left);
         }
       }
-      EXPECT_LT(Right(fit.open_option), fit.dont_open_option.left);
-      EXPECT_LE(Right(fit.dont_open_option), fit.option_panel.width);
-      EXPECT_LE(Bottom(fit.dont_open_option), fit.option_panel.height);
-      EXPECT_LT(Right(fit.option_panel), fit.ok_button.left);
-      EXPECT_LE(Bottom(fit.credits), fit.web_link.top);
-      EXPECT_LE(Bottom(fit.web_link), fit.upper_rule.top);
-      EXPECT_LE(Bottom(fit.upper_rule), fit.memory_label.top);
-      EXPECT_LE(Bottom(fit.memory_label), fit.free_label.top);
-      EXPECT_LE(Bottom(fit.free_value), fit.lower_rule.top);
-      EXPECT_LE(Bottom(fit.free_label), fit.lower_rule.top);
-      EXPECT_LE(Bottom(fit.lower_rule), fit.option_panel.top);
+      EXPECT_LT(Right(fit[OpenOption]), fit[DontOpenOption].left);
+      EXPECT_LE(Right(fit[DontOpenOption]), fit[OptionPanel].width);
+      EXPECT_LE(Bottom(fit[DontOpenOption]), fit[OptionPanel].height);
+      EXPECT_LT(Right(fit[OptionPanel]), fit[OkButton].left);
+      EXPECT_LE(Bottom(fit[Credits]), fit[WebLink].top);
+      EXPECT_LE(Bottom(fit[WebLink]), fit[UpperRule].top);
+      EXPECT_LE(Bottom(fit[UpperRule]), fit[MemoryLabel].top);
+      EXPECT_LE(Bottom(fit[MemoryLabel]), fit[FreeLabel].top);
+      EXPECT_LE(Bottom(fit[FreeValue]), fit[LowerRule].top);
+      EXPECT_LE(Bottom(fit[FreeLabel]), fit[LowerRule].top);
+      EXPECT_LE(Bottom(fit[LowerRule]), fit[OptionPanel].top);
     }
   }
 }

@@ -240,7 +240,7 @@ TEST_F(ConverterBehaviourTest, OnlyALeftClickKeepsTheTextUnselected) {
     fresh.view.log.clear();
     fresh.behaviour.FieldFocused(Field::Peseta, c.pressed);
     EXPECT_EQ(fresh.view.log, c.entering);
-    EXPECT_FALSE(fresh.behaviour.engine().EuroEntered());
+    EXPECT_EQ(fresh.behaviour.engine().EnteredField(), Field::Peseta);
   }
 }
 

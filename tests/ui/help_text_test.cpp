@@ -3,33 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "tests/ui/code_points.h"
 
 namespace monvirta {
 namespace {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\r') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
+// Each toolkit ends the lines its own way: the lines hold no line ends of their own.
+TEST(HelpText, Is480CharactersWithOneLineEndBetweenLinesAndNoTrailingBreak) {
+  size_t characters = kHelpLines.size() - 1;
+  for (const std::string_view line : kHelpLines) {
+    characters += CountCodePoints(line);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << line;
   }
-  return lines;
-}
-
-TEST(HelpText, Is480CharactersWithLoneCarriageReturnsAndNoTrailingBreak) {
-  EXPECT_EQ(CountCodePoints(HELP_TEXT), 480u);
-  EXPECT_EQ(HELP_TEXT.find('\n'), std::string_view::npos);
-  EXPECT_NE(HELP_TEXT.back(), '\r');
+  EXPECT_EQ(characters, 480u);
+  EXPECT_FALSE(kHelpLines.back().empty());
 }
 
 TEST(HelpText, LinesAsShownInTheBox) {
-  const std::vector<std::string> lines = SplitLines(HELP_TEXT);
+  const auto& lines = kHelpLines;
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], "Teclas: ");
   EXPECT_EQ(lines[1], "");

@@ -20,12 +20,11 @@ TEST(Layout, EveryControlLiesInsideItsWindow) {
   const ConverterLayout& c = kConverter;
   ExpectInside({c.euro_field, c.peseta_field, c.euro_label, c.peseta_label}, c.client);
   const AboutLayout& a = kAbout;
-  ExpectInside({a.icon, a.title, a.credits, a.web_link, a.upper_rule, a.memory_label, a.free_label,
-                a.memory_value, a.free_value, a.lower_rule, a.option_panel, a.ok_button},
-               a.client);
-  const Size panel{a.option_panel.width, a.option_panel.height};
-  ExpectInside({a.open_option, a.dont_open_option}, panel);
-  EXPECT_LE(a.icon_size, a.icon.width);
+  const Size panel{a[AboutPlace::OptionPanel].width, a[AboutPlace::OptionPanel].height};
+  for (const AboutPlace place : kAboutPlaces) {
+    ExpectInside({a[place]}, InOptionPanel(place) ? panel : a.client);
+  }
+  EXPECT_LE(a.icon_size, a[AboutPlace::Icon].width);
 }
 
 TEST(Layout, TheFieldsMeetOnOneLine) {

@@ -18,6 +18,7 @@
 #include "resources/maker.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/win32/accessible_reader.h"
+#include "ui/common/layout.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -133,8 +134,8 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
           RECT client{};
           GetClientRect(dialog, &client);
           // The layout's size is the least; the dialog grows where the fonts need it.
-          EXPECT_GE(client.right, ScaleForDpi(198, dpi));
-          EXPECT_GE(client.bottom, ScaleForDpi(166, dpi));
+          EXPECT_GE(client.right, layout::ScaleLength(198, static_cast<int>(dpi)));
+          EXPECT_GE(client.bottom, layout::ScaleLength(166, static_cast<int>(dpi)));
           RECT outer{};
           GetWindowRect(dialog, &outer);
           EXPECT_NEAR(outer.left + outer.right, GetSystemMetrics(SM_CXSCREEN), 1);
@@ -158,7 +159,7 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
                 SendMessageW(GetDlgItem(dialog, font.id), WM_GETFONT, 0, 0));
             ASSERT_TRUE(GetObjectW(handle, sizeof logfont, &logfont));
             EXPECT_EQ(std::wstring(logfont.lfFaceName), font.face);
-            EXPECT_EQ(logfont.lfHeight, -ScaleForDpi(font.height, dpi));
+            EXPECT_EQ(logfont.lfHeight, -layout::ScaleLength(font.height, static_cast<int>(dpi)));
             EXPECT_EQ(logfont.lfWeight >= FW_BOLD, font.bold);
           }
 

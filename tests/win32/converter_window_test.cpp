@@ -20,6 +20,7 @@
 #include "tests/win32/accessible_reader.h"
 #include "tests/win32/window_driver.h"
 #include "ui/common/help_text.h"
+#include "ui/common/layout.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/help_box.h"
 
@@ -128,7 +129,9 @@ TEST_F(ConverterWindowTest, FieldsShowAFlatFrameColouredEdgeAroundTheTooltipColo
     RECT shown{};
     GetWindowRect(field, &shown);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&shown), 2);
-    const RECT expected = ScaleForDpi(place, dpi);
+    const int d = static_cast<int>(dpi);
+    const RECT expected{layout::ScaleLength(place.left, d), layout::ScaleLength(place.top, d),
+                        layout::ScaleLength(place.right, d), layout::ScaleLength(place.bottom, d)};
     EXPECT_EQ(shown.left, expected.left);
     EXPECT_EQ(shown.top, expected.top);
     EXPECT_EQ(shown.right, expected.right);
@@ -171,7 +174,8 @@ TEST_F(ConverterWindowTest, FieldsShowAFlatFrameColouredEdgeAroundTheTooltipColo
   };
   const WindowDc screen(nullptr);
   for (const Spot& spot : spots) {
-    POINT at{ScaleForDpi(spot.x, dpi), ScaleForDpi(spot.y, dpi)};
+    POINT at{layout::ScaleLength(spot.x, static_cast<int>(dpi)),
+             layout::ScaleLength(spot.y, static_cast<int>(dpi))};
     ClientToScreen(parent, &at);
     EXPECT_EQ(GetPixel(screen.get(), at.x, at.y), spot.colour) << spot.where;
   }
@@ -401,7 +405,12 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
     for (const wchar_t character : text) {
       if (character != L'\n') without_line_feeds += character;
     }
-    EXPECT_EQ(without_line_feeds, Utf16(HELP_TEXT));
+    std::string lines_with_carriage_returns;
+    for (size_t i = 0; i < kHelpLines.size(); ++i) {
+      if (i > 0) lines_with_carriage_returns += '\r';
+      lines_with_carriage_returns += kHelpLines[i];
+    }
+    EXPECT_EQ(without_line_feeds, Utf16(lines_with_carriage_returns));
     EXPECT_EQ(without_line_feeds.size(), 480u);
     EXPECT_NE(text.find(L"Teclas: \r\n\r\n      M -> minimizar conversor.\r\n"),
               std::wstring::npos);

@@ -370,13 +370,14 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
 
   PlaceControl(euro_field_->Handle(), kLayout.euro_field, dpi);
   PlaceControl(peseta_field_->Handle(), kLayout.peseta_field, dpi);
-  euro_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
-  peseta_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
+  const int border = layout::ScaleLength(kLayout.field_border, static_cast<int>(dpi));
+  euro_field_->SetBorderWidth(border);
+  peseta_field_->SetBorderWidth(border);
   PlaceControl(euro_label_, kLayout.euro_label, dpi);
   PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
-  const SIZE outer =
-      OuterSizeForClient(ScaleForDpi(kLayout.client.width, dpi),
-                         ScaleForDpi(kLayout.client.height, dpi), kStyle, kExStyle, dpi);
+  const SIZE outer = OuterSizeForClient(
+      layout::ScaleLength(kLayout.client.width, static_cast<int>(dpi)),
+      layout::ScaleLength(kLayout.client.height, static_cast<int>(dpi)), kStyle, kExStyle, dpi);
   SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

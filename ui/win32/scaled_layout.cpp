@@ -22,7 +22,9 @@ const wchar_t* FaceName(layout::FontFace face) {
 }  // namespace
 
 ScopedFont CreateLayoutFont(const layout::Font& font, UINT dpi) {
-  return CreatePixelFont(FaceName(font.face), font.pixels, font.bold ? FW_BOLD : FW_NORMAL, dpi);
+  return CreatePixelFont(FaceName(font.face),
+                         layout::ScaleLength(font.pixels, static_cast<int>(dpi)),
+                         font.bold ? FW_BOLD : FW_NORMAL);
 }
 
 }  // namespace monvirta::win32
