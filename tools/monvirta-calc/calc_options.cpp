@@ -66,7 +66,7 @@ std::string Shown(char32_t c) {
 // each quoted, joined by "or".
 std::string KeptSeparators() {
   std::string text;
-  for (const char c : ALLOWED_CHARS) {
+  for (const char c : kAllowedCharacters) {
     if (c >= '0' && c <= '9') continue;
     if (!text.empty()) text += " or ";
     text += Shown(static_cast<unsigned char>(c));
@@ -126,7 +126,7 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
   // The field drops any other character, so that "10t5" would read as 105.
   const char32_t chosen_decimal = options.separators.decimal;
   if (chosen_decimal > 0x7F ||
-      ALLOWED_CHARS.find(static_cast<char>(chosen_decimal)) == std::string_view::npos) {
+      kAllowedCharacters.find(static_cast<char>(chosen_decimal)) == std::string_view::npos) {
     return UsageError{"the decimal separator must be " + KeptSeparators() + ", but it is " +
                       Shown(chosen_decimal) +
                       (decimal ? "" : ", the locale's default; give --decimal")};
