@@ -7,24 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application.h"
 #include "platform/autostart.h"
 #include "platform/win32/com.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/command_line.h"
 #include "ui/common/texts.h"
+#include "ui/win32/application.h"
 #include "ui/win32/converter_window.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/single_instance.h"
-
-// The library's default handler for an uncaught exception prints the demangled type name,
-// which links the whole demangler into the .exe; every handler here catches what it
-// throws, so a plain abort is all that is needed.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-  std::abort();
-}
-}  // namespace __gnu_cxx
 
 namespace {
 
@@ -42,9 +33,9 @@ void ShowCommandLineBox(const monvirta::CommandLineRequest& request, UINT icon) 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   std::vector<std::string> utf8_args;
   for (int i = 1; i < __argc; ++i) utf8_args.push_back(monvirta::win32::Utf8(__wargv[i]));
-  const monvirta::CommandLineRequest request = monvirta::ReadCommandLine(
-      std::vector<std::string_view>(utf8_args.begin(), utf8_args.end()),
-      monvirta::ProgramKind::kWindows);
+  const monvirta::CommandLineRequest request =
+      monvirta::ReadCommandLine(std::vector<std::string_view>(utf8_args.begin(), utf8_args.end()),
+                                monvirta::ProgramKind::kWindows);
   switch (request.action) {
     case monvirta::CommandLineRequest::Action::kHelp:
     case monvirta::CommandLineRequest::Action::kVersion:

@@ -78,7 +78,7 @@ release_checks=$((release_checks + 1))
 packaging/windows/check-msi.sh "$dist/monvirta-$version-win64.msi" x64 "$version"
 packaging/windows/check-msi.sh "$dist/monvirta-$version-win32.msi" Intel "$version"
 release_checks=$((release_checks + 2))
-packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/win32/read_fields.exe
+packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/ui/win32/read_fields.exe
 release_checks=$((release_checks + 1))
 scripts/check-reproducible.sh --exe
 release_checks=$((release_checks + 1))

@@ -25,7 +25,7 @@ class RaisedFlag {
 
 }  // namespace
 
-ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionStore& store,
+ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store,
                                        AmountField& euro_field, AmountField& peseta_field)
     : view_(view),
       store_(store),

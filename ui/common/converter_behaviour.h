@@ -29,7 +29,7 @@
 #include "ui/common/command.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/position_store.h"
+#include "ui/common/position_and_amounts_store.h"
 
 namespace monvirta {
 
@@ -46,7 +46,7 @@ enum class MouseButton { Left, Middle, Right, Other };
 class ConverterBehaviour {
  public:
   // The fields are the view's; all four must outlive the behaviour.
-  ConverterBehaviour(ConverterView& view, PositionStore& store, AmountField& euro_field,
+  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store, AmountField& euro_field,
                      AmountField& peseta_field);
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
@@ -115,7 +115,7 @@ class ConverterBehaviour {
   void Store();
 
   ConverterView& view_;
-  PositionStore& store_;
+  PositionAndAmountsStore& store_;
   AmountField& euro_field_;
   AmountField& peseta_field_;
   ConversionEngine engine_;

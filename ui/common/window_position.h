@@ -3,24 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "ui/common/geometry.h"
+
 namespace monvirta {
-
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-struct Size {
-  int width = 0;
-  int height = 0;
-};
-
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
 
 // The value that stands for a coordinate that is not stored; it is never written.
 inline constexpr int kPositionUnset = 35000;

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/controls.h"
-#include "platform/win32/dpi.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/about_model.h"
 #include "ui/common/texts.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/scaled_layout.h"

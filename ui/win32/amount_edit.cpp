@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/controls.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/named_accessible.h"
 

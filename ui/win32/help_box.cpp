@@ -1,12 +1,12 @@
 #include "ui/win32/help_box.h"
 
-#include "platform/win32/controls.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/help_box_layout.h"
 #include "ui/common/help_text.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/scaled_layout.h"
 #include "ui/win32/screen_centre.h"

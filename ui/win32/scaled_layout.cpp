@@ -1,6 +1,6 @@
 #include "ui/win32/scaled_layout.h"
 
-#include "platform/win32/controls.h"
+#include "ui/win32/controls.h"
 
 namespace monvirta::win32 {
 namespace {

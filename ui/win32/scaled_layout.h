@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "platform/win32/dpi.h"
 #include "platform/win32/owners.h"
 #include "ui/common/layout.h"
+#include "ui/win32/dpi.h"
 
 namespace monvirta::win32 {
 

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/win32/controls.h"
 #include "platform/win32/utf16.h"
-#include "ui/common/texts.h"
+#include "ui/win32/controls.h"
 
 namespace monvirta::win32 {
 namespace {
+
+// The name under which the icon's callback message is registered.
+constexpr std::wstring_view kTrayMessageName = L"Monvirta";
 
 bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
             UINT callback_message, const std::wstring& tip) {
@@ -45,7 +47,7 @@ TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
     : window_(window),
       icon_(icon),
       notify_(notify),
-      callback_message_(RegisterWindowMessageW(Utf16(texts::kTrayMessageName).c_str())),
+      callback_message_(RegisterWindowMessageW(kTrayMessageName.data())),
       taskbar_created_message_(TaskbarCreatedMessage()) {}
 
 TrayIcon::~TrayIcon() {
