@@ -42,9 +42,9 @@ void ShowCommandLineBox(const monvirta::CommandLineRequest& request, UINT icon) 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   std::vector<std::string> utf8_args;
   for (int i = 1; i < __argc; ++i) utf8_args.push_back(monvirta::win32::Utf8(__wargv[i]));
-  const monvirta::CommandLineRequest request = monvirta::ReadCommandLine(
-      std::vector<std::string_view>(utf8_args.begin(), utf8_args.end()),
-      monvirta::ProgramKind::kWindows);
+  const monvirta::CommandLineRequest request =
+      monvirta::ReadCommandLine(std::vector<std::string_view>(utf8_args.begin(), utf8_args.end()),
+                                monvirta::ProgramKind::kWindows);
   switch (request.action) {
     case monvirta::CommandLineRequest::Action::kHelp:
     case monvirta::CommandLineRequest::Action::kVersion:

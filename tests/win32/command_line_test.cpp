@@ -1,16 +1,16 @@
 // The real monvirta.exe started with a command line, as from a shortcut or the Run box:
 // --help, --version and an unknown option each answer in a message box, read here from
 // outside and closed with Return as a user closes it, and the exit code tells the outcome.
-#include <windows.h>
+#include "ui/common/command_line.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "tests/win32/window_driver.h"
-#include "ui/common/command_line.h"
 #include "ui/common/texts.h"
 
 namespace monvirta::win32 {
