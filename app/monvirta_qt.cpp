@@ -32,10 +32,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   if (type == QtFatalMsg) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
-    std::fputs(monvirta::NoDisplayMessage(display ? display : "",
-                                          wayland_display ? wayland_display : "")
-                   .c_str(),
-               stderr);
+    std::fputs(
+        monvirta::NoDisplayMessage(display ? display : "", wayland_display ? wayland_display : "")
+            .c_str(),
+        stderr);
     std::_Exit(monvirta::kNoDisplayStatus);
   }
   held_messages.push_back({type, context.category ? context.category : "", text});
