@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace monvirta {
 namespace {
 
 std::string Describe(const layout::Place& p) {
-  return "{" + std::to_string(p.left) + ", " + std::to_string(p.top) + ", " +
-         std::to_string(p.width) + ", " + std::to_string(p.height) + "}";
+  std::ostringstream text;
+  text << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+  return text.str();
 }
 
 void ExpectPlace(const layout::Place& actual, const layout::Place& expected, const char* what) {
