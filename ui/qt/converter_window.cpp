@@ -105,7 +105,7 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       peseta_label_(ToQString(texts::kPesetaLabel), this),
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
-      behaviour_(*this, position_store_, euro_amount_, peseta_amount_) {
+      behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
   const layout::ConverterLayout& places = layout::kConverter;
   setWindowTitle(ToQString(texts::kWindowCaption));
   SetToolWindow(true);

@@ -80,7 +80,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   QLabel peseta_label_;
   LineEditField euro_amount_;
   LineEditField peseta_amount_;
-  SettingsKeyStore position_store_;
+  SettingsKeyStore settings_store_;
   ConverterBehaviour behaviour_;
   // Set while a mouse button's press gives a field the focus.
   std::optional<MouseButton> button_going_down_;

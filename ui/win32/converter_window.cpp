@@ -98,7 +98,7 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   ApplyDpi(DpiOfWindow(window));
   tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
-  behaviour_.emplace(static_cast<ConverterView&>(*this), position_store_, *euro_field_,
+  behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
                      *peseta_field_);
 }
 

@@ -96,7 +96,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   ScopedFont form_font_;
   ScopedFont peseta_label_font_;
   std::optional<TrayIcon> tray_icon_;
-  SettingsKeyStore position_store_;
+  SettingsKeyStore settings_store_;
   std::optional<ConverterBehaviour> behaviour_;
 };
 

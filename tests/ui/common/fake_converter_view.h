@@ -109,7 +109,7 @@ class FakeField : public AmountField {
   std::string hint_;
 };
 
-class FakePositionStore : public PositionAndAmountsStore {
+class FakePositionAndAmountsStore : public PositionAndAmountsStore {
  public:
   StoredPosition stored;
   bool fails = false;
@@ -136,7 +136,7 @@ class FakePositionStore : public PositionAndAmountsStore {
 // A converter as a toolkit would wire it: the fields' changes reach the behaviour.
 struct FakeConverter {
   FakeView view;
-  FakePositionStore store;
+  FakePositionAndAmountsStore store;
   FakeField euro;
   FakeField peseta;
   ConverterBehaviour behaviour{view, store, euro, peseta};

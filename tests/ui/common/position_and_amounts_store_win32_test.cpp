@@ -18,7 +18,7 @@ using testing::WriteRawValue;
 
 constexpr wchar_t kKey[] = L"Software\\Trevalk\\Monvirta";
 
-class PositionStoreTest : public ::testing::Test {
+class PositionAndAmountsStoreTest : public ::testing::Test {
  protected:
   static void WriteDword(const wchar_t* name, int32_t value) {
     WriteRawValue(HKEY_CURRENT_USER, kKey, name, REG_DWORD, &value, sizeof value);
@@ -38,14 +38,14 @@ class PositionStoreTest : public ::testing::Test {
   testing::RegistrySandbox sandbox_;
 };
 
-TEST_F(PositionStoreTest, FirstRunReadsNothingAndCreatesNoKey) {
+TEST_F(PositionAndAmountsStoreTest, FirstRunReadsNothingAndCreatesNoKey) {
   const StoredPosition stored = Read();
   EXPECT_FALSE(stored.x);
   EXPECT_FALSE(stored.y);
   EXPECT_FALSE(testing::KeyExists(HKEY_CURRENT_USER, kKey));
 }
 
-TEST_F(PositionStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
+TEST_F(PositionAndAmountsStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
   SettingsKey registry;
   StorePositionAndValues(registry, {-40, 300}, "10", "1.664");
   const auto y = ReadRawValue(HKEY_CURRENT_USER, kKey, L"Posicion Y");
@@ -70,7 +70,7 @@ TEST_F(PositionStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
 }
 
 // Together with the next test this pins the order of the writes: Y, X, euros, pesetas.
-TEST_F(PositionStoreTest, WithTheKeyRefusedTheFirstWriteFailsAndItIsTheTopEdge) {
+TEST_F(PositionAndAmountsStoreTest, WithTheKeyRefusedTheFirstWriteFailsAndItIsTheTopEdge) {
   sandbox_.RefuseKeys(HKEY_CURRENT_USER);
   SettingsKey registry;
   try {
@@ -81,7 +81,7 @@ TEST_F(PositionStoreTest, WithTheKeyRefusedTheFirstWriteFailsAndItIsTheTopEdge) 
   }
 }
 
-TEST_F(PositionStoreTest, AFailedThirdWriteLeavesTheEdgesWrittenAndThePesetasNot) {
+TEST_F(PositionAndAmountsStoreTest, AFailedThirdWriteLeavesTheEdgesWrittenAndThePesetasNot) {
   // A text that is not UTF-8 cannot be stored.
   SettingsKey registry;
   try {
@@ -105,7 +105,7 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, RECT* area, LPARAM list) {
   return TRUE;
 }
 
-TEST_F(PositionStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
+TEST_F(PositionAndAmountsStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   std::vector<Rect> monitors;
@@ -149,7 +149,7 @@ TEST_F(PositionStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
   }
 }
 
-TEST_F(PositionStoreTest, BadYKeepsTheXThatWasRead) {
+TEST_F(PositionAndAmountsStoreTest, BadYKeepsTheXThatWasRead) {
   WriteDword(L"Posicion X", 100);
   WriteRawValue(HKEY_CURRENT_USER, kKey, L"Posicion Y", REG_SZ, L"1", 4);
   const StoredPosition stored = Read();

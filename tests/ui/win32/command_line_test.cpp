@@ -18,12 +18,13 @@ namespace {
 
 constexpr DWORD kBoxWaitMs = 30000;
 
-// monvirta.exe of the same build: app/ beside tests/win32/.
+// monvirta.exe of the same build: app/ beside tests/ui/win32/.
 std::wstring ProgramPath() {
   wchar_t path[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring own(path, length);
-  own.erase(own.find_last_of(L"\\/"));  // tests/win32
+  own.erase(own.find_last_of(L"\\/"));  // tests/ui/win32
+  own.erase(own.find_last_of(L"\\/"));  // tests/ui
   own.erase(own.find_last_of(L"\\/"));  // tests
   own.erase(own.find_last_of(L"\\/"));  // the build
   return own + L"\\app\\monvirta.exe";
