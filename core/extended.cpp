@@ -100,12 +100,7 @@ std::optional<Extended> RoundToExtended(bool negative, int64_t exponent, U128 m)
 // 5^k for k <= 27: 10^k = 5^k × 2^k is then exact in 64 bits of significand. Decimal18
 // uses the smaller ones too.
 constexpr int kLargestExactPowerOfTen = 27;
-constexpr auto kPowersOfFive = [] {
-  std::array<uint64_t, kLargestExactPowerOfTen + 1> powers{};
-  powers[0] = 1;
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
-  return powers;
-}();
+constexpr auto kPowersOfFive = wide::PowersOf<5, kLargestExactPowerOfTen>();
 
 Extended ExactPowerOfTen(int k) {
   Extended power = ExtendedFromUint64(kPowersOfFive[k]);

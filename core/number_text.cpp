@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "core/wide_arithmetic.h"
 
 namespace monvirta {
 namespace {
@@ -22,12 +23,7 @@ constexpr int kGeneralDigits = 15;
 // Amounts from 10^18 on leave the pattern for the general form.
 constexpr int kMaxFixedExponent = 18;
 
-constexpr auto kPowersOfTen = [] {
-  std::array<uint64_t, kDecimalDigits + 1> powers{};
-  powers[0] = 1;
-  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-  return powers;
-}();
+constexpr auto kPowersOfTen = wide::PowersOf<10, kDecimalDigits>();
 
 // A non-negative decimal: 0.digits[0..length) × 10^exponent; length 0 is zero. Places past
 // the stored digits are zeros.

@@ -5,6 +5,8 @@
 // hold the portable ones against the native ones.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace monvirta::wide {
@@ -15,6 +17,15 @@ struct U128 {
 
   friend bool operator==(const U128&, const U128&) = default;
 };
+
+// base^0 … base^largest, each exact in 64 bits: PowersOf<10, 2>() → {1, 10, 100}
+template <uint64_t base, size_t largest>
+constexpr std::array<uint64_t, largest + 1> PowersOf() {
+  std::array<uint64_t, largest + 1> powers{};
+  powers[0] = 1;
+  for (size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * base;
+  return powers;
+}
 
 struct QuotientRemainder {
   uint64_t quotient;

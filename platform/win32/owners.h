@@ -9,6 +9,7 @@
 
 namespace monvirta::win32 {
 
+// Release is the system's own function that frees such a handle (its result is not needed).
 template <typename Handle, auto Release>
 class ScopedHandle {
  public:
@@ -38,38 +39,14 @@ class ScopedHandle {
   Handle handle_ = nullptr;
 };
 
-namespace release {
-inline void Font(HFONT font) {
-  DeleteObject(font);
-}
-inline void Menu(HMENU menu) {
-  DestroyMenu(menu);
-}
-inline void Window(HWND window) {
-  DestroyWindow(window);
-}
-inline void Icon(HICON icon) {
-  DestroyIcon(icon);
-}
-inline void RegistryKey(HKEY key) {
-  RegCloseKey(key);
-}
-inline void KernelObject(HANDLE object) {
-  CloseHandle(object);
-}
-inline void LocalMemory(HLOCAL memory) {
-  LocalFree(memory);
-}
-}  // namespace release
-
-using ScopedFont = ScopedHandle<HFONT, release::Font>;
-using ScopedMenu = ScopedHandle<HMENU, release::Menu>;
-using ScopedWindow = ScopedHandle<HWND, release::Window>;
-using ScopedIcon = ScopedHandle<HICON, release::Icon>;
-using ScopedRegistryKey = ScopedHandle<HKEY, release::RegistryKey>;
-using ScopedKernelHandle = ScopedHandle<HANDLE, release::KernelObject>;
+using ScopedFont = ScopedHandle<HFONT, DeleteObject>;
+using ScopedMenu = ScopedHandle<HMENU, DestroyMenu>;
+using ScopedWindow = ScopedHandle<HWND, DestroyWindow>;
+using ScopedIcon = ScopedHandle<HICON, DestroyIcon>;
+using ScopedRegistryKey = ScopedHandle<HKEY, RegCloseKey>;
+using ScopedKernelHandle = ScopedHandle<HANDLE, CloseHandle>;
 // Memory the system allocated for the caller with LocalAlloc.
-using ScopedLocalMemory = ScopedHandle<HLOCAL, release::LocalMemory>;
+using ScopedLocalMemory = ScopedHandle<HLOCAL, LocalFree>;
 
 // A window's device context, released when it goes: over its client area (the screen's for a
 // null window), or over the whole window with its frame.

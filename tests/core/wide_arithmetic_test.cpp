@@ -70,5 +70,11 @@ TEST(PortableWideArithmeticTest, MatchesTheNativeForms) {
 }
 #endif
 
+TEST(PowersOfTest, TheHeaderExampleAndTheLargestFifthPowerTheCoreUses) {
+  EXPECT_EQ((PowersOf<10, 2>()), (std::array<uint64_t, 3>{1, 10, 100}));
+  // 5^27, the last power that 10^27 = 5^27 × 2^27 needs exactly.
+  EXPECT_EQ((PowersOf<5, 27>()[27]), 7450580596923828125u);
+}
+
 }  // namespace
 }  // namespace monvirta::wide

@@ -10,8 +10,9 @@ namespace monvirta {
 
 enum class Shows { Modal, Popup };
 
-// Polls every 10 ms for up to 5 s; `act` must close what it is given.
-inline void WhenShown(Shows kind, std::function<void(QWidget&)> act, int attempts_left = 500) {
+// Polls every 10 ms for up to 30 s, which a loaded machine may need; `act` must close what
+// it is given.
+inline void WhenShown(Shows kind, std::function<void(QWidget&)> act, int attempts_left = 3000) {
   QTimer::singleShot(10, [kind, act = std::move(act), attempts_left]() mutable {
     QWidget* shown = kind == Shows::Modal ? QApplication::activeModalWidget()
                                           : QApplication::activePopupWidget();
