@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Monvirta need.
+# Installs the Debian packages that building, running and testing Monvirta need, and the
+# npm packages of the web tests.
 # Idempotent, and quiet when everything is already there.
 set -euo pipefail
 
@@ -24,7 +25,12 @@ packages=(
   # release packaging: manual pages, the Debian package and its checks, the Windows
   # installers and archives
   scdoc dpkg-dev lintian debootstrap msitools wixl faketime zip
+  # the web page: clang's WebAssembly libraries, and the browser its tests drive
+  wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium
 )
+# Node and npm run the web tests; any Node from 18 on serves, Debian 12's own included.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -115,3 +121,14 @@ fi
   echo "install-deps: 32-bit programs still do not run ($wine32_loader --version fails)" >&2
   exit 1
 }
+
+# The web tests' npm packages, exactly as package-lock.json pins them; again only when the
+# lock file changed since the last install.
+cd "$(dirname "$0")/.."
+lock_stamp=node_modules/.monvirta-lock.sha256
+lock_sum=$(sha256sum package-lock.json | cut -d' ' -f1)
+if [ "$(cat "$lock_stamp" 2>/dev/null)" != "$lock_sum" ]; then
+  npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  echo "$lock_sum" >"$lock_stamp"
+  echo "Installed the web tests' npm packages"
+fi

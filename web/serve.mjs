@@ -1,10 +1,11 @@
 // Serves a folder on 127.0.0.1 (a secure context, where a service worker may register):
 //   node web/serve.mjs FOLDER [PORT]   (port 0 or none: any free port)
-// Prints the address once listening. Imported, serve(folder, port) resolves to the server.
+// Prints the address once listening. Files go out gzipped to a browser that takes them so. Imported, serve(folder, port) resolves to the server.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -28,11 +29,17 @@ export function serve(folder, port = 0) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      let body = await readFile(file);
+      const headers = {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+      };
+      // Compressed, as any static host sends it.
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, { level: 9 });
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found');

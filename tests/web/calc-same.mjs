@@ -126,5 +126,5 @@ same('no last line end', ['--decimal', ',', '--thousands', '.'], '1\n2,5');
 same('empty input', [], '');
 
 for (const failure of failures) console.log(`FAIL calc: ${failure}`);
-console.log(`calc: ${passed} runs byte-identical to the native monvirta-calc, ${failures.length} failed`);
+console.log(`calc: ${passed} passed, ${failures.length} failed (runs byte-identical to the native monvirta-calc)`);
 process.exitCode = failures.length ? 1 : 0;
