@@ -9,11 +9,8 @@ foreach(name ${sources})
   configure_file(${SOURCE}/${name} ${SITE}/${name} COPYONLY)
 endforeach()
 configure_file(${MODULE} ${SITE}/monvirta.wasm COPYONLY)
+# The program's own icon, drawn to any size: the bitmaps would be most of the site's weight.
 configure_file(${ICONS}/monvirta.svg ${SITE}/icon.svg COPYONLY)
-foreach(size 128 256)
-  configure_file(${ICONS}/linux/icons/hicolor/${size}x${size}/apps/monvirta.png
-                 ${SITE}/icon-${size}.png COPYONLY)
-endforeach()
 
 file(GLOB cached RELATIVE ${SITE} ${SITE}/*)
 list(SORT cached)
