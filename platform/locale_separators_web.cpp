@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "platform/locale_separators.h"
@@ -16,8 +17,9 @@ enum Which { kDecimal = 0, kThousands = 1 };
 constexpr int kBufferSize = 16;
 
 std::string_view Read(Which which, char (&buffer)[kBufferSize]) {
-  const int length = HostLocaleSeparator(which, buffer, kBufferSize);
-  return {buffer, static_cast<std::size_t>(length < 0 ? 0 : length > kBufferSize ? kBufferSize : length)};
+  // The host gives the whole length; a separator cut to the buffer is still too long.
+  const int length = std::clamp(HostLocaleSeparator(which, buffer, kBufferSize), 0, kBufferSize);
+  return {buffer, static_cast<std::size_t>(length)};
 }
 
 }  // namespace

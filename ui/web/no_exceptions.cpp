@@ -15,5 +15,4 @@ void* __cxa_allocate_exception(std::size_t) noexcept {
 [[noreturn]] void __cxa_throw(void*, std::type_info*, void (*)(void*)) {
   __builtin_trap();
 }
-
 }

@@ -48,8 +48,8 @@ size_t Utf16Length(std::string_view utf8) {
   size_t units = 0;
   for (const char byte : utf8) {
     const auto b = static_cast<unsigned char>(byte);
-    if ((b & 0xC0) != 0x80) ++units;     // each character's first byte
-    if ((b & 0xF8) == 0xF0) ++units;     // a character beyond U+FFFF takes two units
+    if ((b & 0xC0) != 0x80) ++units;  // each character's first byte
+    if ((b & 0xF8) == 0xF0) ++units;  // a character beyond U+FFFF takes two units
   }
   return units;
 }
@@ -58,7 +58,7 @@ size_t Utf16Length(std::string_view utf8) {
 // text puts the caret at the start and raises the changed event at once.
 class PageField final : public AmountField {
  public:
-  PageField(Field field) : field_(field) {}
+  explicit PageField(Field field) : field_(field) {}
 
   void Connect(ConverterBehaviour& behaviour) { behaviour_ = &behaviour; }
 
@@ -225,7 +225,8 @@ PAGE_EXPORT(field_focused) void FieldFocused(int field, int by_left_click) {
 // A key-down in a field: name 0 letter, 1 Tab, 2 Up, 3 Down, 4 any other. True when the
 // key goes no further.
 PAGE_EXPORT(key_down) int KeyDown(int name, int letter, int shift, int ctrl, int alt) {
-  const monvirta::KeyDown key{static_cast<monvirta::KeyName>(name), static_cast<char32_t>(letter),
+  const monvirta::KeyDown key{static_cast<monvirta::KeyName>(name),
+                              static_cast<char32_t>(letter),
                               {shift != 0, ctrl != 0, alt != 0}};
   return converter->behaviour.KeyDown(key) ? 1 : 0;
 }

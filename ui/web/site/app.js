@@ -55,8 +55,11 @@ function sync() {
     if (input.value !== text) input.value = text;
     input.title = hint;
     hints[field].textContent = hint;
-    const caret = exports.field_caret(field);
-    input.setSelectionRange(caret, caret);
+    // Only in the focused field: some browsers focus a field whose selection is set.
+    if (input.ownerDocument.activeElement === input) {
+      const caret = exports.field_caret(field);
+      input.setSelectionRange(caret, caret);
+    }
   }
   dirty.clear();
   for (const field of selectAll) inputs[field].select();
