@@ -15,8 +15,8 @@ void UseSpanishSeparators() {
   SetCurrentSeparators({U',', U'.'});
 }
 
-// One key typed into the euro field: cleaning, parsing, converting, formatting, the nested
-// peseta handler and the hints. Alternates between typing and deleting the last key, so
+// One key typed into the euro field: cleaning, parsing, converting, formatting, writing the
+// peseta field and the hints. Alternates between typing and deleting the last key, so
 // that every iteration changes both fields.
 void BM_Keystroke(benchmark::State& state) {
   UseSpanishSeparators();
@@ -24,9 +24,9 @@ void BM_Keystroke(benchmark::State& state) {
   SimulatedField euro;
   SimulatedField pta;
   ConversionEngine engine(euro, pta);
-  euro.on_changed = [&] { engine.txtEuroChange(); };
-  pta.on_changed = [&] { engine.txtPtaChange(); };
-  engine.txtEuroEnter();
+  euro.on_changed = [&] { engine.Changed(Field::Euro); };
+  pta.on_changed = [&] { engine.Changed(Field::Peseta); };
+  engine.Entered(Field::Euro);
   euro.SetText(amount.euros_before_last_key);
   bool full = false;
   for (auto _ : state) {
@@ -53,7 +53,7 @@ double EurosOf(const BenchAmount& amount) {
 void BM_FormatPesetas(benchmark::State& state) {
   UseSpanishSeparators();
   const double pesetas = EurosOf(AmountOf(state)) * kRate;
-  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(PESETA_PATTERN, pesetas));
+  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(kPesetaPattern, pesetas));
   state.SetLabel(std::string(AmountOf(state).label));
 }
 BENCHMARK(BM_FormatPesetas)->Apply(PerAmount);
@@ -61,7 +61,7 @@ BENCHMARK(BM_FormatPesetas)->Apply(PerAmount);
 void BM_FormatEuros(benchmark::State& state) {
   UseSpanishSeparators();
   const double euros = EurosOf(AmountOf(state));
-  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(EURO_PATTERN, euros));
+  for (auto _ : state) benchmark::DoNotOptimize(FormatAmount(kEuroPattern, euros));
   state.SetLabel(std::string(AmountOf(state).label));
 }
 BENCHMARK(BM_FormatEuros)->Apply(PerAmount);
@@ -75,7 +75,7 @@ void BM_FullPrecisionText(benchmark::State& state) {
 BENCHMARK(BM_FullPrecisionText)->Apply(PerAmount);
 
 // Cleaning a pasted text that holds letters and spaces around the amount.
-void BM_Filtro(benchmark::State& state) {
+void BM_KeepAllowedCharacters(benchmark::State& state) {
   UseSpanishSeparators();
   const BenchAmount& amount = AmountOf(state);
   const std::string pasted = " EUR " + std::string(amount.euros) + " \u20ac";
@@ -84,12 +84,12 @@ void BM_Filtro(benchmark::State& state) {
   ConversionEngine engine(euro, pta);
   for (auto _ : state) {
     euro.SetText(pasted);
-    engine.Filtro(euro);
+    engine.KeepAllowedCharacters(Field::Euro);
     benchmark::DoNotOptimize(euro.text().data());
   }
   state.SetLabel(std::string(amount.label));
 }
-BENCHMARK(BM_Filtro)->Apply(PerAmount);
+BENCHMARK(BM_KeepAllowedCharacters)->Apply(PerAmount);
 
 }  // namespace
 }  // namespace monvirta::bench

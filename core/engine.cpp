@@ -17,107 +17,101 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
   return RoundToDouble(*amount);
 }
 
-// Whether each byte is one of ALLOWED_CHARS: a look-up per character rather than a search.
+// Whether each byte is one of kAllowedCharacters: a look-up per character rather than a
+// search.
 constexpr auto kAllowedBytes = [] {
   std::array<bool, 256> allowed{};
-  for (const char c : ALLOWED_CHARS) allowed[static_cast<unsigned char>(c)] = true;
+  for (const char c : kAllowedCharacters) allowed[static_cast<unsigned char>(c)] = true;
   return allowed;
 }();
 
+// Euros are shown to the cent, pesetas to the unit.
+std::string_view PatternOf(Field field) {
+  return field == Field::Euro ? kEuroPattern : kPesetaPattern;
+}
+
+// The driving amount in the other field's currency, rounded only once, to a double.
+std::optional<double> ConvertedFrom(Field driving, const Extended& amount) {
+  return Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
+                                       : Divide(amount, kConversionRate));
+}
+
 }  // namespace
 
-ConversionEngine::ConversionEngine(AmountField& txtEuro, AmountField& txtPta)
-    : txtEuro_(txtEuro), txtPta_(txtPta) {}
+ConversionEngine::ConversionEngine(AmountField& euro_field, AmountField& peseta_field)
+    : euro_field_(euro_field), peseta_field_(peseta_field) {}
 
-void ConversionEngine::txtEuroEnter() {
-  EuroEntered_ = true;
+void ConversionEngine::Entered(Field field) {
+  entered_ = field;
 }
 
-void ConversionEngine::txtPtaEnter() {
-  EuroEntered_ = false;
-}
-
-void ConversionEngine::txtEuroChange() {
-  Filtro(txtEuro_);
-  if (EuroEntered_ && !ConvertEurosToPesetas()) {
-    AbandonConversion(txtPta_);
+void ConversionEngine::Changed(Field field) {
+  if (writing_) {
+    // The engine's own text: already clean or formatted, and converted from.
+    FieldOf(field).SetCaretAtEnd();
     return;
   }
-  ShowHint(txtPta_, PtaValue_);
-  ShowHint(txtEuro_, EuroValue_);
+  KeepAllowedCharacters(field);
+  const bool driving = field == entered_.value_or(Field::Peseta);
+  if (driving && !Convert(field)) return;
+  ShowHint(OtherThan(field));
+  ShowHint(field);
 }
 
-void ConversionEngine::txtPtaChange() {
-  Filtro(txtPta_);
-  if (!EuroEntered_ && !ConvertPesetasToEuros()) {
-    AbandonConversion(txtEuro_);
-    return;
+void ConversionEngine::KeepAllowedCharacters(Field field) {
+  AmountField& edited = FieldOf(field);
+  std::string text = edited.Text();
+  const auto removed =
+      std::erase_if(text, [](char c) { return !kAllowedBytes[static_cast<unsigned char>(c)]; });
+  if (removed > 0) Write(edited, text);
+  edited.SetCaretAtEnd();
+}
+
+AmountField& ConversionEngine::FieldOf(Field field) const {
+  return field == Field::Euro ? euro_field_ : peseta_field_;
+}
+
+double& ConversionEngine::ValueOf(Field field) {
+  return field == Field::Euro ? euro_value_ : peseta_value_;
+}
+
+bool ConversionEngine::Convert(Field driving) {
+  const Field driven = OtherThan(driving);
+  AmountField& driven_field = FieldOf(driven);
+  const std::optional<Extended> amount = ParseAmount(FieldOf(driving).Text());
+  const std::optional<double> converted = amount ? ConvertedFrom(driving, *amount) : std::nullopt;
+  // Pesetas beyond the double range can convert into euros that fit: the typed amount
+  // fails on its own.
+  const std::optional<double> typed = converted ? Stored(amount) : std::nullopt;
+  if (!typed) {
+    euro_value_ = 0;
+    peseta_value_ = 0;
+    // The hints show the zeroes once the other field loses a text, or when only the typed
+    // amount failed; an other field that was already empty leaves them as they were.
+    const bool emptied = !driven_field.Text().empty();
+    Write(driven_field, "");
+    return emptied || converted.has_value();
   }
-  ShowHint(txtEuro_, EuroValue_);
-  ShowHint(txtPta_, PtaValue_);
-}
-
-void ConversionEngine::Filtro(AmountField& field) {
-  // The formatted result may hold the locale's own thousands separator or an exponent;
-  // removing them would show a different number.
-  if (!writing_driven_field_) {
-    std::string text = field.Text();
-    std::erase_if(text, [](char c) { return !kAllowedBytes[static_cast<unsigned char>(c)]; });
-    // Raises this field's changed event again, nested, when something was removed.
-    field.SetText(text);
-  }
-  field.SetCaretAtEnd();
-}
-
-// The typed amount is stored only after the nested handler has run, as the parse of a text
-// that has not changed meanwhile; the product is rounded to a double only once.
-bool ConversionEngine::ConvertEurosToPesetas() {
-  const std::optional<Extended> euros = ParseAmount(txtEuro_.Text());
-  if (!euros) return false;
-  const std::optional<double> pesetas = Stored(Multiply(*euros, CONVERSION_RATE));
-  if (!pesetas) return false;
-  PtaValue_ = *pesetas;
-  // Runs the peseta handler nested, which refreshes the hints with the old EuroValue.
-  WriteDrivenField(txtPta_, FormatAmount(PESETA_PATTERN, PtaValue_));
-  const std::optional<double> typed = Stored(euros);
-  if (!typed) return false;
-  EuroValue_ = *typed;
+  ValueOf(driving) = *typed;
+  ValueOf(driven) = *converted;
+  Write(driven_field, FormatAmount(PatternOf(driven), *converted));
   return true;
 }
 
-bool ConversionEngine::ConvertPesetasToEuros() {
-  const std::optional<Extended> pesetas = ParseAmount(txtPta_.Text());
-  if (!pesetas) return false;
-  const std::optional<double> euros = Stored(Divide(*pesetas, CONVERSION_RATE));
-  if (!euros) return false;
-  EuroValue_ = *euros;
-  WriteDrivenField(txtEuro_, FormatAmount(EURO_PATTERN, EuroValue_));
-  // Fails for pesetas beyond the double range even though their euros fit.
-  const std::optional<double> typed = Stored(pesetas);
-  if (!typed) return false;
-  PtaValue_ = *typed;
-  return true;
+void ConversionEngine::ShowHint(Field field) {
+  AmountField& shown = FieldOf(field);
+  if (shown.ShowsHint()) shown.SetHint(FullPrecisionText(ValueOf(field)));
 }
 
-void ConversionEngine::AbandonConversion(AmountField& driven) {
-  EuroValue_ = 0;
-  PtaValue_ = 0;
-  WriteDrivenField(driven, "");
-}
-
-void ConversionEngine::ShowHint(AmountField& field, double value) {
-  if (field.ShowsHint()) field.SetHint(FullPrecisionText(value));
-}
-
-void ConversionEngine::WriteDrivenField(AmountField& driven, std::string_view text) {
+void ConversionEngine::Write(AmountField& field, std::string_view text) {
   // Restored even if the field throws, so that later user edits are still cleaned.
-  const bool saved = std::exchange(writing_driven_field_, true);
+  const bool saved = std::exchange(writing_, true);
   struct Restore {
     bool& flag;
     bool saved;
     ~Restore() { flag = saved; }
-  } restore{writing_driven_field_, saved};
-  driven.SetText(text);
+  } restore{writing_, saved};
+  field.SetText(text);
 }
 
 }  // namespace monvirta

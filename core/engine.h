@@ -1,14 +1,16 @@
 // The two-way conversion between the euro field and the peseta field.
 //
 // The window owns two amount fields and forwards their entered and changed events to the
-// engine's handlers; the engine cleans, parses, converts and writes back through
-// AmountField alone, so the same code drives a Win32 edit, a Qt line edit or a test double.
+// engine; the engine cleans, parses, converts and writes back through AmountField alone,
+// so the same code drives a Win32 edit, a Qt line edit or a test double.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/field.h"
 
 namespace monvirta {
 
@@ -18,7 +20,8 @@ class AmountField {
   virtual ~AmountField() = default;
   virtual std::string Text() const = 0;
   // Must raise the field's changed event synchronously, before returning, when the new
-  // text differs from the current one, and nothing at all when it is equal.
+  // text differs from the current one, and nothing at all when it is equal: the engine
+  // tells its own assignments from the user's edits by the event arriving inside them.
   virtual void SetText(std::string_view text) = 0;
   virtual void SetHint(std::string_view hint) = 0;
   // False for a field whose hint nobody sees: the engine then neither formats nor sets it.
@@ -28,43 +31,45 @@ class AmountField {
 };
 
 // 166.386 pesetas per euro, the nearest extended value.
-extern const Extended CONVERSION_RATE;
+extern const Extended kConversionRate;
 
 class ConversionEngine {
  public:
-  ConversionEngine(AmountField& txtEuro, AmountField& txtPta);
+  ConversionEngine(AmountField& euro_field, AmountField& peseta_field);
   ConversionEngine(const ConversionEngine&) = delete;
   ConversionEngine& operator=(const ConversionEngine&) = delete;
 
-  void txtEuroEnter();
-  void txtPtaEnter();
-  void txtEuroChange();
-  void txtPtaChange();
+  // The user moved into the field: from now on its edits drive the other one.
+  void Entered(Field field);
+  // The field's text changed. The user's edit is cleaned and, in the driving field,
+  // converted once into the other field; then both hints show the new values. The
+  // engine's own assignments come back here through the toolkit and only put that field's
+  // caret at the end: the formatted text in the driven field keeps its separators.
+  void Changed(Field field);
 
-  // Keeps only ALLOWED_CHARS of the field's text and puts the caret at the end. The text
-  // the engine itself writes into the driven field is left as formatted.
-  void Filtro(AmountField& field);
+  // Keeps only kAllowedCharacters of the field's text and puts the caret at the end.
+  void KeepAllowedCharacters(Field field);
 
-  bool EuroEntered() const { return EuroEntered_; }
-  double EuroValue() const { return EuroValue_; }
-  double PtaValue() const { return PtaValue_; }
+  // The field entered last; nullopt before the first, when the peseta field drives.
+  std::optional<Field> EnteredField() const { return entered_; }
+  double EuroValue() const { return euro_value_; }
+  double PesetaValue() const { return peseta_value_; }
 
  private:
-  AmountField& txtEuro_;
-  AmountField& txtPta_;
-  bool EuroEntered_ = false;
-  double EuroValue_ = 0;
-  double PtaValue_ = 0;
-  // Set while the engine writes its formatted result into the driven field.
-  bool writing_driven_field_ = false;
+  AmountField& FieldOf(Field field) const;
+  double& ValueOf(Field field);
+  // Whether the hints are to show the values now held.
+  bool Convert(Field driving);
+  void ShowHint(Field field);
+  void Write(AmountField& field, std::string_view text);
 
-  // The guarded blocks: false when the driving text does not parse or an amount does not
-  // fit a double.
-  bool ConvertEurosToPesetas();
-  bool ConvertPesetasToEuros();
-  void AbandonConversion(AmountField& driven);
-  void ShowHint(AmountField& field, double value);
-  void WriteDrivenField(AmountField& driven, std::string_view text);
+  AmountField& euro_field_;
+  AmountField& peseta_field_;
+  std::optional<Field> entered_;
+  double euro_value_ = 0;
+  double peseta_value_ = 0;
+  // Set while the engine assigns a text, whose changed event then comes back nested.
+  bool writing_ = false;
 };
 
 }  // namespace monvirta

@@ -15,10 +15,10 @@
 namespace monvirta {
 
 // The characters an amount field keeps, the same in every locale.
-inline constexpr std::string_view ALLOWED_CHARS = "0123456789,.";
-inline constexpr std::string_view PESETA_PATTERN = "###,###,###,##0;-###,###,###,##0;0";
-inline constexpr std::string_view EURO_PATTERN = "###,###,###,##0.00;-###,###,###,##0.00;0";
-inline constexpr std::string_view MEMORY_PATTERN = "#, KB";
+inline constexpr std::string_view kAllowedCharacters = "0123456789,.";
+inline constexpr std::string_view kPesetaPattern = "###,###,###,##0;-###,###,###,##0;0";
+inline constexpr std::string_view kEuroPattern = "###,###,###,##0.00;-###,###,###,##0.00;0";
+inline constexpr std::string_view kMemoryPattern = "#, KB";
 
 // Digits with at most one decimal separator; nullopt for anything else, for the empty
 // text, and for digits beyond the extended range. Never infinite, never NaN.
@@ -36,14 +36,14 @@ class FormatError : public Error {
 };
 
 // Formats by a pattern of up to three sections, "positive;negative;zero".
-// FormatAmount(PESETA_PATTERN, 1663.86) → "1.664"
-// FormatAmount(PESETA_PATTERN, 2.5)     → "3"
-// FormatAmount(EURO_PATTERN, 0.125)     → "0,13"
-// FormatAmount(EURO_PATTERN, 1.005)     → "1,00"
-// FormatAmount(EURO_PATTERN, 0.004)     → "0"
-// FormatAmount(EURO_PATTERN, 1e18)      → "1E18"
-// FormatAmount(MEMORY_PATTERN, 0)       → " KB"
-// FormatAmount(MEMORY_PATTERN, 1000)    → "1.000 KB"
+// FormatAmount(kPesetaPattern, 1663.86) → "1.664"
+// FormatAmount(kPesetaPattern, 2.5)     → "3"
+// FormatAmount(kEuroPattern, 0.125)     → "0,13"
+// FormatAmount(kEuroPattern, 1.005)     → "1,00"
+// FormatAmount(kEuroPattern, 0.004)     → "0"
+// FormatAmount(kEuroPattern, 1e18)      → "1E18"
+// FormatAmount(kMemoryPattern, 0)       → " KB"
+// FormatAmount(kMemoryPattern, 1000)    → "1.000 KB"
 // The fast path writes a pattern whose sections are each a number between fixed texts, as
 // the three above, from the amount rounded to one integer rather than digit by digit.
 std::string FormatAmount(std::string_view pattern, const Extended& value, Path path = Path::kFast);

@@ -1,8 +1,9 @@
 // The engine under any sequence of focus moves, keys, pastes, deletions and separator
 // changes. After each edit the edited field holds only the allowed characters with the
 // caret at its end, and either the conversion is whole (values, display and hints agree
-// with the rules) or it failed cleanly (other field empty, values zero). A twin window whose
-// fields show no hint gets the same edits and must show the same texts and values.
+// with the rules) or it failed cleanly (other field empty, values zero); the other field was
+// written and each hint set at most once. A twin window whose fields show no hint gets the
+// same edits and must show the same texts and values.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,15 +18,46 @@ namespace {
 
 struct Window {
   explicit Window(SimulatedField::Hint hint) : euro(hint), pta(hint) {
-    euro.on_entered = [this] { engine.txtEuroEnter(); };
-    euro.on_changed = [this] { engine.txtEuroChange(); };
-    pta.on_entered = [this] { engine.txtPtaEnter(); };
-    pta.on_changed = [this] { engine.txtPtaChange(); };
+    euro.on_entered = [this] { engine.Entered(Field::Euro); };
+    euro.on_changed = [this] { engine.Changed(Field::Euro); };
+    pta.on_entered = [this] { engine.Entered(Field::Peseta); };
+    pta.on_changed = [this] { engine.Changed(Field::Peseta); };
+    euro.on_record = [this](SimulatedField::Event event, std::string_view) {
+      if (event == SimulatedField::Event::kHint) ++euro_hints;
+    };
+    pta.on_record = [this](SimulatedField::Event event, std::string_view) {
+      if (event == SimulatedField::Event::kHint) ++pta_hints;
+    };
   }
   SimulatedField euro;
   SimulatedField pta;
   ConversionEngine engine{euro, pta};
+  int euro_hints = 0;
+  int pta_hints = 0;
 };
+
+// What one edit did at most: the edited field changed by the user and once more by
+// cleaning, the other field written once, each hint set once.
+struct Counts {
+  explicit Counts(const Window& window, bool euro_edited)
+      : edited_changes((euro_edited ? window.euro : window.pta).changes()),
+        other_changes((euro_edited ? window.pta : window.euro).changes()),
+        euro_hints(window.euro_hints),
+        pta_hints(window.pta_hints) {}
+  int edited_changes;
+  int other_changes;
+  int euro_hints;
+  int pta_hints;
+};
+
+void CheckOneConversion(const Counts& before, const Counts& after) {
+  Require(after.edited_changes - before.edited_changes <= 2,
+          "the edited field changed more than by the edit and its cleaning");
+  Require(after.other_changes - before.other_changes <= 1,
+          "the other field was written more than once");
+  Require(after.euro_hints - before.euro_hints <= 1 && after.pta_hints - before.pta_hints <= 1,
+          "a hint was set more than once");
+}
 
 // What the rules make of the edited text, worked out here step by step: the typed amount
 // and the converted one, or nullopt when the text does not convert.
@@ -37,7 +69,7 @@ std::optional<Amounts> Expected(std::string_view text, bool from_euros) {
   const std::optional<Extended> amount = ParseAmount(text);
   if (!amount) return std::nullopt;
   const std::optional<Extended> converted =
-      from_euros ? Multiply(*amount, CONVERSION_RATE) : Divide(*amount, CONVERSION_RATE);
+      from_euros ? Multiply(*amount, kConversionRate) : Divide(*amount, kConversionRate);
   if (!converted) return std::nullopt;
   const std::optional<double> driving = RoundToDouble(*amount);
   const std::optional<double> driven = RoundToDouble(*converted);
@@ -49,7 +81,7 @@ void CheckTwin(const Window& window, const Window& bare) {
   Require(bare.euro.text() == window.euro.text() && bare.pta.text() == window.pta.text(),
           "fields without hints show other texts");
   Require(bare.engine.EuroValue() == window.engine.EuroValue() &&
-              bare.engine.PtaValue() == window.engine.PtaValue(),
+              bare.engine.PesetaValue() == window.engine.PesetaValue(),
           "fields without hints hold other values");
   Require(bare.euro.hint().empty() && bare.pta.hint().empty(), "a field without hint got one");
 }
@@ -59,14 +91,15 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   const SimulatedField& edited = euro_edited ? window.euro : window.pta;
   const SimulatedField& other = euro_edited ? window.pta : window.euro;
   const ConversionEngine& engine = window.engine;
-  Require(edited.text().find_first_not_of(ALLOWED_CHARS) == std::string::npos,
+  Require(edited.text().find_first_not_of(kAllowedCharacters) == std::string::npos,
           "the edited field kept a character outside the allowed ones");
   Require(edited.caret() == edited.text().size() && edited.selection_length() == 0,
           "the caret is not at the end of the edited field");
   const std::optional<Amounts> expected = Expected(edited.text(), euro_edited);
   if (!expected) {
     Require(other.text().empty(), "a failed conversion left the other field's text");
-    Require(engine.EuroValue() == 0 && engine.PtaValue() == 0, "a failed conversion left a value");
+    Require(engine.EuroValue() == 0 && engine.PesetaValue() == 0,
+            "a failed conversion left a value");
     const bool hints_zero = window.euro.hint() == "0" && window.pta.hint() == "0";
     const bool hints_kept =
         window.euro.hint() == euro_hint_before && window.pta.hint() == pta_hint_before;
@@ -75,10 +108,10 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   }
   const double euros = euro_edited ? expected->driving : expected->driven;
   const double pesetas = euro_edited ? expected->driven : expected->driving;
-  Require(engine.EuroValue() == euros && engine.PtaValue() == pesetas,
+  Require(engine.EuroValue() == euros && engine.PesetaValue() == pesetas,
           "the values are not the typed and the converted amounts");
   Require(
-      other.text() == FormatAmount(euro_edited ? PESETA_PATTERN : EURO_PATTERN, expected->driven),
+      other.text() == FormatAmount(euro_edited ? kPesetaPattern : kEuroPattern, expected->driven),
       "the other field does not show the converted amount as formatted");
   Require(window.euro.hint() == FullPrecisionText(euros) &&
               window.pta.hint() == FullPrecisionText(pesetas),
@@ -113,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string euro_hint_before = window.euro.hint();
     const std::string pta_hint_before = window.pta.hint();
     const int changes_before = window.euro.changes() + window.pta.changes();
+    const Counts counts_before(window, euro_focused);
     switch (input.ConsumeIntegralInRange(0, 6)) {
       case 0:
         euro_focused = !euro_focused;
@@ -147,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     CheckTwin(window, bare);
+    CheckOneConversion(counts_before, Counts(window, euro_focused));
     if (window.euro.changes() + window.pta.changes() == changes_before) continue;
     CheckAfterEdit(window, euro_focused, euro_hint_before, pta_hint_before);
   }

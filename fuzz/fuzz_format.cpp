@@ -57,13 +57,13 @@ void CheckDisplay(std::string_view pattern, long double half_last_place, double 
 // sign, and from 10^18 on the figure is written in scientific form without " KB".
 void CheckMemory(int64_t kilobytes, const std::string& thousands) {
   constexpr int64_t kScientificFrom = 1'000'000'000'000'000'000;
-  const std::string text = FormatAmount(MEMORY_PATTERN, kilobytes);
+  const std::string text = FormatAmount(kMemoryPattern, kilobytes);
   if (kilobytes <= -kScientificFrom || kilobytes >= kScientificFrom) {
     Require(text.find('E') != std::string::npos, "a figure of 10^18 or more is not scientific");
     return;
   }
   if (kilobytes < 0) {
-    Require(text == "-" + FormatAmount(MEMORY_PATTERN, -kilobytes),
+    Require(text == "-" + FormatAmount(kMemoryPattern, -kilobytes),
             "a negative memory figure is not the positive one after a minus sign");
     return;
   }
@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(FullPrecisionText(value) == FullPrecisionText(value, Path::kGeneral),
           "the fast general form differs from the general one");
   CheckFullPrecisionText(value, decimal);
-  CheckDisplay(EURO_PATTERN, 0.005L, std::fabs(value), decimal, thousands);
-  CheckDisplay(PESETA_PATTERN, 0.5L, std::fabs(value), decimal, thousands);
-  for (const std::string_view known : {EURO_PATTERN, PESETA_PATTERN, MEMORY_PATTERN}) {
+  CheckDisplay(kEuroPattern, 0.005L, std::fabs(value), decimal, thousands);
+  CheckDisplay(kPesetaPattern, 0.5L, std::fabs(value), decimal, thousands);
+  for (const std::string_view known : {kEuroPattern, kPesetaPattern, kMemoryPattern}) {
     Require(FormatAmount(known, value) == FormatAmount(known, value, Path::kGeneral),
             "the fast formatting differs from the general one");
   }

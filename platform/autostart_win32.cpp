@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/autostart.h"
-#include "platform/registry.h"
+#include "platform/settings_key.h"
 #include "platform/win32/utf16.h"
 
 namespace monvirta {
@@ -12,29 +12,29 @@ namespace {
 
 constexpr std::string_view kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-bool EntryExists(RegistryRoot root, std::string_view path) {
-  Registry registry(root);
+bool EntryExists(SettingsRoot root, std::string_view path) {
+  SettingsKey registry(root);
   return registry.OpenKeyReadOnly(kRunKey) && registry.ValueExists(path);
 }
 
 // Removes the entry from one root when it is there. False when it stays.
-bool RemoveEntry(RegistryRoot root, std::string_view path) {
+bool RemoveEntry(SettingsRoot root, std::string_view path) {
   if (!EntryExists(root, path)) return true;
-  Registry registry(root);
+  SettingsKey registry(root);
   return registry.OpenKey(kRunKey, /*create=*/false) && registry.DeleteValue(path);
 }
 
-std::string RunKeyName(RegistryRoot root) {
-  return std::string(root == RegistryRoot::LocalMachine ? "HKEY_LOCAL_MACHINE\\"
+std::string RunKeyName(SettingsRoot root) {
+  return std::string(root == SettingsRoot::LocalMachine ? "HKEY_LOCAL_MACHINE\\"
                                                         : "HKEY_CURRENT_USER\\") +
          std::string(kRunKey);
 }
 
 // Removes the entry from each root, whatever became of the others; one error names every
 // entry that stays.
-void RemoveEntries(std::string_view path, std::initializer_list<RegistryRoot> roots) {
+void RemoveEntries(std::string_view path, std::initializer_list<SettingsRoot> roots) {
   std::string failed_keys;
-  for (const RegistryRoot root : roots) {
+  for (const SettingsRoot root : roots) {
     if (RemoveEntry(root, path)) continue;
     failed_keys += (failed_keys.empty() ? "" : " and ") + RunKeyName(root);
   }
@@ -59,28 +59,28 @@ std::string ExecutablePath() {
 
 bool AutostartEnabled() {
   const std::string path = ExecutablePath();
-  return EntryExists(RegistryRoot::LocalMachine, path) ||
-         EntryExists(RegistryRoot::CurrentUser, path);
+  return EntryExists(SettingsRoot::LocalMachine, path) ||
+         EntryExists(SettingsRoot::CurrentUser, path);
 }
 
 void SetAutostart(bool enabled) {
   const std::string path = ExecutablePath();
-  if (!enabled) return RemoveEntries(path, {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser});
-  const bool machine_entry = EntryExists(RegistryRoot::LocalMachine, path);
-  const bool user_entry = EntryExists(RegistryRoot::CurrentUser, path);
+  if (!enabled) return RemoveEntries(path, {SettingsRoot::LocalMachine, SettingsRoot::CurrentUser});
+  const bool machine_entry = EntryExists(SettingsRoot::LocalMachine, path);
+  const bool user_entry = EntryExists(SettingsRoot::CurrentUser, path);
   if (machine_entry && user_entry) {
     // Two entries start the program twice; the machine-wide one is kept.
-    RemoveEntries(path, {RegistryRoot::CurrentUser});
+    RemoveEntries(path, {SettingsRoot::CurrentUser});
   }
   // An entry that is there already starts the program; a second one would start it twice.
   if (machine_entry || user_entry) return;
   // The machine-wide entry when this user may write it, else the user's own.
-  Registry machine(RegistryRoot::LocalMachine);
+  SettingsKey machine(SettingsRoot::LocalMachine);
   if (machine.OpenKey(kRunKey, /*create=*/true)) {
     machine.WriteString(path, '"' + path + '"');
     return;
   }
-  Registry user(RegistryRoot::CurrentUser);
+  SettingsKey user(SettingsRoot::CurrentUser);
   // A failed open shows up as the write's error.
   user.OpenKey(kRunKey, /*create=*/true);
   user.WriteString(path, '"' + path + '"');

@@ -1,36 +1,65 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Monvirta need, and the
-# npm packages of the web tests.
-# Idempotent, and quiet when everything is already there.
+# Installs the Debian packages that Monvirta needs. Idempotent, and quiet when everything
+# is already there.
+#   install-deps.sh                 everything for building, running and testing every
+#                                   program and the web page (the test and packaging
+#                                   commands), with the web tests' npm packages
+#   install-deps.sh --profile run   only what building and running the Linux program needs
+#                                   (scripts/run.sh); it changes nothing else on the machine
 set -euo pipefail
 
-packages=(
-  # build
+profile=all
+case "${1:-}" in
+  "") ;;
+  --profile)
+    profile=${2:-}
+    [ "$profile" = run ] || [ "$profile" = all ] || {
+      echo "install-deps: unknown profile '$profile' (run or all)" >&2
+      exit 2
+    }
+    ;;
+  *)
+    echo "install-deps: unknown option $1" >&2
+    echo "Usage: install-deps.sh [--profile run | --profile all]" >&2
+    exit 2
+    ;;
+esac
+
+# Building the Linux program and its manual pages, and running it, also in a Wayland
+# session without XWayland.
+run_packages=(
   cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
+  scdoc
+)
+
+test_packages=(
   # the Windows builds and running them
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 mingw-w64-tools
   wine64 xvfb xdotool x11-utils imagemagick
-  # the Linux program
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  # its tests: a status-area host for the end-to-end run, a desktop launcher for autostart
+  # the Linux program's tests: a status-area host for the end-to-end run, a desktop
+  # launcher for autostart
   trayer libglib2.0-bin
   # a window manager, for the end-to-end check of the boxes' stacking
   openbox
   # a status-notifier host on a private bus, and a headless Wayland session with XWayland
-  dbus-daemon python3-dbus python3-gi weston xwayland qt6-wayland
+  dbus-daemon python3-dbus python3-gi weston xwayland
   # the accessibility bus and a screen reader's view of it
   at-spi2-core python3-pyatspi
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
-  # release packaging: manual pages, the Debian package and its checks, the Windows
-  # installers and archives
-  scdoc dpkg-dev lintian debootstrap msitools wixl faketime zip
+  # release packaging: the Debian package and its checks, the Windows installers and
+  # archives
+  dpkg-dev lintian debootstrap msitools wixl faketime zip
   # the web page: clang's WebAssembly libraries, and the browser its tests drive
   wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium
 )
 # Node and npm run the web tests; any Node from 18 on serves, Debian 12's own included.
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
+command -v node >/dev/null || test_packages+=(nodejs)
+command -v npm >/dev/null || test_packages+=(npm)
+
+packages=("${run_packages[@]}")
+[ "$profile" = run ] || packages+=("${test_packages[@]}")
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -53,6 +82,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get update -qq
   apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "$profile" = run ] && exit 0
 
 # The Spanish locale, for the tests and demonstrations that run under it.
 if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then

@@ -12,7 +12,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-scripts/install-deps.sh
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target monvirta
-exec build/linux/app/monvirta
+# Only what building and running the program needs; its own build folder, without the
+# tests, so that the test build's settings stay as they are.
+scripts/install-deps.sh --profile run
+cmake --preset linux -B build/linux-run -DMONVIRTA_TESTS=OFF >/dev/null
+cmake --build build/linux-run --target monvirta
+exec build/linux-run/app/monvirta

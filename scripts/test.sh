@@ -39,21 +39,16 @@ web_started=$SECONDS
 tests/web/run.sh build/linux/tools/monvirta-calc/monvirta-calc | tee "$work/web.log"
 echo "web block: $((SECONDS - web_started))s"
 
-echo "== win64: build and test under wine"
-cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j "$jobs"
 # One prefix for both Windows builds: made once, with its 32-bit side, before either runs.
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-ctest --preset win64 | tee "$work/ctest-win64.log"
-tests/e2e/win32_window_e2e.sh build/win64
-tests/e2e/boxes_in_sight_e2e.sh build/win64
-
-echo "== win32: build and test under 32-bit wine"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$jobs"
-ctest --preset win32 | tee "$work/ctest-win32.log"
-tests/e2e/win32_window_e2e.sh build/win32
-tests/e2e/boxes_in_sight_e2e.sh build/win32
+for preset in win64 win32; do
+  echo "== $preset: build and test under wine"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" | tee "$work/ctest-$preset.log"
+  tests/e2e/win32_window_e2e.sh "build/$preset"
+  tests/e2e/boxes_in_sight_e2e.sh "build/$preset"
+done
 
 echo "== fuzz: ${fuzz_seconds}s per target"
 cmake --preset fuzz >/dev/null
@@ -89,7 +84,7 @@ release_checks=$((release_checks + 1))
 packaging/windows/check-msi.sh "$dist/monvirta-$version-win64.msi" x64 "$version"
 packaging/windows/check-msi.sh "$dist/monvirta-$version-win32.msi" Intel "$version"
 release_checks=$((release_checks + 2))
-packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/win32/read_fields.exe
+packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/ui/win32/read_fields.exe
 release_checks=$((release_checks + 1))
 scripts/check-reproducible.sh --exe
 release_checks=$((release_checks + 1))

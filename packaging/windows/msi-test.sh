@@ -3,7 +3,7 @@
 # window (the converter window class, read back from another process), converts and
 # stores its settings when closed, and the uninstall removes the program, its shortcut, its installed-programs
 # entry and its start-at-log-on value while the stored settings stay.
-#   packaging/windows/msi-test.sh monvirta-X-win64.msi build/win64/tests/win32/read_fields.exe
+#   packaging/windows/msi-test.sh monvirta-X-win64.msi build/win64/tests/ui/win32/read_fields.exe
 # Needs DISPLAY (with a window manager) and WINEPREFIX (an initialised throwaway prefix).
 set -euo pipefail
 msi=$(realpath "$1")

@@ -16,10 +16,10 @@ namespace {
 class EngineTest : public testing::Test {
  protected:
   EngineTest() {
-    euro.on_entered = [this] { engine.txtEuroEnter(); };
-    euro.on_changed = [this] { engine.txtEuroChange(); };
-    pta.on_entered = [this] { engine.txtPtaEnter(); };
-    pta.on_changed = [this] { engine.txtPtaChange(); };
+    euro.on_entered = [this] { engine.Entered(Field::Euro); };
+    euro.on_changed = [this] { engine.Changed(Field::Euro); };
+    pta.on_entered = [this] { engine.Entered(Field::Peseta); };
+    pta.on_changed = [this] { engine.Changed(Field::Peseta); };
     Record(euro, "euro");
     Record(pta, "pta");
   }
@@ -71,7 +71,7 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
     EXPECT_EQ(pta.hint(), c.one_euro_in_pesetas_hint);
     EXPECT_EQ(euro.hint(), "1");
     EXPECT_EQ(engine.EuroValue(), 1.0);
-    EXPECT_EQ(engine.PtaValue(), 166.386);
+    EXPECT_EQ(engine.PesetaValue(), 166.386);
     euro.Type('0');
     EXPECT_EQ(euro.text(), "10");
     EXPECT_EQ(pta.text(), c.ten_euros_in_pesetas);
@@ -82,31 +82,86 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
   }
 }
 
-// The peseta handler runs inside the euro handler's assignment and refreshes the hints
-// with the new pesetas and the old euros; the euro handler then refreshes them again.
-TEST_F(EngineTest, DrivenHandlerRunsNestedInsideTheDrivingOne) {
+// Each edit converts once: the engine's own writes come back through the fields' changed
+// events and convert nothing, and the hints are set once, after the conversion, from the
+// new values.
+TEST_F(EngineTest, EachEditConvertsOnceAndSetsTheHintsOnceFromTheNewValues) {
+  enum class Edit { kType, kPaste, kBackspace };
+  struct Case {
+    const char* name;
+    bool euro_side;
+    const char* before;
+    Edit edit;
+    std::string input;
+    std::vector<std::string> log;
+  };
+  const std::string too_many_pesetas = "18" + std::string(307, '0');  // its euros fit
+  const Case cases[] = {
+      {"a key",
+       true,
+       "",
+       Edit::kType,
+       "1",
+       {"euro changed 1", "pta changed 166", "pta hint 166,386", "euro hint 1"}},
+      {"a key on the peseta side",
+       false,
+       "",
+       Edit::kType,
+       "2",
+       {"pta changed 2", "euro changed 0,01", "euro hint 0,0120202420876756", "pta hint 2"}},
+      {"a key that leaves the other text as it was",
+       true,
+       "1",
+       Edit::kType,
+       ",",
+       {"euro changed 1,", "pta hint 166,386", "euro hint 1"}},
+      {"a paste that is cleaned",
+       true,
+       "",
+       Edit::kPaste,
+       "1a",
+       {"euro changed 1a", "euro changed 1", "pta changed 166", "pta hint 166,386", "euro hint 1"}},
+      {"a paste whose cleaned text is the one before",
+       true,
+       "1",
+       Edit::kPaste,
+       " \u20ac",
+       {"euro changed 1 \u20ac", "euro changed 1", "pta hint 166,386", "euro hint 1"}},
+      {"the last character deleted",
+       true,
+       "1",
+       Edit::kBackspace,
+       "",
+       {"euro changed ", "pta changed ", "pta hint 0", "euro hint 0"}},
+      // The other field stays empty, yet the hints show the zeroed values.
+      {"pesetas beyond the double range",
+       false,
+       "",
+       Edit::kPaste,
+       too_many_pesetas,
+       {"pta changed " + too_many_pesetas, "euro hint 0", "pta hint 0"}},
+  };
   UseSeparators(U',', U'.');
-  euro.Focus();
-  euro.Type('1');
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "euro changed 1",
-                     "pta changed 166",
-                     "euro hint 0",
-                     "pta hint 166,386",
-                     "pta hint 166,386",
-                     "euro hint 1",
-                 }));
-  log.clear();
-  pta.Focus();
-  pta.Type('2');
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "pta changed 2",
-                     "euro changed 0,01",
-                     "pta hint 166,386",
-                     "euro hint 0,0120202420876756",
-                     "euro hint 0,0120202420876756",
-                     "pta hint 2",
-                 }));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedField& driving = c.euro_side ? euro : pta;
+    driving.Focus();
+    driving.Paste(c.before);
+    driving.PressEnd();
+    log.clear();
+    switch (c.edit) {
+      case Edit::kType:
+        TypeEach(driving, c.input);
+        break;
+      case Edit::kPaste:
+        driving.Paste(c.input);
+        break;
+      case Edit::kBackspace:
+        driving.Backspace();
+        break;
+    }
+    EXPECT_EQ(log, c.log);
+  }
 }
 
 TEST_F(EngineTest, MovingTheFocusConvertsNothing) {
@@ -115,9 +170,9 @@ TEST_F(EngineTest, MovingTheFocusConvertsNothing) {
   euro.Focus();
   pta.Focus();
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(engine.EuroEntered());
+  EXPECT_EQ(engine.EnteredField(), Field::Peseta);
   euro.Focus();
-  EXPECT_TRUE(engine.EuroEntered());
+  EXPECT_EQ(engine.EnteredField(), Field::Euro);
 }
 
 TEST_F(EngineTest, FocusSelectsAllSoTheNextKeyReplacesTheText) {
@@ -138,13 +193,12 @@ TEST_F(EngineTest, DeletingTheLastCharacterEmptiesTheOtherFieldAndZeroesTheHints
   EXPECT_EQ(euro.text(), "");
   EXPECT_EQ(pta.text(), "");
   EXPECT_EQ(engine.EuroValue(), 0.0);
-  EXPECT_EQ(engine.PtaValue(), 0.0);
+  EXPECT_EQ(engine.PesetaValue(), 0.0);
   EXPECT_EQ(euro.hint(), "0");
   EXPECT_EQ(pta.hint(), "0");
 }
 
-// A failure with the other field already empty fires nothing there, and the handler ends
-// before refreshing the hints.
+// A failure with the other field already empty writes nothing there and leaves the hints.
 TEST_F(EngineTest, FailureWithTheOtherFieldAlreadyEmptyKeepsTheHints) {
   UseSeparators(U',', U'.');
   euro.SetHint("earlier euro");
@@ -189,31 +243,12 @@ TEST_F(EngineTest, PastedTextKeepsOnlyDigitsCommasAndPointsWithTheCaretAtTheEnd)
   }
 }
 
-// Cleaning raises the changed event again: the inner run converts, then the outer one
-// converts once more with the same result, which changes no text.
-TEST_F(EngineTest, CleaningAPasteConvertsInsideAndAgainAfter) {
-  UseSeparators(U',', U'.');
-  euro.Focus();
-  euro.Paste("1a");
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "euro changed 1a",
-                     "euro changed 1",
-                     "pta changed 166",
-                     "euro hint 0",
-                     "pta hint 166,386",
-                     "pta hint 166,386",
-                     "euro hint 1",
-                     "pta hint 166,386",
-                     "euro hint 1",
-                 }));
-}
-
 TEST_F(EngineTest, PesetaSideDrivesWithTwoDecimalsAndTheRoundTripCanDiffer) {
   UseSeparators(U',', U'.');
   pta.Focus();
   TypeEach(pta, "1000");
   EXPECT_EQ(euro.text(), "6,01");
-  EXPECT_EQ(engine.PtaValue(), 1000.0);
+  EXPECT_EQ(engine.PesetaValue(), 1000.0);
   EXPECT_EQ(euro.hint(), FullPrecisionText(engine.EuroValue()));
   EXPECT_EQ(euro.hint(), "6,01012104383782");
   EXPECT_EQ(pta.hint(), "1000");
@@ -247,7 +282,7 @@ TEST_F(EngineTest, DrivenFieldShowsTheFormattedTextEvenWithOtherSeparators) {
   pta.Type('0');
   EXPECT_EQ(pta.text(), "1663860");
   EXPECT_EQ(euro.text(), "10\u00a0000,00");
-  EXPECT_EQ(engine.PtaValue(), 1663860.0);
+  EXPECT_EQ(engine.PesetaValue(), 1663860.0);
 }
 
 TEST_F(EngineTest, ScientificResultIsShownWholeWithFullPrecisionHints) {
@@ -298,11 +333,11 @@ TEST_F(EngineTest, AmountsBeyondTheDoubleRangeBehaveLikeUnparsableText) {
       EXPECT_NE(driven.text(), "");
       EXPECT_GT(engine.EuroValue(), 1e305);
       EXPECT_EQ(driven.hint(),
-                FullPrecisionText(c.euro_side ? engine.PtaValue() : engine.EuroValue()));
+                FullPrecisionText(c.euro_side ? engine.PesetaValue() : engine.EuroValue()));
     } else {
       EXPECT_EQ(driven.text(), "");
       EXPECT_EQ(engine.EuroValue(), 0.0);
-      EXPECT_EQ(engine.PtaValue(), 0.0);
+      EXPECT_EQ(engine.PesetaValue(), 0.0);
       EXPECT_EQ(euro.hint(), "0");
       EXPECT_EQ(pta.hint(), "0");
     }
@@ -329,10 +364,10 @@ TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
   SimulatedField bare_euro(SimulatedField::Hint::kNone);
   SimulatedField bare_pta(SimulatedField::Hint::kNone);
   ConversionEngine bare_engine{bare_euro, bare_pta};
-  bare_euro.on_entered = [&] { bare_engine.txtEuroEnter(); };
-  bare_euro.on_changed = [&] { bare_engine.txtEuroChange(); };
-  bare_pta.on_entered = [&] { bare_engine.txtPtaEnter(); };
-  bare_pta.on_changed = [&] { bare_engine.txtPtaChange(); };
+  bare_euro.on_entered = [&] { bare_engine.Entered(Field::Euro); };
+  bare_euro.on_changed = [&] { bare_engine.Changed(Field::Euro); };
+  bare_pta.on_entered = [&] { bare_engine.Entered(Field::Peseta); };
+  bare_pta.on_changed = [&] { bare_engine.Changed(Field::Peseta); };
   int bare_hints = 0;
   for (SimulatedField* field : {&bare_euro, &bare_pta}) {
     field->on_record = [&](SimulatedField::Event event, std::string_view) {
@@ -352,7 +387,7 @@ TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
     EXPECT_EQ(bare_euro.text(), euro.text());
     EXPECT_EQ(bare_pta.text(), pta.text());
     EXPECT_EQ(bare_engine.EuroValue(), engine.EuroValue());
-    EXPECT_EQ(bare_engine.PtaValue(), engine.PtaValue());
+    EXPECT_EQ(bare_engine.PesetaValue(), engine.PesetaValue());
     EXPECT_NE(euro.hint(), "");
   }
   EXPECT_EQ(bare_hints, 0);
@@ -371,7 +406,7 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   EXPECT_EQ(pta.text(), "1.6645");
   EXPECT_EQ(euro.text(), "");
   EXPECT_EQ(engine.EuroValue(), 0.0);
-  EXPECT_EQ(engine.PtaValue(), 0.0);
+  EXPECT_EQ(engine.PesetaValue(), 0.0);
   EXPECT_EQ(euro.hint(), "0");
   EXPECT_EQ(pta.hint(), "0");
   // Removing the point converts again.

@@ -274,7 +274,7 @@ TEST(Decimal18Test, RoundsTheExactValueToEighteenDigits) {
       {"one half", PowerOfTwo(-1), "500000000000000000", 0},
       {"negative ten", Neg(ExtendedFromUint64(10)), "100000000000000000", 2},
       {"166.386 as a double", ExtendedFromDouble(166.386), "166385999999999996", 3},
-      {"the rate", CONVERSION_RATE, "166386000000000000", 3},
+      {"the rate", kConversionRate, "166386000000000000", 3},
       {"0.001 as a double", ExtendedFromDouble(0.001), "100000000000000002", -2},
       {"1663.86 as a double", ExtendedFromDouble(1663.86), "166385999999999990", 4},
       // 2^-26 = 1.490116119384765625e-8 and 2^-27: ties on an even 18th digit stay.
@@ -453,7 +453,7 @@ class RandomOperands {
 };
 
 TEST(HardwareConstantTest, RateIsTheCompilersNearestTo166_386) {
-  EXPECT_EQ(CONVERSION_RATE, FromLongDouble(166.386L));
+  EXPECT_EQ(kConversionRate, FromLongDouble(166.386L));
 }
 
 class HardwareComparisonTest : public ::testing::Test {

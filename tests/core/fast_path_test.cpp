@@ -150,9 +150,9 @@ TEST_F(FastPathTest, FormattingPlainSectionsAtTheBoundaries) {
     }
   }
   const std::string_view patterns[] = {
-      PESETA_PATTERN,
-      EURO_PATTERN,
-      MEMORY_PATTERN,
+      kPesetaPattern,
+      kEuroPattern,
+      kMemoryPattern,
       "0.000",
       "#.##",
       "0.",
@@ -181,8 +181,8 @@ TEST_F(FastPathTest, FormattingRandomAmounts) {
     for (const Extended& value :
          {ExtendedFromDouble(cents), ExtendedFromDouble(-cents * 166.386),
           Extended{random() % 2 == 0, exponent, random() | (uint64_t{1} << 63)}}) {
-      ExpectSameFormat(PESETA_PATTERN, value);
-      ExpectSameFormat(EURO_PATTERN, value);
+      ExpectSameFormat(kPesetaPattern, value);
+      ExpectSameFormat(kEuroPattern, value);
     }
   }
 }

@@ -324,40 +324,40 @@ TEST_P(FormatAmountTest, AmountPatterns) {
     const char* want;
   };
   const Case cases[] = {
-      {PESETA_PATTERN, 0, "0"},
-      {PESETA_PATTERN, -0.0, "0"},
-      {PESETA_PATTERN, 0.3, "0"},
-      {PESETA_PATTERN, -0.3, "0"},  // nothing left: no minus
-      {PESETA_PATTERN, 0.5, "1"},
-      {PESETA_PATTERN, 0.49999999999999994, "0"},
-      {PESETA_PATTERN, 2.5, "3"},
-      {PESETA_PATTERN, -2.5, "-3"},
-      {PESETA_PATTERN, 166.386, "166"},
-      {PESETA_PATTERN, kTenEurosInPesetas, "1.664"},
-      {PESETA_PATTERN, -kTenEurosInPesetas, "-1.664"},
-      {PESETA_PATTERN, 999.5, "1.000"},
-      {PESETA_PATTERN, 1234567890123.0, "1.234.567.890.123"},
-      {PESETA_PATTERN, 999999999999999872.0, "999.999.999.999.999.872"},
-      {PESETA_PATTERN, 1e18, "1E18"},
-      {PESETA_PATTERN, 1.66386e18, "1,66386E18"},
-      {PESETA_PATTERN, -1.66386e18, "-1,66386E18"},
-      {PESETA_PATTERN, 1e300, "1E300"},
-      {EURO_PATTERN, 0, "0"},
-      {EURO_PATTERN, -0.0, "0"},
-      {EURO_PATTERN, 0.004, "0"},
-      {EURO_PATTERN, -0.004, "0"},
-      {EURO_PATTERN, 0.005, "0,01"},
-      {EURO_PATTERN, kOnePesetaInEuros, "0,01"},
-      {EURO_PATTERN, 6.01, "6,01"},
-      {EURO_PATTERN, 1, "1,00"},
-      {EURO_PATTERN, 0.125, "0,13"},
-      {EURO_PATTERN, 1.005, "1,00"},
-      {EURO_PATTERN, 0.999, "1,00"},
-      {EURO_PATTERN, -0.125, "-0,13"},
-      {EURO_PATTERN, 1000000.0 + 1.0 / 3.0, "1.000.000,33"},
-      {EURO_PATTERN, 99999.999, "100.000,00"},
-      {EURO_PATTERN, 1e18, "1E18"},
-      {EURO_PATTERN, 1e-300, "0"},
+      {kPesetaPattern, 0, "0"},
+      {kPesetaPattern, -0.0, "0"},
+      {kPesetaPattern, 0.3, "0"},
+      {kPesetaPattern, -0.3, "0"},  // nothing left: no minus
+      {kPesetaPattern, 0.5, "1"},
+      {kPesetaPattern, 0.49999999999999994, "0"},
+      {kPesetaPattern, 2.5, "3"},
+      {kPesetaPattern, -2.5, "-3"},
+      {kPesetaPattern, 166.386, "166"},
+      {kPesetaPattern, kTenEurosInPesetas, "1.664"},
+      {kPesetaPattern, -kTenEurosInPesetas, "-1.664"},
+      {kPesetaPattern, 999.5, "1.000"},
+      {kPesetaPattern, 1234567890123.0, "1.234.567.890.123"},
+      {kPesetaPattern, 999999999999999872.0, "999.999.999.999.999.872"},
+      {kPesetaPattern, 1e18, "1E18"},
+      {kPesetaPattern, 1.66386e18, "1,66386E18"},
+      {kPesetaPattern, -1.66386e18, "-1,66386E18"},
+      {kPesetaPattern, 1e300, "1E300"},
+      {kEuroPattern, 0, "0"},
+      {kEuroPattern, -0.0, "0"},
+      {kEuroPattern, 0.004, "0"},
+      {kEuroPattern, -0.004, "0"},
+      {kEuroPattern, 0.005, "0,01"},
+      {kEuroPattern, kOnePesetaInEuros, "0,01"},
+      {kEuroPattern, 6.01, "6,01"},
+      {kEuroPattern, 1, "1,00"},
+      {kEuroPattern, 0.125, "0,13"},
+      {kEuroPattern, 1.005, "1,00"},
+      {kEuroPattern, 0.999, "1,00"},
+      {kEuroPattern, -0.125, "-0,13"},
+      {kEuroPattern, 1000000.0 + 1.0 / 3.0, "1.000.000,33"},
+      {kEuroPattern, 99999.999, "100.000,00"},
+      {kEuroPattern, 1e18, "1E18"},
+      {kEuroPattern, 1e-300, "0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
@@ -371,18 +371,18 @@ TEST_P(FormatAmountTest, IntegersWidenExactly) {
     const char* want;
   };
   const Case cases[] = {
-      {MEMORY_PATTERN, 0, " KB"},
-      {MEMORY_PATTERN, 1, "1 KB"},
-      {MEMORY_PATTERN, 999, "999 KB"},
-      {MEMORY_PATTERN, 1000, "1.000 KB"},
-      {MEMORY_PATTERN, 4194304, "4.194.304 KB"},
-      {MEMORY_PATTERN, -1000, "-1.000 KB"},  // a positive section serving a negative value
-      {PESETA_PATTERN, 9007199254740993, "9.007.199.254.740.993"},  // no double holds it
-      {PESETA_PATTERN, 999999999999999999, "999.999.999.999.999.999"},
-      {PESETA_PATTERN, 1000000000000000000, "1E18"},
-      {PESETA_PATTERN, std::numeric_limits<int64_t>::max(), "9,22337203685478E18"},
-      {PESETA_PATTERN, std::numeric_limits<int64_t>::min(), "-9,22337203685478E18"},
-      {EURO_PATTERN, -7, "-7,00"},
+      {kMemoryPattern, 0, " KB"},
+      {kMemoryPattern, 1, "1 KB"},
+      {kMemoryPattern, 999, "999 KB"},
+      {kMemoryPattern, 1000, "1.000 KB"},
+      {kMemoryPattern, 4194304, "4.194.304 KB"},
+      {kMemoryPattern, -1000, "-1.000 KB"},  // a positive section serving a negative value
+      {kPesetaPattern, 9007199254740993, "9.007.199.254.740.993"},  // no double holds it
+      {kPesetaPattern, 999999999999999999, "999.999.999.999.999.999"},
+      {kPesetaPattern, 1000000000000000000, "1E18"},
+      {kPesetaPattern, std::numeric_limits<int64_t>::max(), "9,22337203685478E18"},
+      {kPesetaPattern, std::numeric_limits<int64_t>::min(), "-9,22337203685478E18"},
+      {kEuroPattern, -7, "-7,00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
@@ -392,7 +392,7 @@ TEST_P(FormatAmountTest, IntegersWidenExactly) {
 TEST_P(FormatAmountTest, RoundsToEighteenDigitsThenHalfUp) {
   // Just below one half: its 18-digit form is 0.5, which then rounds up.
   const Extended just_below_half{false, -2, UINT64_MAX};
-  EXPECT_EQ(FormatAmount(PESETA_PATTERN, just_below_half), L("1"));
+  EXPECT_EQ(FormatAmount(kPesetaPattern, just_below_half), L("1"));
   EXPECT_EQ(FormatAmount("0.0000000000000000000", just_below_half), L("0,5000000000000000000"));
 
   // Places past the 18th significant digit are zeros.
@@ -515,13 +515,13 @@ TEST_P(FormatAmountTest, EmptyPatternGivesTheGeneralForm) {
 
 TEST(FormatAmount, UsesTheSeparatorsOfTheMomentOfEachCall) {
   SeparatorsInPlace spanish(kSpanish);
-  EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1.234,50");
+  EXPECT_EQ(FormatAmount(kEuroPattern, 1234.5), "1.234,50");
   {
     SeparatorsInPlace made_up({U'?', U'~'});
-    EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1~234?50");
+    EXPECT_EQ(FormatAmount(kEuroPattern, 1234.5), "1~234?50");
     EXPECT_EQ(FullPrecisionText(1234.5), "1234?5");
   }
-  EXPECT_EQ(FormatAmount(EURO_PATTERN, 1234.5), "1.234,50");
+  EXPECT_EQ(FormatAmount(kEuroPattern, 1234.5), "1.234,50");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -574,7 +574,7 @@ TEST(FullPrecisionText, NonFiniteValues) {
   EXPECT_EQ(FullPrecisionText(std::numeric_limits<double>::infinity()), "INF");
   EXPECT_EQ(FullPrecisionText(-std::numeric_limits<double>::infinity()), "-INF");
   EXPECT_EQ(FullPrecisionText(std::numeric_limits<double>::quiet_NaN()), "NAN");
-  EXPECT_EQ(FormatAmount(EURO_PATTERN, std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(FormatAmount(kEuroPattern, std::numeric_limits<double>::infinity()), "INF");
 }
 
 }  // namespace

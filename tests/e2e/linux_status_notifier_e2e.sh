@@ -8,10 +8,8 @@
 # dbus-run-session, gdbus and python3-dbus.
 set -euo pipefail
 program=$(realpath "${1:?usage: $0 <path of monvirta>}")
-if [ -z "${MONVIRTA_PRIVATE_BUS:-}" ]; then
-  exec env MONVIRTA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$program"
-fi
 here=$(dirname "$0")
+x_session_private_bus=1
 source "$here/linux_x_session.sh"
 
 export XDG_CONFIG_HOME=$x_session_dir/config LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8

@@ -1,7 +1,13 @@
 # Sourced by the Linux end-to-end scripts: a private X display with a status-area host,
 # so that no other window on a shared display can take the keyboard or the tray.
 # Sets DISPLAY and x_session_dir; stops everything it started on exit. The sourcing script
-# defines fail <why>, which wait_for calls.
+# defines fail <why>, which wait_for calls. A script that needs a session bus of its own (a
+# status-notifier host, the accessibility bus) sets x_session_private_bus=1 before sourcing:
+# it is then run again, with the same arguments, inside dbus-run-session.
+
+if [ -n "${x_session_private_bus:-}" ] && [ -z "${MONVIRTA_PRIVATE_BUS:-}" ]; then
+  exec env MONVIRTA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
 
 x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-x.XXXXXX")
 x_session_pids=()

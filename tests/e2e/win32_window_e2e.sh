@@ -70,7 +70,7 @@ start_program
 xdotool type --delay 150 10
 sleep 1
 
-fields=$("$wine" "$build/tests/win32/read_fields.exe" | tr -d '\r') || fail "no window to read"
+fields=$("$wine" "$build/tests/ui/win32/read_fields.exe" | tr -d '\r') || fail "no window to read"
 echo "$fields"
 [ "$(sed -n 's/^euro=//p' <<<"$fields")" = "10" ] || fail "euro field is not 10"
 [ "$(sed -n 's/^pta=//p' <<<"$fields")" = "1.664" ] || fail "peseta field is not 1.664"
@@ -105,7 +105,7 @@ wait_for_icon 1 "m showed no icon"
 start_again
 wait_for_visible_windows 1 "a second start did not bring the window back"
 wait_for_icon 0 "the icon stayed after a second start brought the window back"
-[ "$("$wine" "$build/tests/win32/read_fields.exe" | tr -d '\r')" = "$fields" ] ||
+[ "$("$wine" "$build/tests/ui/win32/read_fields.exe" | tr -d '\r')" = "$fields" ] ||
   fail "the window brought back is not the first copy's"
 start_again
 sleep 1

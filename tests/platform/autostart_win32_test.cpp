@@ -1,5 +1,3 @@
-#include "platform/autostart.h"
-
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/autostart.h"
+#include "platform/settings_key.h"
 #include "tests/platform/registry_sandbox.h"
 
 namespace monvirta {
@@ -54,7 +53,7 @@ TEST_F(AutostartTest, EntryIsAddedShownAndRemovedMachineWide) {
 }
 
 TEST_F(AutostartTest, OtherProgramsEntriesAreLeftAlone) {
-  Registry machine(RegistryRoot::LocalMachine);
+  SettingsKey machine(SettingsRoot::LocalMachine);
   ASSERT_TRUE(machine.OpenKey(kRunKey, /*create=*/true));
   machine.WriteString("C:\\other.exe", "\"C:\\other.exe\"");
   EXPECT_FALSE(AutostartEnabled());
@@ -84,10 +83,10 @@ struct Entries {
 class EntriesCase {
  public:
   EntriesCase(Entries entries, bool machine_read_only, bool user_read_only = false) {
-    for (const auto& [present, root] : {std::pair{entries.machine, RegistryRoot::LocalMachine},
-                                        std::pair{entries.user, RegistryRoot::CurrentUser}}) {
+    for (const auto& [present, root] : {std::pair{entries.machine, SettingsRoot::LocalMachine},
+                                        std::pair{entries.user, SettingsRoot::CurrentUser}}) {
       if (!present) continue;
-      Registry registry(root);
+      SettingsKey registry(root);
       EXPECT_TRUE(registry.OpenKey(kRunKey, /*create=*/true));
       registry.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
     }
@@ -203,7 +202,7 @@ TEST_F(AutostartTest, FailureToAddIsAnError) {
   try {
     SetAutostart(true);
     FAIL() << "no error";
-  } catch (const RegistryError& error) {
+  } catch (const SettingsKeyError& error) {
     EXPECT_EQ(error.what(), "Failed to set data for '" + ExecutablePath() + "'");
   }
   EXPECT_FALSE(AutostartEnabled());

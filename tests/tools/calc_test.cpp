@@ -11,6 +11,7 @@
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_files.h"
+#include "tools/monvirta-calc/calc_options.h"
 #include "version.h"
 
 #ifndef _WIN32
@@ -110,8 +111,10 @@ TEST_F(CalcTest, PrintsWhatTheOtherFieldShows) {
       {{"--to-eur", "--decimal", ",", "--thousands", ".", "1000"}, "6,01\n", 0},
       {{"--to-eur", "--to-pta", "--decimal", ",", "--thousands", ".", "1000"}, "166.386\n", 0},
       {{"10", "--decimal", ",", "--thousands", "."}, "1.664\n", 0},  // options after amounts
-      {{"--decimal", "?", "--thousands", "~", "10"}, "1~664\n", 0},
-      {{"--decimal", "?", "--thousands", "~", "--to-eur", "1000000"}, "6~010?12\n", 0},
+      {{"--decimal", ".", "--thousands", "~", "10"}, "1~664\n", 0},
+      {{"--decimal", ".", "--thousands", "~", "--to-eur", "1000000"}, "6~010.12\n", 0},
+      // A thousands separator outside the field's characters is dropped from a paste.
+      {{"--decimal", ",", "--thousands", "~", "1~000"}, "166~386\n", 0},
       {{"--decimal", ",", "--thousands", "\u00a0", "1000"}, "166\u00a0386\n", 0},
       {{"--decimal", ",", "--thousands", ".", "10000000000000000"}, "1,66386E18\n", 0},
       {{"--decimal", ",", "--thousands", ".", "1a 2,5"}, "2.080\n", 0},  // pasted, then cleaned
@@ -136,8 +139,8 @@ TEST_F(CalcTest, HintsAddTheEuroAndPesetaHintsAsColumns) {
       {{"--hints", "--decimal", ",", "--thousands", ".", "1"}, "166\t1\t166,386\n"},
       {{"--hints", "--decimal", ",", "--thousands", ".", "--to-eur", "1"},
        "0,01\t0,00601012104383782\t1\n"},
-      {{"--hints", "--decimal", "?", "--thousands", "~", "10000000000000000"},
-       "1?66386E18\t1E16\t1?66386E18\n"},
+      {{"--hints", "--decimal", ".", "--thousands", "~", "10000000000000000"},
+       "1.66386E18\t1E16\t1.66386E18\n"},
       // A fresh window's hints stay empty when nothing converts.
       {{"--hints", "--decimal", ",", "--thousands", ".", "1.5"}, "\t\t\n"},
   };
@@ -174,7 +177,8 @@ TEST_F(CalcTest, HintsChangeNoResult) {
 
 TEST_F(CalcTest, SeparatorsNotGivenComeFromTheLocale) {
   const Separators locale = ReadLocaleSeparators();
-  EXPECT_EQ(Calc({"--decimal", "?", "10"}).out, Around("1", locale.thousands, "664\n"));
+  const std::string_view other_decimal = locale.thousands == U',' ? "." : ",";
+  EXPECT_EQ(Calc({"--decimal", other_decimal, "10"}).out, Around("1", locale.thousands, "664\n"));
   EXPECT_EQ(Calc({"--thousands", "~", "--hints", "1"}).out,
             Around("166\t1\t166", locale.decimal, "386\n"));
 }
@@ -190,7 +194,8 @@ TEST_F(CalcTest, AmountsThatDoNotConvertPrintAnEmptyLineAndNameTheirArgument) {
             "monvirta-calc: argument 9: the amount does not convert\n");
 }
 
-TEST_F(CalcTest, UsageErrorsExitWithTwoAndPrintUsageOnStandardError) {
+// One line naming the fault, then where to find the usage, as command-line tools do.
+TEST_F(CalcTest, UsageErrorsExitWithTwoAndPointToHelp) {
   const std::vector<std::string_view> cases[] = {
       {"--bogus", "1"},
       {"-5"},
@@ -200,6 +205,7 @@ TEST_F(CalcTest, UsageErrorsExitWithTwoAndPrintUsageOnStandardError) {
       {"--decimal", "\xc3", "1"},         // broken UTF-8
       {"--thousands", "\xc2\xa0.", "1"},  // two characters
       {"--to-euros", "1"},
+      {"--decimal", "t", "10t5"},
   };
   for (const std::vector<std::string_view>& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -207,7 +213,8 @@ TEST_F(CalcTest, UsageErrorsExitWithTwoAndPrintUsageOnStandardError) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
-    EXPECT_NE(run.err.find("\nUsage: monvirta-calc "), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'monvirta-calc --help'.\n")) << run.err;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 2) << run.err;
   }
 }
 
@@ -270,8 +277,9 @@ TEST_F(CalcTest, StreamsManyLinesInOrder) {
 }
 
 // Each rule broken is named; a separator that differs from every digit and control
-// character and from the other one is accepted, wherever it came from.
-TEST_F(CalcTest, SeparatorsMustBeVisibleNonDigitsAndDiffer) {
+// character and from the other one, with a decimal separator that the amount field keeps,
+// is accepted, wherever it came from.
+TEST_F(CalcTest, SeparatorsMustBeVisibleNonDigitsDifferAndBeKept) {
   const Separators locale = ReadLocaleSeparators();
   std::string locale_decimal;
   AppendUtf8(locale_decimal, locale.decimal);
@@ -291,8 +299,14 @@ TEST_F(CalcTest, SeparatorsMustBeVisibleNonDigitsAndDiffer) {
       // The one given clashes with the locale's default for the other.
       {{"--thousands", locale_decimal, "1"},
        "the decimal and thousands separators must differ, but both are"},
-      {{"--decimal", "\u066b", "--thousands", "\u00a0", "1"}, nullptr},
-      {{"--decimal", " ", "--thousands", "_", "1"}, nullptr},
+      // The field would drop it: "10t5" would convert as 105.
+      {{"--decimal", "t", "10t5"},
+       "the decimal separator must be \",\" or \".\", but it is \"t\"\n"},
+      {{"--decimal", "\u066b", "--thousands", "\u00a0", "1"},
+       "the decimal separator must be \",\" or \".\", but it is \"\u066b\"\n"},
+      {{"--decimal", ",", "--thousands", "\u00a0", "1"}, nullptr},
+      {{"--decimal", ".", "--thousands", "_", "1"}, nullptr},
+      {{"--decimal", ",", "--thousands", " ", "1"}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -308,6 +322,21 @@ TEST_F(CalcTest, SeparatorsMustBeVisibleNonDigitsAndDiffer) {
   }
   EXPECT_NE(Calc({"--thousands", locale_decimal, "1"}).err.find("once the locale's default"),
             std::string::npos);
+}
+
+// A locale whose decimal separator the field drops: the user must choose one it keeps.
+TEST(CalcOptionsTest, LocaleDecimalTheFieldDropsMustBeReplaced) {
+  const Separators persian = {U'\u066b', U'\u066c'};
+  const std::string_view no_decimal[] = {"1"};
+  const auto refused = ParseCalcOptions(no_decimal, persian);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
+  EXPECT_EQ(std::get<UsageError>(refused).message,
+            "the decimal separator must be \",\" or \".\", but it is \"\u066b\", the locale's "
+            "default; give --decimal");
+  const std::string_view decimal_given[] = {"--decimal", ",", "1"};
+  const auto accepted = ParseCalcOptions(decimal_given, persian);
+  ASSERT_TRUE(std::holds_alternative<CalcOptions>(accepted));
+  EXPECT_EQ(std::get<CalcOptions>(accepted).separators, (Separators{U',', U'\u066c'}));
 }
 
 // Lines that cross the reads at every place, and a line longer than a read block, come

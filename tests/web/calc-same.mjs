@@ -117,7 +117,8 @@ if (execFileSync('locale', ['-a']).toString().split('\n').some((l) => /^es_ES\.u
 
 // Usage errors, help, version.
 for (const args of [['--bogus'], ['--decimal'], ['--decimal', ',', '--thousands', ','],
-  ['--decimal', '5'], ['--decimal', 'ab'], ['--thousands', '\u0007'], ['--help'], ['--version'],
+  ['--decimal', '5'], ['--decimal', 'ab'], ['--decimal', ';'], ['--decimal', '\u066b'],
+  ['--thousands', '\u0007'], ['--help'], ['--version'],
   ['--to-eur', '--to-pta', '--', '--hints']]) {
   same(`options ${JSON.stringify(args)}`, args, '');
 }

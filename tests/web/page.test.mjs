@@ -316,6 +316,7 @@ tests.push(['accessibility: no violation, on the page, its menu and its boxes', 
   const { context, page } = await open();
   check(await page.getByRole('textbox', { name: 'Euros', exact: true }).count() === 1, 'a field named Euros');
   check(await page.getByRole('textbox', { name: 'Pesetas', exact: true }).count() === 1, 'a field named Pesetas');
+  check(await page.getByRole('button', { name: 'Menú', exact: true }).count() === 1, 'a menu button named Menú');
   const violations = async (state) => {
     const result = await new AxeBuilder({ page }).analyze();
     return result.violations.map((v) => `${state}: ${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);

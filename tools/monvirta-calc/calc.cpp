@@ -169,7 +169,7 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
     return kCalcAllConverted;
   }
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
-    files.err.Write("monvirta-calc: " + error->message + "\n\n" + std::string(kCalcUsage));
+    files.err.Write("monvirta-calc: " + error->message + "\nTry 'monvirta-calc --help'.\n");
     return kCalcUsageError;
   }
   const CalcOptions& options = std::get<CalcOptions>(parsed);

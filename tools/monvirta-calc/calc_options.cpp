@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/number_text.h"
 #include "core/separators.h"
 
 namespace monvirta {
@@ -26,6 +27,8 @@ const std::string_view kCalcUsage =
     "  --             every later argument is an amount\n"
     "\n"
     "The two separators must differ, and neither may be a digit or a control character.\n"
+    "The decimal separator must be one an amount field keeps, \",\" or \".\": any other\n"
+    "would be dropped from the amount.\n"
     "\n"
     "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
     "printed for it and its line or argument is named on standard error), 2 on a usage\n"
@@ -57,6 +60,18 @@ std::string Shown(char32_t c) {
   std::string text = "\"";
   AppendUtf8(text, c);
   return text + "\"";
+}
+
+// The separators an amount field keeps: its allowed characters other than the digits,
+// each quoted, joined by "or".
+std::string KeptSeparators() {
+  std::string text;
+  for (const char c : kAllowedCharacters) {
+    if (c >= '0' && c <= '9') continue;
+    if (!text.empty()) text += " or ";
+    text += Shown(static_cast<unsigned char>(c));
+  }
+  return text;
 }
 
 }  // namespace
@@ -107,6 +122,14 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
     return UsageError{"the decimal and thousands separators must differ, but both are " +
                       Shown(options.separators.decimal) +
                       (decimal && thousands ? "" : " once the locale's default fills in")};
+  }
+  // The field drops any other character, so that "10t5" would read as 105.
+  const char32_t chosen_decimal = options.separators.decimal;
+  if (chosen_decimal > 0x7F ||
+      kAllowedCharacters.find(static_cast<char>(chosen_decimal)) == std::string_view::npos) {
+    return UsageError{"the decimal separator must be " + KeptSeparators() + ", but it is " +
+                      Shown(chosen_decimal) +
+                      (decimal ? "" : ", the locale's default; give --decimal")};
   }
   return options;
 }

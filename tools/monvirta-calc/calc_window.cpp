@@ -3,10 +3,10 @@
 namespace monvirta {
 
 CalcWindow::CalcWindow(SimulatedField::Hint hint) : euro_(hint), pta_(hint) {
-  euro_.on_entered = [this] { engine_->txtEuroEnter(); };
-  euro_.on_changed = [this] { engine_->txtEuroChange(); };
-  pta_.on_entered = [this] { engine_->txtPtaEnter(); };
-  pta_.on_changed = [this] { engine_->txtPtaChange(); };
+  euro_.on_entered = [this] { engine_->Entered(Field::Euro); };
+  euro_.on_changed = [this] { engine_->Changed(Field::Euro); };
+  pta_.on_entered = [this] { engine_->Entered(Field::Peseta); };
+  pta_.on_changed = [this] { engine_->Changed(Field::Peseta); };
 }
 
 void CalcWindow::PasteIntoFreshWindow(bool from_euros, std::string_view amount) {

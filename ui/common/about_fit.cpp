@@ -1,7 +1,6 @@
 #include "ui/common/about_fit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -9,100 +8,77 @@
 namespace monvirta::layout {
 namespace {
 
-Place ScalePlace(const Place& place, int dpi) {
-  const int left = ScaleLength(place.left, dpi);
-  const int top = ScaleLength(place.top, dpi);
-  return {left, top, ScaleLength(Right(place), dpi) - left, ScaleLength(Bottom(place), dpi) - top};
-}
-
-// An option's place scaled where it lies in the dialog, then given inside the panel again.
-Place ScaleInside(const Place& panel, const Place& option, int dpi) {
-  const Place scaled_panel = ScalePlace(panel, dpi);
-  Place scaled = ScalePlace(
-      {panel.left + option.left, panel.top + option.top, option.width, option.height}, dpi);
-  scaled.left -= scaled_panel.left;
-  scaled.top -= scaled_panel.top;
-  return scaled;
-}
-
+// The options' places are scaled where they lie in the dialog, then given inside the panel
+// again.
 AboutLayout ScaleAbout(const AboutLayout& about, int dpi) {
   AboutLayout scaled = about;
   scaled.client = {ScaleLength(about.client.width, dpi), ScaleLength(about.client.height, dpi)};
   scaled.icon_size = ScaleLength(about.icon_size, dpi);
-  scaled.icon = ScalePlace(about.icon, dpi);
-  scaled.title = ScalePlace(about.title, dpi);
-  scaled.credits = ScalePlace(about.credits, dpi);
-  scaled.web_link = ScalePlace(about.web_link, dpi);
-  scaled.upper_rule = ScalePlace(about.upper_rule, dpi);
-  scaled.memory_label = ScalePlace(about.memory_label, dpi);
-  scaled.free_label = ScalePlace(about.free_label, dpi);
-  scaled.memory_value = ScalePlace(about.memory_value, dpi);
-  scaled.free_value = ScalePlace(about.free_value, dpi);
-  scaled.lower_rule = ScalePlace(about.lower_rule, dpi);
-  scaled.option_panel = ScalePlace(about.option_panel, dpi);
-  scaled.ok_button = ScalePlace(about.ok_button, dpi);
-  scaled.open_option = ScaleInside(about.option_panel, about.open_option, dpi);
-  scaled.dont_open_option = ScaleInside(about.option_panel, about.dont_open_option, dpi);
+  const Place panel = ScalePlace(about[AboutPlace::OptionPanel], dpi);
+  for (const AboutPlace place : kAboutPlaces) {
+    scaled[place] = ScalePlace(about.InDialog(place), dpi);
+    if (InOptionPanel(place)) {
+      scaled[place].left -= panel.left;
+      scaled[place].top -= panel.top;
+    }
+  }
   return scaled;
 }
 
 }  // namespace
 
-int ScaleLength(int length_at_96, int dpi) {
-  return static_cast<int>(std::lround(static_cast<double>(length_at_96) * dpi / 96));
-}
-
 AboutLayout FitAboutLayout(const AboutTextSizes& texts, int dpi) {
+  using enum AboutPlace;
   const AboutLayout least = ScaleAbout(kAbout, dpi);
   AboutLayout fit = least;
 
   // Across. The gaps and right margins are the layout's own, scaled.
-  fit.title.width = std::max(least.title.width, texts.title.width);
-  fit.memory_label.width = std::max(least.memory_label.width, texts.memory_label.width);
-  fit.free_label.width = std::max(least.free_label.width, texts.free_label.width);
+  fit[Title].width = std::max(least[Title].width, texts.title.width);
+  fit[MemoryLabel].width = std::max(least[MemoryLabel].width, texts.memory_label.width);
+  fit[FreeLabel].width = std::max(least[FreeLabel].width, texts.free_label.width);
   const int label_gap =
-      least.memory_value.left - std::max(Right(least.memory_label), Right(least.free_label));
-  const int labels_right = std::max(Right(fit.memory_label), Right(fit.free_label));
+      least[MemoryValue].left - std::max(Right(least[MemoryLabel]), Right(least[FreeLabel]));
+  const int labels_right = std::max(Right(fit[MemoryLabel]), Right(fit[FreeLabel]));
   const int figures_width =
-      std::max({least.memory_value.width, texts.memory_value.width, texts.free_value.width});
+      std::max({least[MemoryValue].width, texts.memory_value.width, texts.free_value.width});
 
-  fit.open_option.width =
-      std::max(least.open_option.width, texts.option_mark.width + texts.open_option.width);
-  const int option_gap = least.dont_open_option.left - Right(least.open_option);
-  fit.dont_open_option.left =
-      std::max(least.dont_open_option.left, Right(fit.open_option) + option_gap);
-  fit.dont_open_option.width = std::max(least.dont_open_option.width,
-                                        texts.option_mark.width + texts.dont_open_option.width);
-  const int panel_margin = least.option_panel.width - Right(least.dont_open_option);
-  fit.option_panel.width =
-      std::max(least.option_panel.width, Right(fit.dont_open_option) + panel_margin);
-  const int button_gap = least.ok_button.left - Right(least.option_panel);
-  fit.ok_button.width = std::max(least.ok_button.width, texts.ok_button.width);
+  fit[OpenOption].width =
+      std::max(least[OpenOption].width, texts.option_mark.width + texts.open_option.width);
+  const int option_gap = least[DontOpenOption].left - Right(least[OpenOption]);
+  fit[DontOpenOption].left =
+      std::max(least[DontOpenOption].left, Right(fit[OpenOption]) + option_gap);
+  fit[DontOpenOption].width =
+      std::max(least[DontOpenOption].width, texts.option_mark.width + texts.dont_open_option.width);
+  const int panel_margin = least[OptionPanel].width - Right(least[DontOpenOption]);
+  fit[OptionPanel].width =
+      std::max(least[OptionPanel].width, Right(fit[DontOpenOption]) + panel_margin);
+  const int button_gap = least[OkButton].left - Right(least[OptionPanel]);
+  fit[OkButton].width = std::max(least[OkButton].width, texts.ok_button.width);
 
   const auto margin = [&](const Place& place) { return least.client.width - Right(place); };
   const int width = std::max({
       least.client.width,
-      Right(fit.title) + margin(least.memory_value),
+      Right(fit[Title]) + margin(least[MemoryValue]),
       // The link may reach left as far as the credits.
-      least.credits.left + texts.web_link.width + margin(least.web_link),
-      labels_right + label_gap + figures_width + margin(least.memory_value),
-      Right(fit.option_panel) + button_gap + fit.ok_button.width + margin(least.ok_button),
+      least[Credits].left + texts.web_link.width + margin(least[WebLink]),
+      labels_right + label_gap + figures_width + margin(least[MemoryValue]),
+      Right(fit[OptionPanel]) + button_gap + fit[OkButton].width + margin(least[OkButton]),
   });
   const int grown = width - least.client.width;
   fit.client.width = width;
 
   // What is aligned to the right keeps its distance from the right edge.
-  fit.credits.left += grown;
-  fit.web_link.width = std::max(least.web_link.width, texts.web_link.width);
-  fit.web_link.left = Right(least.web_link) + grown - fit.web_link.width;
-  for (const auto& [figure, least_figure] : {std::pair{&fit.memory_value, &least.memory_value},
-                                             std::pair{&fit.free_value, &least.free_value}}) {
+  fit[Credits].left += grown;
+  fit[WebLink].width = std::max(least[WebLink].width, texts.web_link.width);
+  fit[WebLink].left = Right(least[WebLink]) + grown - fit[WebLink].width;
+  for (const auto& [figure, least_figure] : {std::pair{&fit[MemoryValue], &least[MemoryValue]},
+                                             std::pair{&fit[FreeValue], &least[FreeValue]}}) {
     figure->left = Right(*least_figure) + grown - figures_width;
     figure->width = figures_width;
   }
-  fit.upper_rule.width += grown;
-  fit.lower_rule.width += grown;
-  fit.ok_button.left = Right(least.ok_button) + grown - fit.ok_button.width;
+  fit[UpperRule].width += grown;
+  fit[LowerRule].width += grown;
+  fit[OkButton].left = Right(least[OkButton]) + grown - fit[OkButton].width;
 
   // Down: a band of controls side by side that grows pushes the bands below it down by as
   // much as its most grown bottom edge, each edge given as fitted and least.
@@ -114,25 +90,25 @@ AboutLayout FitAboutLayout(const AboutTextSizes& texts, int dpi) {
     }
     pushed += growth;
   };
-  fit.title.height = std::max(least.title.height, texts.title.height);
+  fit[Title].height = std::max(least[Title].height, texts.title.height);
   // The title may grow down beside the icon.
-  grow_band({{std::max(Bottom(fit.title), Bottom(least.icon)),
-              std::max(Bottom(least.title), Bottom(least.icon))}});
+  grow_band({{std::max(Bottom(fit[Title]), Bottom(least[Icon])),
+              std::max(Bottom(least[Title]), Bottom(least[Icon]))}});
 
-  fit.credits.top += pushed;
-  fit.credits.height = std::max(least.credits.height, texts.credits_height);
-  grow_band({{Bottom(fit.credits), Bottom(least.credits)}});
+  fit[Credits].top += pushed;
+  fit[Credits].height = std::max(least[Credits].height, texts.credits_height);
+  grow_band({{Bottom(fit[Credits]), Bottom(least[Credits])}});
 
-  fit.web_link.top += pushed;
-  fit.web_link.height = std::max(least.web_link.height, texts.web_link.height);
-  grow_band({{Bottom(fit.web_link), Bottom(least.web_link)}});
+  fit[WebLink].top += pushed;
+  fit[WebLink].height = std::max(least[WebLink].height, texts.web_link.height);
+  grow_band({{Bottom(fit[WebLink]), Bottom(least[WebLink])}});
 
-  fit.upper_rule.top += pushed;
+  fit[UpperRule].top += pushed;
   for (const auto& [label, least_label, label_text, figure, least_figure, figure_text] :
-       {std::tuple{&fit.memory_label, &least.memory_label, texts.memory_label, &fit.memory_value,
-                   &least.memory_value, texts.memory_value},
-        std::tuple{&fit.free_label, &least.free_label, texts.free_label, &fit.free_value,
-                   &least.free_value, texts.free_value}}) {
+       {std::tuple{&fit[MemoryLabel], &least[MemoryLabel], texts.memory_label, &fit[MemoryValue],
+                   &least[MemoryValue], texts.memory_value},
+        std::tuple{&fit[FreeLabel], &least[FreeLabel], texts.free_label, &fit[FreeValue],
+                   &least[FreeValue], texts.free_value}}) {
     label->top += pushed;
     figure->top += pushed;
     label->height = std::max(least_label->height, label_text.height);
@@ -140,22 +116,22 @@ AboutLayout FitAboutLayout(const AboutTextSizes& texts, int dpi) {
     grow_band({{Bottom(*label), Bottom(*least_label)}, {Bottom(*figure), Bottom(*least_figure)}});
   }
 
-  fit.lower_rule.top += pushed;
-  fit.option_panel.top += pushed;
-  fit.ok_button.top += pushed;
+  fit[LowerRule].top += pushed;
+  fit[OptionPanel].top += pushed;
+  fit[OkButton].top += pushed;
   const int option_height =
       std::max({texts.option_mark.height, texts.open_option.height, texts.dont_open_option.height});
-  fit.open_option.height = std::max(least.open_option.height, option_height);
-  fit.dont_open_option.height = std::max(least.dont_open_option.height, option_height);
+  fit[OpenOption].height = std::max(least[OpenOption].height, option_height);
+  fit[DontOpenOption].height = std::max(least[DontOpenOption].height, option_height);
   const int panel_bottom_margin =
-      least.option_panel.height -
-      std::max(Bottom(least.open_option), Bottom(least.dont_open_option));
-  fit.option_panel.height = std::max(
-      least.option_panel.height,
-      std::max(Bottom(fit.open_option), Bottom(fit.dont_open_option)) + panel_bottom_margin);
-  fit.ok_button.height = std::max(least.ok_button.height, texts.ok_button.height);
-  grow_band({{Bottom(fit.option_panel), Bottom(least.option_panel)},
-             {Bottom(fit.ok_button), Bottom(least.ok_button)}});
+      least[OptionPanel].height -
+      std::max(Bottom(least[OpenOption]), Bottom(least[DontOpenOption]));
+  fit[OptionPanel].height = std::max(
+      least[OptionPanel].height,
+      std::max(Bottom(fit[OpenOption]), Bottom(fit[DontOpenOption])) + panel_bottom_margin);
+  fit[OkButton].height = std::max(least[OkButton].height, texts.ok_button.height);
+  grow_band({{Bottom(fit[OptionPanel]), Bottom(least[OptionPanel])},
+             {Bottom(fit[OkButton]), Bottom(least[OkButton])}});
 
   fit.client.height = least.client.height + pushed;
   return fit;

@@ -23,10 +23,6 @@ struct AboutTextSizes {
   Size ok_button;    // the caption with the button's edges and inner margins
 };
 
-// A length at 96 DPI in pixels at `dpi`, rounded to the nearest (halves away from zero).
-// ScaleLength(33, 144) → 50
-int ScaleLength(int length_at_96, int dpi);
-
 // kAbout at `dpi` (every edge scaled, so that neighbours stay neighbours), grown to
 // `texts`: the single-line labels widen (the right-aligned ones leftwards), the figures'
 // column starts past the wider memory label, the options widen and the second one moves

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/separators.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/tray_tip.h"
 #include "ui/common/window_position.h"
@@ -24,7 +25,7 @@ class RaisedFlag {
 
 }  // namespace
 
-ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionStore& store,
+ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store,
                                        AmountField& euro_field, AmountField& peseta_field)
     : view_(view),
       store_(store),
@@ -57,7 +58,7 @@ void ConverterBehaviour::Minimise() {
   if (state_ != WindowState::Shown) return;
   // The icon goes in before the window goes out, so that a window with nowhere to go
   // stays where the user can reach it.
-  if (view_.ShowIcon(TrayTipText(euro_field_.Text(), peseta_field_.Text()))) {
+  if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
     view_.HideWindow();
     state_ = WindowState::InStatusArea;
   } else if (view_.MinimiseToTaskbar()) {
@@ -94,30 +95,19 @@ void ConverterBehaviour::Activated() {
   }
 }
 
-Field ConverterBehaviour::OtherThan(Field field) {
-  return field == Field::Euro ? Field::Peseta : Field::Euro;
-}
-
-void ConverterBehaviour::FieldFocused(Field field, bool by_left_click) {
-  if (entered_field_ == field) return;
-  entered_field_ = field;
-  if (!by_left_click) view_.SelectAllOf(field);
-  if (field == Field::Euro) {
-    engine_.txtEuroEnter();
-  } else {
-    engine_.txtPtaEnter();
-  }
+void ConverterBehaviour::FieldFocused(Field field, std::optional<MouseButton> pressed) {
+  if (engine_.EnteredField() == field) return;
+  engine_.Entered(field);
+  // Only the left button places the caret; any other way in selects the text to replace.
+  if (pressed != MouseButton::Left) view_.SelectAllOf(field);
 }
 
 void ConverterBehaviour::FieldChanged(Field field) {
-  if (field == Field::Euro) {
-    engine_.txtEuroChange();
-  } else {
-    engine_.txtPtaChange();
-  }
+  engine_.Changed(field);
 }
 
 bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
+  if (box_open_) return false;
   const KeyDownAction action = ActionForKeyDown(key);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
@@ -125,6 +115,7 @@ bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
 }
 
 char32_t ConverterBehaviour::CharTyped(char32_t typed) {
+  if (box_open_) return typed;
   const TypedCharAction action = ActionForTypedChar(typed);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
@@ -132,6 +123,7 @@ char32_t ConverterBehaviour::CharTyped(char32_t typed) {
 }
 
 void ConverterBehaviour::MenuRequested(std::optional<Point> at) {
+  if (box_open_) return;
   ShowMenuAt(at ? *at : view_.ClientOrigin());
 }
 
@@ -166,6 +158,10 @@ void ConverterBehaviour::AnotherCopyStarted() {
 
 void ConverterBehaviour::BroughtBackFromTaskbar() {
   if (state_ == WindowState::OnTaskbar) Restore();
+}
+
+void ConverterBehaviour::SettingsChanged() {
+  SetCurrentSeparators(view_.LocaleSeparators());
 }
 
 void ConverterBehaviour::ShowMenuAt(Point at) {

@@ -5,16 +5,21 @@
 // From then on its event handlers only translate their events into these calls:
 //  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows;
 //    Activated() at every activation (the first applies the stored position);
-//  - a field getting the focus: FieldFocused; a field's text changing: FieldChanged;
+//  - a field getting the focus: FieldFocused, with the mouse button whose press gave it;
+//    a field's text changing: FieldChanged;
 //  - a key-down in the window: KeyDown (true: the key goes no further); a typed character,
 //    before the field sees it: CharTyped (the field receives what it returns instead);
 //  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked
 //    (or IconActivated, where the toolkit tells the kind of status area), IconMenuRequested,
 //    IconLost; the taskbar bringing back the minimised window:
-//    BroughtBackFromTaskbar;
+//    BroughtBackFromTaskbar, at every change of the window's state that leaves it shown
+//    and not minimised;
+//  - a change of the desktop's settings: SettingsChanged;
 //  - the close box: CloseRequested (the close goes ahead only when true); the end of the
 //    desktop session: SessionEnding.
-// The behaviour calls back into the view to act, and runs the conversion engine.
+// The behaviour calls back into the view to act, and runs the conversion engine. Every check
+// of the window's state is its own: while the About dialog or the help box is open, the
+// window's keys and menu and the icon's clicks do nothing, whatever reaches it.
 #pragma once
 
 #include <optional>
@@ -24,7 +29,7 @@
 #include "ui/common/command.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/position_store.h"
+#include "ui/common/position_and_amounts_store.h"
 
 namespace monvirta {
 
@@ -35,10 +40,13 @@ enum class StatusAreaKind { XEmbed, StatusNotifier };
 // What the status area reported: a single click or the host's activation, or a double click.
 enum class IconActivation { ClickOrActivation, DoubleClick };
 
+// The mouse button whose press gave a field the focus, as the toolkit reports it.
+enum class MouseButton { Left, Middle, Right, Other };
+
 class ConverterBehaviour {
  public:
   // The fields are the view's; all four must outlive the behaviour.
-  ConverterBehaviour(ConverterView& view, PositionStore& store, AmountField& euro_field,
+  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store, AmountField& euro_field,
                      AmountField& peseta_field);
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
@@ -46,11 +54,8 @@ class ConverterBehaviour {
   const ConversionEngine& engine() const { return engine_; }
   // Hidden behind the status icon, or minimised to the taskbar: the menu offers "Mostrar".
   bool Minimised() const { return state_ != WindowState::Shown; }
-  // While the About dialog or the help box is open, the icon's clicks are ignored: they
-  // would open another box or bring back the window under it.
-  bool BoxOpen() const { return box_open_; }
   // The field the focus belongs in: the one entered last, the euro field at first.
-  Field FieldToFocus() const { return entered_field_.value_or(Field::Euro); }
+  Field FieldToFocus() const { return engine_.EnteredField().value_or(Field::Euro); }
 
   // "Acerca de..." and "Ayuda" open their box unless one is open already; "Minimizar"
   // puts the window into the status area (or, without one, onto the taskbar) and "Mostrar"
@@ -61,15 +66,20 @@ class ConverterBehaviour {
   void Activated();
 
   // Only a move from the other field enters a field, not the focus coming back to it with
-  // the window. Entering selects the whole text, unless a left click placed the caret.
-  void FieldFocused(Field field, bool by_left_click);
+  // the window. Entering selects the whole text, unless a left click placed the caret;
+  // `pressed` is nullopt when no mouse button gave the focus.
+  void FieldFocused(Field field, std::optional<MouseButton> pressed);
   void FieldChanged(Field field);
+  // Neither runs anything while a box is open: KeyDown finishes no key then, and CharTyped
+  // hands the character back as it came.
   bool KeyDown(const KeyDown& key);
   char32_t CharTyped(char32_t typed);
 
   // Over the window: at a screen point, or, from the keyboard, at the client area's corner.
   void MenuRequested(std::optional<Point> at);
-  // A left double click restores; a right click opens the menu at the pointer.
+  // A left double click restores; a right click opens the menu at the pointer. While a box
+  // is open the icon's clicks would open another box or bring back the window under it:
+  // they do nothing.
   void IconDoubleClicked();
   // A double click restores wherever it is reported; an activation restores on a
   // status-notifier area, where it is the user's click, and a single click on an XEmbed tray
@@ -83,7 +93,10 @@ class ConverterBehaviour {
   // status area or the taskbar, or to the front when shown. Not while a box is open,
   // which keeps its place in front.
   void AnotherCopyStarted();
+  // Restores only a window minimised to the taskbar.
   void BroughtBackFromTaskbar();
+  // The regional settings may have changed: the number separators are read again.
+  void SettingsChanged();
 
   // Stores the position and both texts; when that fails the error box says why and the
   // close is abandoned, the program going on as it was.
@@ -100,15 +113,13 @@ class ConverterBehaviour {
   void ShowBox(void (ConverterView::*show)());
   void ShowMenuAt(Point at);
   void Store();
-  static Field OtherThan(Field field);
 
   ConverterView& view_;
-  PositionStore& store_;
+  PositionAndAmountsStore& store_;
   AmountField& euro_field_;
   AmountField& peseta_field_;
   ConversionEngine engine_;
   WindowState state_ = WindowState::Shown;
-  std::optional<Field> entered_field_;
   bool box_open_ = false;
   bool activated_before_ = false;
   bool stored_ = false;

@@ -9,17 +9,17 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "core/field.h"
+#include "core/separators.h"
 #include "ui/common/command.h"
 #include "ui/common/error_box.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/window_position.h"
 
 namespace monvirta {
-
-enum class Field { Euro, Peseta };
 
 class ConverterView {
  public:
@@ -45,12 +45,16 @@ class ConverterView {
   virtual bool WindowPlaceable() const { return true; }
   virtual std::vector<Rect> Monitors() const = 0;
 
+  // The separators of the user's regional settings, as they are now.
+  virtual Separators LocaleSeparators() const = 0;
+
   // The fields.
   virtual void FocusField(Field field) = 0;
   virtual void SelectAllOf(Field field) = 0;
 
-  // The status icon. ShowIcon is false when the desktop has no status area to take it.
-  virtual bool ShowIcon(std::string_view tip) = 0;
+  // The status icon, with its tip's lines joined by the toolkit's own line end. ShowIcon is
+  // false when the desktop has no status area to take it.
+  virtual bool ShowIcon(const std::vector<std::string>& tip_lines) = 0;
   // Harmless when no icon is shown.
   virtual void RemoveIcon() = 0;
 

@@ -1,35 +1,15 @@
 #include "ui/common/field_keys.h"
 
+#include "ui/common/menu_model.h"
+
 namespace monvirta {
-namespace {
-
-std::optional<Command> CommandForLetter(char32_t letter) {
-  switch (letter) {
-    case U'D':
-    case U'd':
-      return Command::ShowAbout;
-    case U'A':
-    case U'a':
-      return Command::ShowHelp;
-    case U'M':
-    case U'm':
-      return Command::Minimise;
-    case U'S':
-    case U's':
-      return Command::Exit;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 KeyDownAction ActionForKeyDown(const KeyDown& key) {
   const KeyModifiers& held = key.modifiers;
   switch (key.name) {
     case KeyName::Letter:
       if (held.shift || held.ctrl || held.alt) return {};
-      return {CommandForLetter(key.letter), false};
+      return {CommandForShortcut(key.letter), false};
     case KeyName::Tab:
       return {std::nullopt, !held.ctrl};
     case KeyName::Up:

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace monvirta {
 
-// The help message: lines end with a lone carriage return, 480 characters in all.
-extern const std::string_view HELP_TEXT;
+// The help message, line by line: 480 characters when each line but the last ends with one
+// character. Each toolkit ends the lines its own way.
+inline constexpr std::array<std::string_view, 12> kHelpLines{
+    "Teclas: ",
+    "",
+    "      M -> minimizar conversor.",
+    "      S -> cerrar conversor (Escape).",
+    "      D -> acerca del conversor.",
+    "      A -> muestra esta ayuda.",
+    "",
+    "  · Para mostrar el menú pulse el botón derecho del ratón sobre la ventana.",
+    "",
+    "  · Para ver todos los decimales del valor pase el cursor del ratón por encima del número.",
+    "",
+    "  · Una vez minimizada la aplicación puede ver la última conversión pasando el cursor del "
+    "ratón por encima del icono del conversor (en la barra de tareas de Windows).",
+};
 
 // The help box wraps the text at half the width of the primary screen.
 // HelpTextWrapWidth(1024) → 512

@@ -4,6 +4,9 @@
 // numbers of its own.
 #pragma once
 
+#include <array>
+#include <cmath>
+
 #include "ui/common/window_position.h"
 
 namespace monvirta::layout {
@@ -22,6 +25,23 @@ inline int Right(const Place& place) {
 }
 inline int Bottom(const Place& place) {
   return place.top + place.height;
+}
+
+// The DPI at which the tables give their lengths.
+inline constexpr int kDesignDpi = 96;
+
+// A length at 96 DPI in pixels at `dpi`, rounded to the nearest (halves away from zero).
+// ScaleLength(33, 144) → 50
+inline int ScaleLength(int length_at_96, int dpi) {
+  return static_cast<int>(std::lround(static_cast<double>(length_at_96) * dpi / kDesignDpi));
+}
+
+// A place at 96 DPI at `dpi`, every edge scaled, so that neighbours stay neighbours.
+// ScalePlace({4, 134, 114, 27}, 144) → {6, 201, 171, 41}
+inline Place ScalePlace(const Place& place, int dpi) {
+  const int left = ScaleLength(place.left, dpi);
+  const int top = ScaleLength(place.top, dpi);
+  return {left, top, ScaleLength(Right(place), dpi) - left, ScaleLength(Bottom(place), dpi) - top};
 }
 
 enum class FontFace { SansSerif, Serif, Arial, TimesNewRoman };
@@ -57,48 +77,84 @@ inline constexpr ConverterLayout kConverter{
     .peseta_label_font = {FontFace::Serif, 9},
 };
 
-struct AboutLayout {
-  Size client;
-  Place icon;
-  int icon_size;  // the program's icon inside its box
-  Place title;    // name and version, maroon
-  Place credits;  // right-aligned, wrapped
-  Place web_link;
+// The About dialog's places, in the order kAbout lists them.
+enum class AboutPlace {
+  Icon,
+  Title,    // name and version
+  Credits,  // right-aligned, wrapped
+  WebLink,
   // The two etched rules are drawn along the bottom of their boxes, which are as high as
   // the line: above the memory figures and above the bottom row.
-  Place upper_rule;
-  Place memory_label;
-  Place free_label;
-  Place memory_value;
-  Place free_value;
-  Place lower_rule;
-  Place option_panel;  // raised, around the two start-at-log-in options
-  Place open_option;   // inside option_panel, relative to its corner
-  Place dont_open_option;
-  Place ok_button;
+  UpperRule,
+  MemoryLabel,
+  FreeLabel,
+  MemoryValue,
+  FreeValue,
+  LowerRule,
+  OptionPanel,  // raised, around the two start-at-log-in options
+  OpenOption,   // inside the option panel, relative to its corner
+  DontOpenOption,
+  OkButton,
+};
+inline constexpr int kAboutPlaceCount = static_cast<int>(AboutPlace::OkButton) + 1;
+
+// Every place, in order, to walk the table with.
+inline constexpr std::array<AboutPlace, kAboutPlaceCount> kAboutPlaces = [] {
+  std::array<AboutPlace, kAboutPlaceCount> all{};
+  for (int i = 0; i < kAboutPlaceCount; ++i) all[i] = static_cast<AboutPlace>(i);
+  return all;
+}();
+
+// Whether the place is given relative to the option panel's corner.
+constexpr bool InOptionPanel(AboutPlace place) {
+  return place == AboutPlace::OpenOption || place == AboutPlace::DontOpenOption;
+}
+
+struct AboutLayout {
+  Size client;
+  std::array<Place, kAboutPlaceCount> places;  // by AboutPlace
+  int icon_size;                               // the program's icon inside its box
+  int button_edge;  // the default push button's 3-D edge, where no system metric gives it
   Font title_font;
   Font credits_font;
   Font memory_font;  // the memory labels and figures
   Font form_font;    // the web link, the options and the button
+
+  constexpr Place& operator[](AboutPlace place) { return places[static_cast<int>(place)]; }
+  constexpr const Place& operator[](AboutPlace place) const {
+    return places[static_cast<int>(place)];
+  }
+  // The place in the dialog's client area, also for the options inside the panel.
+  constexpr Place InDialog(AboutPlace place) const {
+    Place in_dialog = (*this)[place];
+    if (InOptionPanel(place)) {
+      in_dialog.left += (*this)[AboutPlace::OptionPanel].left;
+      in_dialog.top += (*this)[AboutPlace::OptionPanel].top;
+    }
+    return in_dialog;
+  }
 };
 
 inline constexpr AboutLayout kAbout{
     .client = {198, 166},
-    .icon = {2, 2, 33, 33},
+    .places = {{
+        {2, 2, 33, 33},      // Icon
+        {38, 0, 132, 15},    // Title
+        {20, 40, 169, 43},   // Credits
+        {71, 84, 118, 13},   // WebLink
+        {5, 99, 186, 2},     // UpperRule
+        {4, 102, 72, 14},    // MemoryLabel
+        {9, 116, 66, 14},    // FreeLabel
+        {84, 102, 108, 15},  // MemoryValue
+        {84, 116, 108, 15},  // FreeValue
+        {3, 131, 188, 2},    // LowerRule
+        {4, 134, 114, 27},   // OptionPanel
+        {2, 5, 44, 17},      // OpenOption
+        {52, 6, 61, 17},     // DontOpenOption
+        {121, 135, 71, 25},  // OkButton
+    }},
     .icon_size = 32,
-    .title = {38, 0, 132, 15},
-    .credits = {20, 40, 169, 43},
-    .web_link = {71, 84, 118, 13},
-    .upper_rule = {5, 99, 186, 2},
-    .memory_label = {4, 102, 72, 14},
-    .free_label = {9, 116, 66, 14},
-    .memory_value = {84, 102, 108, 15},
-    .free_value = {84, 116, 108, 15},
-    .lower_rule = {3, 131, 188, 2},
-    .option_panel = {4, 134, 114, 27},
-    .open_option = {2, 5, 44, 17},
-    .dont_open_option = {52, 6, 61, 17},
-    .ok_button = {121, 135, 71, 25},
+    .button_edge = 3,
     .title_font = {FontFace::Arial, 12, true},
     .credits_font = {FontFace::TimesNewRoman, 11},
     .memory_font = {FontFace::Arial, 11},

@@ -1,17 +1,32 @@
 #include "ui/common/menu_model.h"
 
 #include <array>
+#include <string_view>
 
 namespace monvirta {
 namespace {
 
+// One action of the converter window: caption and shortcut letter (0 for none).
+struct Action {
+  Command command;
+  std::string_view caption;
+  char shortcut;
+};
+
 constexpr std::array<Action, 5> kActions = {{
-    {Command::ShowAbout, "Acerca de...", 'D', ""},
-    {Command::ShowHelp, "Ayuda", 'A', ""},
-    {Command::Minimise, "Minimizar", 'M', "Minimiza el conversor"},
-    {Command::Exit, "Salir", 'S', "Cierra el conversor"},
-    {Command::Restore, "Mostrar", 0, "Muestra el conversor"},
+    {Command::ShowAbout, "Acerca de...", 'D'},
+    {Command::ShowHelp, "Ayuda", 'A'},
+    {Command::Minimise, "Minimizar", 'M'},
+    {Command::Exit, "Salir", 'S'},
+    {Command::Restore, "Mostrar", 0},
 }};
+
+const Action& ActionFor(Command command) {
+  for (const Action& action : kActions) {
+    if (action.command == command) return action;
+  }
+  return kActions.back();  // unreachable: every Command has an entry
+}
 
 MenuItem ItemFor(Command command) {
   const Action& action = ActionFor(command);
@@ -22,11 +37,14 @@ MenuItem ItemFor(Command command) {
 
 }  // namespace
 
-const Action& ActionFor(Command command) {
+std::optional<Command> CommandForShortcut(char32_t letter) {
+  const char32_t upper = letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
   for (const Action& action : kActions) {
-    if (action.command == command) return action;
+    if (action.shortcut != 0 && static_cast<char32_t>(action.shortcut) == upper) {
+      return action.command;
+    }
   }
-  return kActions.back();  // unreachable: every Command has an entry
+  return std::nullopt;
 }
 
 std::vector<MenuItem> PopupMenu(bool minimised) {

@@ -4,22 +4,15 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ui/common/command.h"
 
 namespace monvirta {
 
-// One action of the converter window: caption, shortcut letter (0 for none) and hint.
-struct Action {
-  Command command;
-  std::string_view caption;
-  char shortcut;
-  std::string_view hint;
-};
-
-const Action& ActionFor(Command command);
+// The command whose shortcut letter this is, either case: D, A, M or S.
+// CommandForShortcut(U'm') → Command::Minimise
+std::optional<Command> CommandForShortcut(char32_t letter);
 
 // One line of the popup menu: an action's item, or a separator (no command, no text).
 // An item's text is its caption, then a tab and its shortcut letter when it has one.

@@ -30,16 +30,11 @@ inline constexpr std::string_view kAboutDontOpen = "No abrir";
 inline constexpr std::string_view kAboutDontOpenHint = "No abrir al iniciar Windows";
 inline constexpr std::string_view kAboutOk = "&Aceptar";
 
+// The web page's menu button, which stands for the desktop window's right click, and its
+// error box's one button.
+inline constexpr std::string_view kMenuButtonName = "Menú";
+inline constexpr std::string_view kErrorBoxButton = "Aceptar";
+
 inline constexpr std::string_view kTrayTipWithoutConversion = "Conversor (por Vadimor)";
-
-// Where the window stores its position and last values, and the names of those values.
-inline constexpr std::string_view kSettingsKey = "Software\\Trevalk\\Monvirta";
-inline constexpr std::string_view kPositionX = "Posicion X";
-inline constexpr std::string_view kPositionY = "Posicion Y";
-inline constexpr std::string_view kEuroValue = "Valor Euros";
-inline constexpr std::string_view kPesetaValue = "Valor Ptas";
-
-// The name under which the notification icon's callback message is registered.
-inline constexpr std::string_view kTrayMessageName = "Monvirta";
 
 }  // namespace monvirta::texts

@@ -12,7 +12,7 @@ Point CentredPosition(int screen_width, int screen_height, int window_width, int
 bool StoredPositionUsable(std::optional<int> x, std::optional<int> y, int screen_width,
                           int screen_height, int window_width, int window_height,
                           std::span<const Rect> monitors) {
-  if (!x || !y || *x == POSITION_UNSET || *y == POSITION_UNSET) return false;
+  if (!x || !y || *x == kPositionUnset || *y == kPositionUnset) return false;
   if (*x >= screen_width || *y >= screen_height) return false;
   const Rect window{*x, *y, *x + window_width, *y + window_height};
   return std::any_of(monitors.begin(), monitors.end(), [&](const Rect& monitor) {

@@ -1,20 +1,14 @@
 #include "ui/qt/about_dialog.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "core/number_text.h"
-#include "platform/autostart.h"
-#include "platform/memory_status.h"
-#include "platform/web_link.h"
-#include "resources/maker.h"
-#include "ui/common/about_fit.h"
-#include "ui/common/error_box.h"
-#include "ui/common/layout.h"
 #include "ui/common/texts.h"
+#include "ui/common/window_position.h"
 #include "ui/qt/desktop_fonts.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/text.h"
@@ -22,176 +16,182 @@
 namespace monvirta::qt {
 namespace {
 
-QRect Rect(const layout::Place& place) {
-  return QRect(place.left, place.top, place.width, place.height);
+using enum layout::AboutPlace;
+
+QString ColourName(Colour colour) {
+  return QColor(colour.red, colour.green, colour.blue).name();
 }
 
-// A text's size on one line in `widget`'s font.
-Size SingleLineSize(const QWidget& widget, const QString& text) {
-  const QSize size = QFontMetrics(widget.font()).size(Qt::TextSingleLine, text);
-  return {size.width(), size.height()};
-}
+// The dialog's texts measured with its widgets' fonts and the style's metrics.
+class WidgetMeasure final : public AboutMeasure {
+ public:
+  explicit WidgetMeasure(const std::array<QWidget*, layout::kAboutPlaceCount>& widgets)
+      : widgets_(widgets) {}
+
+  Size LineSize(layout::AboutPlace place, std::string_view text) const override {
+    const QSize size = QFontMetrics(At(place).font()).size(Qt::TextSingleLine, ToQString(text));
+    return {size.width(), size.height()};
+  }
+
+  int WrappedHeight(layout::AboutPlace place, std::string_view text, int width) const override {
+    return QFontMetrics(At(place).font())
+        .boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap | Qt::AlignRight, ToQString(text))
+        .height();
+  }
+
+  Size OptionMark() const override {
+    const QWidget& option = At(OpenOption);
+    QStyleOptionButton style_option;
+    style_option.initFrom(&option);
+    const QStyle& style = *option.style();
+    return {style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style_option, &option) +
+                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style_option, &option),
+            style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &style_option, &option)};
+  }
+
+  int ButtonEdge() const override {
+    const QWidget& button = At(OkButton);
+    QStyleOptionButton style_option;
+    style_option.initFrom(&button);
+    const QStyle& style = *button.style();
+    return style.pixelMetric(QStyle::PM_DefaultFrameWidth, &style_option, &button) +
+           style.pixelMetric(QStyle::PM_ButtonMargin, &style_option, &button);
+  }
+
+ private:
+  const QWidget& At(layout::AboutPlace place) const { return *widgets_[static_cast<int>(place)]; }
+
+  const std::array<QWidget*, layout::kAboutPlaceCount>& widgets_;
+};
 
 }  // namespace
 
 AboutDialog::AboutDialog()
-    : title_(ToQString(texts::kAboutVersion), this),
-      credits_(QStringLiteral(MONVIRTA_CREDITS), this),
+    : content_(ReadAboutContent()),
+      title_(ToQString(AboutText(Title, content_)), this),
+      credits_(ToQString(AboutText(Credits, content_)), this),
       upper_rule_(this),
-      memory_label_(ToQString(texts::kAboutMemoryLabel), this),
-      free_label_(ToQString(texts::kAboutFreeLabel), this),
-      memory_value_(this),
-      free_value_(this),
-      ok_button_(ToQString(texts::kAboutOk), this),
+      memory_label_(ToQString(AboutText(MemoryLabel, content_)), this),
+      free_label_(ToQString(AboutText(FreeLabel, content_)), this),
+      memory_value_(ToQString(AboutText(MemoryValue, content_)), this),
+      free_value_(ToQString(AboutText(FreeValue, content_)), this),
+      ok_button_(ToQString(AboutText(OkButton, content_)), this),
       lower_rule_(this),
       icon_(this),
       option_panel_(this),
-      dont_open_option_(ToQString(texts::kAboutDontOpen), &option_panel_),
-      open_option_(ToQString(texts::kAboutOpen), &option_panel_),
-      web_link_(this) {
-  const layout::AboutLayout& places = layout::kAbout;
+      dont_open_option_(ToQString(AboutText(DontOpenOption, content_)), &option_panel_),
+      open_option_(ToQString(AboutText(OpenOption, content_)), &option_panel_),
+      web_link_(this),
+      widgets_{&icon_,         &title_,       &credits_,          &web_link_,   &upper_rule_,
+               &memory_label_, &free_label_,  &memory_value_,     &free_value_, &lower_rule_,
+               &option_panel_, &open_option_, &dont_open_option_, &ok_button_} {
   setWindowTitle(ToQString(texts::kAboutCaption));
   // On top, or the always-on-top converter window would cover its middle.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   setModal(true);
-  setFont(DesktopFont(places.form_font));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
 
-  icon_.setPixmap(QApplication::windowIcon().pixmap(places.icon_size, places.icon_size));
+  for (const layout::AboutPlace place : layout::kAboutPlaces) {
+    QWidget& widget = At(place);
+    if (const layout::Font* font = AboutFont(place)) widget.setFont(DesktopFont(*font));
+    if (const std::string_view hint = AboutHint(place); !hint.empty()) {
+      widget.setToolTip(ToQString(hint));
+    }
+    if (AboutShowsHand(place)) widget.setCursor(Qt::PointingHandCursor);
+  }
 
-  title_.setFont(DesktopFont(places.title_font));
-  title_.setStyleSheet(QStringLiteral("color: maroon"));
+  const int icon_size = layout::kAbout.icon_size;
+  icon_.setPixmap(QApplication::windowIcon().pixmap(icon_size, icon_size));
 
-  credits_.setFont(DesktopFont(places.credits_font));
+  title_.setStyleSheet(QStringLiteral("color: %1").arg(ColourName(*AboutTextColour(Title))));
+
   credits_.setWordWrap(true);
   credits_.setAlignment(Qt::AlignRight | Qt::AlignTop);
 
+  // Rich text, for the link; the anchor takes the link's colour from its own style.
+  const QString address = ToQString(AboutText(WebLink, content_));
   web_link_.setTextFormat(Qt::RichText);
   web_link_.setText(
-      QStringLiteral("<a href=\"%1\" style=\"color: blue; text-decoration: none\">%1</a>")
-          .arg(QStringLiteral(MONVIRTA_MAKER_URL).toHtmlEscaped()));
-  web_link_.setAccessibleName(QStringLiteral(MONVIRTA_MAKER_URL));
+      QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none\">%1</a>")
+          .arg(address.toHtmlEscaped(), ColourName(*AboutTextColour(WebLink))));
+  web_link_.setAccessibleName(address);
   web_link_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   web_link_.setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  web_link_.setCursor(Qt::PointingHandCursor);
-  connect(&web_link_, &QLabel::linkActivated, this, [] { OpenWebAddress(MONVIRTA_MAKER_URL); });
+  connect(&web_link_, &QLabel::linkActivated, this, [] { FollowAboutWebLink(); });
 
-  const QFont memory_font = DesktopFont(places.memory_font);
-  for (QLabel* label : {&memory_label_, &free_label_, &memory_value_, &free_value_}) {
-    label->setFont(memory_font);
-  }
   memory_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   free_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  open_option_.setToolTip(ToQString(texts::kAboutOpenHint));
-  dont_open_option_.setToolTip(ToQString(texts::kAboutDontOpenHint));
-  // The option shows whether the entry is there now, not a fixed default.
-  (AutostartEnabled() ? open_option_ : dont_open_option_).setChecked(true);
+  (content_.open_at_log_on ? open_option_ : dont_open_option_).setChecked(true);
 
   ok_button_.setDefault(true);
-  ok_button_.setCursor(Qt::PointingHandCursor);
-  connect(&ok_button_, &QPushButton::clicked, this, [this] {
-    // The result is set first, so the dialog closes even when applying the option fails.
-    setResult(QDialog::Accepted);
-    try {
-      ApplyStartAtLogIn();
-    } catch (const std::exception& error) {
-      ShowErrorBox(ErrorBoxFor(error.what()));
-    }
-    accept();
-  });
+  connect(&ok_button_, &QPushButton::clicked, this, [this] { AcceptAbout(*this); });
   for (QFrame* rule : {&upper_rule_, &lower_rule_}) {
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
   }
-  ShowMemoryFigures();
   LayOut();
 
   setTabOrder(&ok_button_, &dont_open_option_);
   ok_button_.setFocus();
 
+  // Qt knows the frame only once the dialog is shown: it is centred by its client size.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
+    const QRect area = screen->geometry();
+    const Point centred = CentredPosition(area.width(), area.height(), width(), height());
+    move(area.left() + centred.x, area.top() + centred.y);
   }
 }
 
-// Every widget where its text, measured with its font and the style's metrics, has room;
-// the dialog around them. Qt's pixels are already scaled to the screen, so the places are
-// fitted at 96 DPI.
+// Every widget where its text has room; the dialog around them. Qt's pixels are already
+// scaled to the screen, so the places are fitted at 96 DPI.
 void AboutDialog::LayOut() {
-  const layout::AboutLayout& least = layout::kAbout;
-  QStyleOptionButton option;
-  option.initFrom(&open_option_);
-  const QStyle& style = *open_option_.style();
-  QStyleOptionButton button;
-  button.initFrom(&ok_button_);
-  const int button_edges =
-      2 * (style.pixelMetric(QStyle::PM_DefaultFrameWidth, &button, &ok_button_) +
-           style.pixelMetric(QStyle::PM_ButtonMargin, &button, &ok_button_));
-  const Size button_caption = SingleLineSize(ok_button_, ok_button_.text().remove('&'));
-  const layout::AboutTextSizes texts{
-      .title = SingleLineSize(title_, title_.text()),
-      .credits_height = QFontMetrics(credits_.font())
-                            .boundingRect(QRect(0, 0, least.credits.width, 0),
-                                          Qt::TextWordWrap | Qt::AlignRight, credits_.text())
-                            .height(),
-      .web_link = SingleLineSize(web_link_, QStringLiteral(MONVIRTA_MAKER_URL)),
-      .memory_label = SingleLineSize(memory_label_, memory_label_.text()),
-      .free_label = SingleLineSize(free_label_, free_label_.text()),
-      .memory_value = SingleLineSize(memory_value_, memory_value_.text()),
-      .free_value = SingleLineSize(free_value_, free_value_.text()),
-      .open_option = SingleLineSize(open_option_, open_option_.text()),
-      .dont_open_option = SingleLineSize(dont_open_option_, dont_open_option_.text()),
-      .option_mark =
-          {style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, &open_option_) +
-               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, &open_option_),
-           style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &open_option_)},
-      .ok_button = {button_caption.width + button_edges, button_caption.height + button_edges},
-  };
-  const layout::AboutLayout places = layout::FitAboutLayout(texts, 96);
-
-  icon_.setGeometry(Rect(places.icon));
-  title_.setGeometry(Rect(places.title));
-  credits_.setGeometry(Rect(places.credits));
-  web_link_.setGeometry(Rect(places.web_link));
-  upper_rule_.setGeometry(Rect(places.upper_rule));
-  memory_label_.setGeometry(Rect(places.memory_label));
-  free_label_.setGeometry(Rect(places.free_label));
-  memory_value_.setGeometry(Rect(places.memory_value));
-  free_value_.setGeometry(Rect(places.free_value));
-  lower_rule_.setGeometry(Rect(places.lower_rule));
-  option_panel_.setGeometry(Rect(places.option_panel));
-  open_option_.setGeometry(Rect(places.open_option));
-  dont_open_option_.setGeometry(Rect(places.dont_open_option));
-  ok_button_.setGeometry(Rect(places.ok_button));
+  const layout::AboutLayout places =
+      FitAboutDialog(WidgetMeasure(widgets_), content_, layout::kDesignDpi);
+  for (const layout::AboutPlace place : layout::kAboutPlaces) {
+    const layout::Place& at = places[place];
+    At(place).setGeometry(at.left, at.top, at.width, at.height);
+  }
   icon_.setAlignment(Qt::AlignCenter);
   setFixedSize(places.client.width, places.client.height);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
-  // Escape does nothing here: only "Aceptar" or the close box end the dialog.
-  if (event->key() == Qt::Key_Escape) return event->accept();
-  // The button's accelerator letter works with or without Alt.
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  if (event->key() == Qt::Key_A && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
-    return ok_button_.click();
+  const Qt::KeyboardModifiers held = event->modifiers();
+  const int key = event->key();
+  const char32_t letter = key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char32_t>(key) : 0;
+  // Meta counts with Ctrl: a letter with either is not the plain letter.
+  const KeyModifiers modifiers{
+      .shift = held.testFlag(Qt::ShiftModifier),
+      .ctrl = held.testFlag(Qt::ControlModifier) || held.testFlag(Qt::MetaModifier),
+      .alt = held.testFlag(Qt::AltModifier)};
+  switch (AboutKeyEffectOf(key == Qt::Key_Escape, letter, modifiers)) {
+    case AboutKeyEffect::Accept:
+      return ok_button_.click();
+    case AboutKeyEffect::Nothing:
+      return event->accept();
+    case AboutKeyEffect::Usual:
+      return QDialog::keyPressEvent(event);
   }
-  QDialog::keyPressEvent(event);
 }
 
-void AboutDialog::ShowMemoryFigures() {
-  const MemoryStatus memory = ReadMemoryStatus();
-  memory_value_.setText(
-      QString::fromStdString(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))));
-  free_value_.setText(QString::fromStdString(
-      FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))));
+bool AboutDialog::OpenOptionChosen() const {
+  return open_option_.isChecked();
 }
 
-void AboutDialog::ApplyStartAtLogIn() {
-  SetAutostart(open_option_.isChecked());
+void AboutDialog::ShowErrorBox(const ErrorBox& box) {
+  qt::ShowErrorBox(box);
+}
+
+void AboutDialog::Close(bool accepted) {
+  if (accepted) {
+    accept();
+  } else {
+    reject();
+  }
 }
 
 }  // namespace monvirta::qt

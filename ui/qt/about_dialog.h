@@ -1,5 +1,5 @@
-// The About dialog: name, version, credits, memory figures, the maker's web link and the
-// start-at-log-in option, which takes effect on "Aceptar". Laid out from layout::kAbout.
+// The About dialog (ui/common/about_model.h) on Qt: the model's texts in widgets laid out by
+// the model's places, measured with the widgets' fonts and the style's metrics.
 #pragma once
 
 #include <QDialog>
@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+
+#include "ui/common/about_model.h"
+#include "ui/common/layout.h"
 
 namespace monvirta::qt {
 
-class AboutDialog : public QDialog {
+class AboutDialog : public QDialog, private AboutDialogView {
   Q_OBJECT
  public:
   AboutDialog();
@@ -25,10 +29,13 @@ class AboutDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ShowMemoryFigures();
-  void ApplyStartAtLogIn();
+  bool OpenOptionChosen() const override;
+  void ShowErrorBox(const ErrorBox& box) override;
+  void Close(bool accepted) override;
+  QWidget& At(layout::AboutPlace place) const { return *widgets_[static_cast<int>(place)]; }
   void LayOut();
 
+  const AboutContent content_;
   QLabel title_;
   QLabel credits_;
   QFrame upper_rule_;
@@ -43,6 +50,8 @@ class AboutDialog : public QDialog {
   QRadioButton dont_open_option_;
   QRadioButton open_option_;
   QLabel web_link_;
+  // By layout::AboutPlace; the options lie in the panel, as their places are given.
+  const std::array<QWidget*, layout::kAboutPlaceCount> widgets_;
 };
 
 }  // namespace monvirta::qt

@@ -5,15 +5,16 @@
 #include <QCursor>
 #include <QMenu>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 
-#include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/desktop_fonts.h"
+#include "ui/qt/desktop_session.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/help_box.h"
 #include "ui/qt/taskbar_hint.h"
@@ -76,6 +77,12 @@ KeyDown KeyDownOf(const QKeyEvent& key) {
   return down;
 }
 
+MouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return MouseButton::Left;
+  if (button == Qt::MiddleButton) return MouseButton::Middle;
+  return button == Qt::RightButton ? MouseButton::Right : MouseButton::Other;
+}
+
 Rect RectOf(const QRect& r) {
   return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
@@ -98,7 +105,7 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       peseta_label_(ToQString(texts::kPesetaLabel), this),
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
-      behaviour_(*this, position_store_, euro_amount_, peseta_amount_) {
+      behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
   const layout::ConverterLayout& places = layout::kConverter;
   setWindowTitle(ToQString(texts::kWindowCaption));
   SetToolWindow(true);
@@ -221,7 +228,11 @@ std::vector<Rect> ConverterWindow::Monitors() const {
 
 bool ConverterWindow::WindowPlaceable() const {
   // A Wayland client cannot place its own window; the compositor does.
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !RunsAsWaylandClient();
+}
+
+Separators ConverterWindow::LocaleSeparators() const {
+  return ReadLocaleSeparators();
 }
 
 void ConverterWindow::FocusField(Field field) {
@@ -232,9 +243,12 @@ void ConverterWindow::SelectAllOf(Field field) {
   LineEditOf(field).selectAll();
 }
 
-bool ConverterWindow::ShowIcon(std::string_view tip) {
+bool ConverterWindow::ShowIcon(const std::vector<std::string>& tip_lines) {
   if (!status_area_.Available()) return false;
-  status_area_.AddIcon(ToQString(tip));
+  // Tips here break lines at "\n" alone; a carriage return would show as a stray glyph.
+  QStringList lines;
+  for (const std::string& line : tip_lines) lines.append(ToQString(line));
+  status_area_.AddIcon(lines.join(QLatin1Char('\n')));
   return true;
 }
 
@@ -291,9 +305,9 @@ bool ConverterWindow::FieldMouseButton(QLineEdit& field, QEvent::Type type,
                                        const QMouseEvent& mouse) {
   const bool right = mouse.button() == Qt::RightButton;
   if (focusWidget() != &field) {
-    click_places_caret_ = !right;
+    button_going_down_ = ButtonOf(mouse.button());
     field.setFocus(Qt::MouseFocusReason);
-    click_places_caret_ = false;
+    button_going_down_.reset();
   }
   if (!right) return false;
   if (type == QEvent::MouseButtonPress) {
@@ -311,7 +325,7 @@ bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return FieldKeyPress(field, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-      behaviour_.FieldFocused(FieldOf(field), click_places_caret_);
+      behaviour_.FieldFocused(FieldOf(field), button_going_down_);
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -357,11 +371,11 @@ void ConverterWindow::changeEvent(QEvent* event) {
       if (isActiveWindow()) behaviour_.Activated();
       break;
     case QEvent::LocaleChange:
-      SetCurrentSeparators(ReadLocaleSeparators());
+      behaviour_.SettingsChanged();
       break;
     case QEvent::WindowStateChange:
       // Possibly brought back from the taskbar by the user; once the state has settled.
-      if (behaviour_.Minimised() && !(windowState() & Qt::WindowMinimized) && isVisible()) {
+      if (!(windowState() & Qt::WindowMinimized) && isVisible()) {
         QTimer::singleShot(0, this, [this] { behaviour_.BroughtBackFromTaskbar(); });
       }
       break;

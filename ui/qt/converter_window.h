@@ -11,7 +11,7 @@
 #include "core/engine.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_store.h"
+#include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/amount_field.h"
 #include "ui/qt/status_area.h"
 
@@ -56,9 +56,10 @@ class ConverterWindow : public QWidget, private ConverterView {
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
   bool WindowPlaceable() const override;
+  Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;
-  bool ShowIcon(std::string_view tip) override;
+  bool ShowIcon(const std::vector<std::string>& tip_lines) override;
   void RemoveIcon() override;
   void ShowAboutDialog() override;
   void ShowHelpBox() override;
@@ -79,11 +80,10 @@ class ConverterWindow : public QWidget, private ConverterView {
   QLabel peseta_label_;
   LineEditField euro_amount_;
   LineEditField peseta_amount_;
-  RegistryPositionStore position_store_;
+  SettingsKeyStore settings_store_;
   ConverterBehaviour behaviour_;
-  // Set while a click other than the right button gives a field the focus: the click
-  // places the caret, so the field's text is not selected.
-  bool click_places_caret_ = false;
+  // Set while a mouse button's press gives a field the focus.
+  std::optional<MouseButton> button_going_down_;
   bool shown_before_ = false;
 };
 

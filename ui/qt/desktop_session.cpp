@@ -59,11 +59,13 @@ void ChoosePlatformForSession() {
   }
 }
 
+bool RunsAsWaylandClient() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 DesktopSession::DesktopSession(ConverterWindow& window) : window_(window) {
   if (platform_chosen) unsetenv(kPlatformVariable);
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    std::fputs(kWaylandLimits.data(), stderr);
-  }
+  if (RunsAsWaylandClient()) std::fputs(kWaylandLimits.data(), stderr);
 
   // At the end of the desktop session the close handler does not run; the position and
   // values are stored anyway, without any message.

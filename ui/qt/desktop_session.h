@@ -32,6 +32,9 @@ std::optional<std::string_view> PlatformForSession(const SessionEnvironment& ses
 // is made. DesktopSession takes the setting back, for the programs this one starts.
 void ChoosePlatformForSession();
 
+// Whether the program runs as a native Wayland client, which cannot place its own window.
+bool RunsAsWaylandClient();
+
 // Said once on standard error when the program runs as a native Wayland client.
 inline constexpr std::string_view kWaylandLimits =
     "monvirta: this Wayland session does not let a program place its own window, keep it "

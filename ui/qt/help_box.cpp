@@ -2,37 +2,58 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
-#include <QVBoxLayout>
 
+#include "ui/common/help_box_layout.h"
 #include "ui/common/help_text.h"
 #include "ui/common/texts.h"
+#include "ui/common/window_position.h"
 #include "ui/qt/text.h"
 
 namespace monvirta::qt {
 namespace {
 
-// A little wider than measured, so that the label's own layout keeps the measured lines.
+// A label lays its text out a little wider than the font metrics measure it: given just
+// the measured width, it would break some lines elsewhere.
 constexpr int kLabelWrapSlack = 2;
+
+QRect RectOf(const layout::Place& place) {
+  return QRect(place.left, place.top, place.width, place.height);
+}
+
+// The gap the style puts between the widgets of a column, as a layout would; a row inside
+// the column takes the same.
+int Spacing(QWidget& box) {
+  const int spacing = box.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, &box);
+  return spacing >= 0
+             ? spacing
+             : box.style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::PushButton,
+                                                  Qt::Vertical, nullptr, &box);
+}
 
 }  // namespace
 
-HelpBox::HelpBox(QString text) {
+HelpBox::HelpBox() {
   setWindowTitle(ToQString(texts::kHelpCaption));
   // On top, or the always-on-top converter window would cover its middle.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
   setModal(true);
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines;
+  for (const std::string_view line : kHelpLines) lines << ToQString(line);
+  const QString text = lines.join(QLatin1Char('\n'));
 
   auto* icon = new QLabel(this);
   const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  icon->setPixmap(style()
-                      ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
-                      .pixmap(icon_size, icon_size));
+  // The style's icon may come smaller than asked for.
+  const QPixmap pixmap = style()
+                             ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
+                             .pixmap(icon_size, icon_size);
+  icon->setPixmap(pixmap);
+  const QSize icon_shown = pixmap.deviceIndependentSize().toSize();
   icon->setAlignment(Qt::AlignTop);
 
   auto* message = new QLabel(text, this);
@@ -44,27 +65,37 @@ HelpBox::HelpBox(QString text) {
   const QRect needed =
       QFontMetrics(message->font())
           .boundingRect(QRect(0, 0, wrap_width, 0), Qt::TextWordWrap | Qt::AlignLeft, text);
-  message->setFixedSize(needed.width() + kLabelWrapSlack, needed.height());
 
   auto* accept = new QPushButton(ToQString(texts::kHelpButton), this);
   accept->setDefault(true);
   connect(accept, &QPushButton::clicked, this, &QDialog::accept);
   // Escape rejects a QDialog, which closes it like the button.
 
-  auto* row = new QHBoxLayout;
-  row->addWidget(icon);
-  row->addWidget(message);
-  auto* column = new QVBoxLayout(this);
-  column->addLayout(row);
-  column->addWidget(accept, 0, Qt::AlignHCenter);
-  column->setSizeConstraint(QLayout::SetFixedSize);
+  const QSize button = accept->sizeHint();
+  const HelpBoxPlaces places = LayOutHelpBox({
+      .icon = {icon_shown.width(), icon_shown.height()},
+      .text = {needed.width() + kLabelWrapSlack, needed.height()},
+      .button = {button.width(), button.height()},
+      .margin_x = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+      .margin_y = style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+      .spacing_x = Spacing(*this),
+      .spacing_y = Spacing(*this),
+  });
+  icon->setGeometry(RectOf(places.icon));
+  message->setGeometry(RectOf(places.text));
+  accept->setGeometry(RectOf(places.button));
+  setFixedSize(places.client.width, places.client.height);
 
-  adjustSize();
-  if (screen) move(screen->geometry().center() - rect().center());
+  // Qt knows the frame only once the box is shown: it is centred by its client size.
+  if (screen) {
+    const QRect area = screen->geometry();
+    const Point centred = CentredPosition(area.width(), area.height(), width(), height());
+    move(area.left() + centred.x, area.top() + centred.y);
+  }
 }
 
 void ShowHelpBox() {
-  HelpBox box(ToQString(HELP_TEXT));
+  HelpBox box;
   box.exec();
 }
 

@@ -53,10 +53,7 @@ void StatusIcon::AddIcon(const QString& tip) {
                        }
                      });
   }
-  // Tips here break lines at "\n" alone; a carriage return would show as a stray glyph.
-  QString shown = tip;
-  shown.remove(QLatin1Char('\r'));
-  icon_->setToolTip(shown);
+  icon_->setToolTip(tip);
   icon_->show();
 }
 

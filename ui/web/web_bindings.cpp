@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "core/field.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
-#include "resources/maker.h"
+#include "ui/common/about_model.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
@@ -99,7 +100,7 @@ class PageField final : public AmountField {
 
 // A page keeps nothing: the desktop program writes its two texts but never reads them
 // back, and the browser places the window itself.
-class NothingStored final : public PositionStore {
+class NothingStored final : public PositionAndAmountsStore {
  public:
   StoredPosition Read() override { return {}; }
   void Store(Point, std::string_view, std::string_view) override {}
@@ -125,11 +126,12 @@ class PageView final : public ConverterView {
   Rect PrimaryScreen() const override { return {}; }
   bool WindowPlaceable() const override { return false; }
   std::vector<Rect> Monitors() const override { return {}; }
+  Separators LocaleSeparators() const override { return ReadLocaleSeparators(); }
 
   void FocusField(Field field) override { PageFocusField(static_cast<int>(field)); }
   void SelectAllOf(Field field) override { PageSelectAll(static_cast<int>(field)); }
 
-  bool ShowIcon(std::string_view) override { return false; }
+  bool ShowIcon(const std::vector<std::string>&) override { return false; }
   void RemoveIcon() override {}
 
   void ShowAboutDialog() override { PageShowBox(1); }
@@ -172,22 +174,57 @@ struct Converter {
 
 std::optional<Converter> converter;
 
+// The help box's lines, joined by "\n".
+std::string HelpText() {
+  std::string text;
+  for (const std::string_view line : kHelpLines) {
+    if (!text.empty() || line != kHelpLines.front()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+// The About dialog's texts as drawn; the page shows neither the memory figures nor the
+// start-at-log-on option, which do not apply to it.
+std::string_view AboutTextAt(layout::AboutPlace place) {
+  static const AboutContent kNoContent;
+  return AboutText(place, kNoContent);
+}
+
 // The page's texts, by number.
-const std::string_view kTexts[] = {
-    texts::kApplicationTitle,  // 0
-    texts::kEuroLabel,         // 1
-    texts::kPesetaLabel,       // 2
-    texts::kEuroFieldName,     // 3
-    texts::kPesetaFieldName,   // 4
-    texts::kHelpCaption,       // 5
-    HELP_TEXT,                 // 6
-    texts::kHelpButton,        // 7
-    texts::kAboutCaption,      // 8
-    texts::kAboutVersion,      // 9
-    MONVIRTA_CREDITS,          // 10
-    MONVIRTA_MAKER_URL,        // 11
-    texts::kAboutOk,           // 12
+const std::string kTexts[] = {
+    std::string(texts::kApplicationTitle),                              // 0
+    std::string(texts::kEuroLabel),                                     // 1
+    std::string(texts::kPesetaLabel),                                   // 2
+    std::string(texts::kEuroFieldName),                                 // 3
+    std::string(texts::kPesetaFieldName),                               // 4
+    std::string(texts::kHelpCaption),                                   // 5
+    HelpText(),                                                         // 6
+    std::string(texts::kHelpButton),                                    // 7
+    std::string(texts::kAboutCaption),                                  // 8
+    std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
+    std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
+    std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
+    TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
+    std::string(texts::kMenuButtonName),                                // 13
+    std::string(texts::kErrorBoxButton),                                // 14
 };
+
+// A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
+std::optional<MouseButton> MouseButtonOf(int button) {
+  switch (button) {
+    case -1:
+      return std::nullopt;
+    case 0:
+      return MouseButton::Left;
+    case 1:
+      return MouseButton::Middle;
+    case 2:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Other;
+  }
+}
 
 }  // namespace
 }  // namespace monvirta
@@ -210,7 +247,7 @@ PAGE_EXPORT(start) void Start(int keep_on_top_offered) {
 
 // The browser's language changed.
 PAGE_EXPORT(locale_changed) void LocaleChanged() {
-  monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
+  converter->behaviour.SettingsChanged();
 }
 
 // The field's new text is the first `size` bytes of the exchange buffer.
@@ -218,8 +255,10 @@ PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
 }
 
-PAGE_EXPORT(field_focused) void FieldFocused(int field, int by_left_click) {
-  converter->behaviour.FieldFocused(static_cast<monvirta::Field>(field), by_left_click != 0);
+// `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.
+PAGE_EXPORT(field_focused) void FieldFocused(int field, int button) {
+  converter->behaviour.FieldFocused(static_cast<monvirta::Field>(field),
+                                    monvirta::MouseButtonOf(button));
 }
 
 // A key-down in a field: name 0 letter, 1 Tab, 2 Up, 3 Down, 4 any other. True when the

@@ -2,133 +2,147 @@
 
 #include <commctrl.h>
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/number_text.h"
-#include "platform/autostart.h"
-#include "platform/memory_status.h"
-#include "platform/web_link.h"
-#include "platform/win32/controls.h"
-#include "platform/win32/dpi.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
-#include "resources/maker.h"
-#include "ui/common/about_fit.h"
-#include "ui/common/layout.h"
+#include "ui/common/about_model.h"
 #include "ui/common/texts.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/error_box.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/scaled_layout.h"
 #include "ui/win32/screen_centre.h"
+#include "ui/win32/thread_windows_disabled.h"
 
 namespace monvirta::win32 {
 namespace {
 
-constexpr COLORREF kMaroon = RGB(128, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using enum layout::AboutPlace;
+using about_control::IdOf;
+
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-constexpr const layout::AboutLayout& kLayout = layout::kAbout;
+// The figures' boxes overlap by a pixel, as the rows do: a label lying below another in the
+// Z order keeps out of it.
+constexpr DWORD kLabel = SS_NOPREFIX | WS_CLIPSIBLINGS;
 
-// The program's other windows take no input while the dialog is open.
-class ThreadWindowsDisabled {
- public:
-  ThreadWindowsDisabled() {
-    EnumThreadWindows(GetCurrentThreadId(), &ThreadWindowsDisabled::Disable,
-                      reinterpret_cast<LPARAM>(&disabled_));
+struct Control {
+  layout::AboutPlace place;
+  const wchar_t* window_class;
+  DWORD style;
+};
+
+// Creation order is tab order: the button first, then the two options as one group. The
+// free memory comes before the total, so that it lies above it where their boxes overlap.
+constexpr Control kControls[] = {
+    {OkButton, WC_BUTTONW, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {OpenOption, WC_BUTTONW, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON},
+    {DontOpenOption, WC_BUTTONW, BS_AUTORADIOBUTTON},
+    {Icon, WC_STATICW, WS_GROUP | SS_ICON | SS_CENTERIMAGE},
+    {Title, WC_STATICW, kLabel | SS_LEFTNOWORDWRAP},
+    {Credits, WC_STATICW, kLabel | SS_RIGHT},
+    {WebLink, WC_STATICW, kLabel | SS_RIGHT | SS_NOTIFY},
+    {MemoryLabel, WC_STATICW, kLabel | SS_LEFTNOWORDWRAP},
+    {FreeLabel, WC_STATICW, kLabel | SS_LEFTNOWORDWRAP},
+    {FreeValue, WC_STATICW, kLabel | SS_RIGHT},
+    {MemoryValue, WC_STATICW, kLabel | SS_RIGHT},
+};
+
+std::optional<layout::AboutPlace> PlaceOfControl(HWND control) {
+  const int id = GetDlgCtrlID(control);
+  for (const layout::AboutPlace place : layout::kAboutPlaces) {
+    if (IdOf(place) == id) return place;
   }
-  ~ThreadWindowsDisabled() { Restore(); }
-  ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
-  ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+  return std::nullopt;
+}
 
-  void Restore() {
-    for (HWND window : disabled_) EnableWindow(window, TRUE);
-    disabled_.clear();
+// The dialog's texts measured with its controls' fonts.
+class ControlMeasure final : public AboutMeasure {
+ public:
+  ControlMeasure(HWND dialog, UINT dpi) : dialog_(dialog), dpi_(dpi) {}
+
+  Size LineSize(layout::AboutPlace place, std::string_view text) const override {
+    const RECT extent = Extent(place, text, DT_SINGLELINE);
+    return {extent.right - extent.left, extent.bottom - extent.top};
+  }
+
+  int WrappedHeight(layout::AboutPlace place, std::string_view text, int width) const override {
+    return Extent(place, text, DT_WORDBREAK, width).bottom;
+  }
+
+  // The mark as the system metrics give it for the DPI, and a digit's width, which holds
+  // the system's gap and the focus rectangle drawn around the caption.
+  Size OptionMark() const override {
+    INT digit = 0;
+    const HWND option = GetDlgItem(dialog_, IdOf(OpenOption));
+    {
+      const WindowDc dc(option);
+      const Selection font(dc.get(),
+                           reinterpret_cast<HFONT>(SendMessageW(option, WM_GETFONT, 0, 0)));
+      GetCharWidth32W(dc.get(), L'0', L'0', &digit);
+    }
+    return {SystemMetricForDpi(SM_CXMENUCHECK, dpi_) + digit,
+            SystemMetricForDpi(SM_CYMENUCHECK, dpi_)};
+  }
+
+  // The default button's 3-D edge and a margin of as much again.
+  int ButtonEdge() const override {
+    return 2 * layout::ScaleLength(layout::kAbout.button_edge, static_cast<int>(dpi_));
   }
 
  private:
-  static BOOL CALLBACK Disable(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-      EnableWindow(window, FALSE);
-      reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    }
-    return TRUE;
+  RECT Extent(layout::AboutPlace place, std::string_view text, UINT format, int width = 0) const {
+    const HWND control = GetDlgItem(dialog_, IdOf(place));
+    RECT extent{0, 0, width, 0};
+    const WindowDc dc(control);
+    const Selection font(dc.get(),
+                         reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    DrawTextW(dc.get(), Utf16(text).c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX | format);
+    return extent;
   }
 
-  std::vector<HWND> disabled_;
+  HWND dialog_;
+  UINT dpi_;
 };
 
-// The rectangle `control`'s text takes in the control's font: on one line, or wrapped at
-// `width` with DT_WORDBREAK.
-RECT TextExtent(HWND control, UINT format, int width = 0) {
-  const std::wstring text = WindowText(control);
-  RECT extent{0, 0, width, 0};
-  const WindowDc dc(control);
-  const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  DrawTextW(dc.get(), text.c_str(), -1, &extent, DT_CALCRECT | format);
-  return extent;
-}
-
-Size SingleLineSize(HWND control, UINT prefix = DT_NOPREFIX) {
-  const RECT extent = TextExtent(control, DT_SINGLELINE | prefix);
-  return {extent.right - extent.left, extent.bottom - extent.top};
-}
-
-// An option's round mark and the gap before its caption: the mark as the system metrics
-// give it for the DPI, and a digit's width, which holds the system's gap and the focus
-// rectangle drawn around the caption.
-Size OptionMarkSize(HWND option, UINT dpi) {
-  INT digit = 0;
-  {
-    const WindowDc dc(option);
-    const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(option, WM_GETFONT, 0, 0)));
-    GetCharWidth32W(dc.get(), L'0', L'0', &digit);
-  }
-  return {SystemMetricForDpi(SM_CXMENUCHECK, dpi) + digit, SystemMetricForDpi(SM_CYMENUCHECK, dpi)};
-}
-
-// A push button's caption with its 3-D edges (three pixels on a default button) and a
-// margin of as much again on each side.
-Size ButtonSize(HWND button, UINT dpi) {
-  const Size caption = SingleLineSize(button, 0);
-  const int edges = 2 * 2 * ScaleForDpi(3, dpi);
-  return {caption.width + edges, caption.height + edges};
-}
-
-RECT RectOf(const layout::Place& place) {
-  return {place.left, place.top, layout::Right(place), layout::Bottom(place)};
-}
-
-class AboutDialog {
+class AboutDialog final : public AboutDialogView {
  public:
   AboutDialog(HINSTANCE instance, ThreadWindowsDisabled& disabled)
-      : instance_(instance), disabled_(disabled) {}
+      : instance_(instance), disabled_(disabled), content_(ReadAboutContent()) {}
 
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
+  bool OpenOptionChosen() const override {
+    return IsDlgButtonChecked(dialog_, IdOf(OpenOption)) == BST_CHECKED;
+  }
+  void ShowErrorBox(const ErrorBox& box) override { win32::ShowErrorBox(dialog_, box); }
+  // The other windows are enabled again before the dialog goes, so that the activation
+  // returns to them and not to another program.
+  void Close(bool accepted) override {
+    disabled_.Restore();
+    EndDialog(dialog_, accepted ? IDOK : IDCANCEL);
+  }
+
  private:
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  INT_PTR Key(AboutKeyEffect effect);
   void Build();
+  HFONT FontFor(layout::AboutPlace place);
   void LayOut();
-  HWND AddControl(const wchar_t* window_class, std::string_view text, DWORD style, int id,
-                  const layout::Place& place, HFONT font);
-  void Close(int result);
-
-  void ShowMemoryAndOption();
-  void ApplyStartOption();
-  void OpenWebLink();
 
   HINSTANCE instance_;
   ThreadWindowsDisabled& disabled_;
+  const AboutContent content_;
   HWND dialog_ = nullptr;
   UINT dpi_ = kDesignDpi;
   layout::AboutLayout places_ = layout::kAbout;
-  ScopedFont title_font_;
-  ScopedFont credits_font_;
-  ScopedFont figures_font_;
-  ScopedFont form_font_;
+  std::vector<std::pair<const layout::Font*, ScopedFont>> fonts_;
   ScopedIcon icon_;
 };
 
@@ -144,52 +158,49 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       Build();
-      ShowMemoryAndOption();
       LayOut();
       // The focus is placed here, not by the system.
       return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
-        case about_control::kOkButton:
-          // The dialog closes with OK even when applying the option fails.
-          GuardedCall(dialog_, false, [&] {
-            ApplyStartOption();
-            return true;
-          });
-          Close(IDOK);
+        // A and Alt+A reach the button through the accelerator letter of its text.
+        case IDOK:
+          AcceptAbout(*this);
           return TRUE;
-        case about_control::kWebLink:
-          if (HIWORD(wparam) == STN_CLICKED) OpenWebLink();
+        case IdOf(WebLink):
+          if (HIWORD(wparam) == STN_CLICKED) FollowAboutWebLink();
           return TRUE;
-        case IDCANCEL:
-          // Escape does nothing in this dialog.
-          return TRUE;
+        case IDCANCEL:  // Escape
+          return Key(AboutKeyEffectOf(true, 0, {}));
       }
       return FALSE;
     case WM_CLOSE:
-      Close(IDCANCEL);
+      Close(false);
       return TRUE;
     case WM_SETCURSOR: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wparam));
-      if (id != about_control::kWebLink && id != about_control::kOkButton) return FALSE;
+      const std::optional<layout::AboutPlace> place =
+          PlaceOfControl(reinterpret_cast<HWND>(wparam));
+      if (!place || !AboutShowsHand(*place)) return FALSE;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, TRUE);
       return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-      if (id != about_control::kTitle && id != about_control::kWebLink) return FALSE;
+      const std::optional<layout::AboutPlace> place =
+          PlaceOfControl(reinterpret_cast<HWND>(lparam));
+      const std::optional<Colour> colour = place ? AboutTextColour(*place) : std::nullopt;
+      if (!colour) return FALSE;
       const HDC dc = reinterpret_cast<HDC>(wparam);
-      SetTextColor(dc, id == about_control::kTitle ? kMaroon : kBlue);
+      SetTextColor(dc, RGB(colour->red, colour->green, colour->blue));
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_PAINT: {
       const PaintDc paint(dialog_);
       // The two bottom lines and the panel's raised edge.
-      RECT upper_rule = RectOf(places_.upper_rule);
-      RECT lower_rule = RectOf(places_.lower_rule);
-      RECT option_panel = RectOf(places_.option_panel);
+      RECT upper_rule = RectOf(places_[UpperRule]);
+      RECT lower_rule = RectOf(places_[LowerRule]);
+      RECT option_panel = RectOf(places_[OptionPanel]);
       DrawEdge(paint.get(), &upper_rule, EDGE_ETCHED, BF_BOTTOM);
       DrawEdge(paint.get(), &lower_rule, EDGE_ETCHED, BF_BOTTOM);
       DrawEdge(paint.get(), &option_panel, BDR_RAISEDINNER, BF_RECT);
@@ -199,10 +210,28 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return FALSE;
 }
 
-HWND AboutDialog::AddControl(const wchar_t* window_class, std::string_view text, DWORD style,
-                             int id, const layout::Place& place, HFONT font) {
-  return CreateChildControl(dialog_, window_class, Utf16(text).c_str(), style, id,
-                            PlaceRect(place, dpi_), font);
+INT_PTR AboutDialog::Key(AboutKeyEffect effect) {
+  switch (effect) {
+    case AboutKeyEffect::Accept:
+      AcceptAbout(*this);
+      break;
+    case AboutKeyEffect::Usual:
+      Close(false);
+      break;
+    case AboutKeyEffect::Nothing:
+      break;
+  }
+  return TRUE;
+}
+
+// The layout's fonts at the dialog's DPI, each made once.
+HFONT AboutDialog::FontFor(layout::AboutPlace place) {
+  const layout::Font* font = AboutFont(place);
+  if (!font) return nullptr;
+  for (const auto& [made_for, made] : fonts_) {
+    if (made_for == font) return made.get();
+  }
+  return fonts_.emplace_back(font, CreateLayoutFont(*font, dpi_)).second.get();
 }
 
 void AboutDialog::Build() {
@@ -210,129 +239,46 @@ void AboutDialog::Build() {
   // it owns its topmost tooltip: made so afterwards, wine leaves the dialog itself unmarked.
   SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   dpi_ = DpiOfWindow(dialog_);
-  title_font_ = CreateLayoutFont(kLayout.title_font, dpi_);
-  credits_font_ = CreateLayoutFont(kLayout.credits_font, dpi_);
-  figures_font_ = CreateLayoutFont(kLayout.memory_font, dpi_);
-  form_font_ = CreateLayoutFont(kLayout.form_font, dpi_);
-
-  // Creation order is tab order: the button first, then the two options, placed in the
-  // panel, as one group.
-  using namespace about_control;
-  const HWND button =
-      AddControl(WC_BUTTONW, texts::kAboutOk, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkButton,
-                 kLayout.ok_button, form_font_.get());
-  AddControl(WC_BUTTONW, texts::kAboutOpen, WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, kOpenOption,
-             Inside(kLayout.option_panel, kLayout.open_option), form_font_.get());
-  AddControl(WC_BUTTONW, texts::kAboutDontOpen, BS_AUTORADIOBUTTON, kDontOpenOption,
-             Inside(kLayout.option_panel, kLayout.dont_open_option), form_font_.get());
-
-  // The figures' boxes overlap by a pixel, as the rows do: a label lying below another in
-  // the Z order keeps out of it.
-  constexpr DWORD kLabel = SS_NOPREFIX | WS_CLIPSIBLINGS;
-  const HWND image =
-      AddControl(WC_STATICW, "", WS_GROUP | SS_ICON | SS_CENTERIMAGE, kIcon, kLayout.icon, nullptr);
-  AddControl(WC_STATICW, texts::kAboutVersion, kLabel | SS_LEFTNOWORDWRAP, kTitle, kLayout.title,
-             title_font_.get());
-  AddControl(WC_STATICW, MONVIRTA_CREDITS, kLabel | SS_RIGHT, kCredits, kLayout.credits,
-             credits_font_.get());
-  AddControl(WC_STATICW, MONVIRTA_MAKER_URL, kLabel | SS_RIGHT | SS_NOTIFY, kWebLink,
-             kLayout.web_link, form_font_.get());
-  AddControl(WC_STATICW, texts::kAboutMemoryLabel, kLabel | SS_LEFTNOWORDWRAP, kMemoryLabel,
-             kLayout.memory_label, figures_font_.get());
-  AddControl(WC_STATICW, texts::kAboutFreeLabel, kLabel | SS_LEFTNOWORDWRAP, kFreeLabel,
-             kLayout.free_label, figures_font_.get());
-  // The free memory first, so that it lies above the total where their boxes overlap.
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kFreeMemory, kLayout.free_value,
-             figures_font_.get());
-  AddControl(WC_STATICW, "", kLabel | SS_RIGHT, kMemory, kLayout.memory_value, figures_font_.get());
-
-  const int icon_size = ScaleForDpi(kLayout.icon_size, dpi_);
-  icon_.Reset(
-      static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON, icon_size, icon_size, 0)));
-  if (icon_) SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
-
   // Owned by the dialog, so destroyed with it.
   const HWND tooltip = CreateTooltip(dialog_, 0);
-  AddTooltipTool(tooltip, GetDlgItem(dialog_, kOpenOption), Utf16(texts::kAboutOpenHint));
-  AddTooltipTool(tooltip, GetDlgItem(dialog_, kDontOpenOption), Utf16(texts::kAboutDontOpenHint));
+  for (const Control& control : kControls) {
+    const HWND created = CreateChildControl(
+        dialog_, control.window_class, Utf16(AboutText(control.place, content_)).c_str(),
+        control.style, IdOf(control.place), PlaceRect(layout::kAbout.InDialog(control.place), dpi_),
+        FontFor(control.place));
+    if (const std::string_view hint = AboutHint(control.place); !hint.empty()) {
+      AddTooltipTool(tooltip, created, Utf16(hint));
+    }
+  }
+  CheckRadioButton(dialog_, IdOf(OpenOption), IdOf(DontOpenOption),
+                   IdOf(content_.open_at_log_on ? OpenOption : DontOpenOption));
 
-  SendMessageW(dialog_, DM_SETDEFID, kOkButton, 0);
-  SetFocus(button);
+  const int icon_size = layout::ScaleLength(layout::kAbout.icon_size, static_cast<int>(dpi_));
+  icon_.Reset(
+      static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON, icon_size, icon_size, 0)));
+  if (icon_) {
+    SendDlgItemMessageW(dialog_, IdOf(Icon), STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
+  }
+
+  SendMessageW(dialog_, DM_SETDEFID, IDOK, 0);
+  SetFocus(GetDlgItem(dialog_, IDOK));
 }
 
 // Every control where its text, measured with its font, has room; the dialog around them,
 // centred on the screen.
 void AboutDialog::LayOut() {
-  using namespace about_control;
-  const auto control = [&](int id) { return GetDlgItem(dialog_, id); };
-  // The credits wrap at their box's width.
-  const RECT credits = PlaceRect(kLayout.credits, dpi_);
-  const layout::AboutTextSizes texts{
-      .title = SingleLineSize(control(kTitle)),
-      .credits_height =
-          TextExtent(control(kCredits), DT_WORDBREAK | DT_NOPREFIX, credits.right - credits.left)
-              .bottom,
-      .web_link = SingleLineSize(control(kWebLink)),
-      .memory_label = SingleLineSize(control(kMemoryLabel)),
-      .free_label = SingleLineSize(control(kFreeLabel)),
-      .memory_value = SingleLineSize(control(kMemory)),
-      .free_value = SingleLineSize(control(kFreeMemory)),
-      .open_option = SingleLineSize(control(kOpenOption), 0),
-      .dont_open_option = SingleLineSize(control(kDontOpenOption), 0),
-      .option_mark = OptionMarkSize(control(kOpenOption), dpi_),
-      .ok_button = ButtonSize(control(kOkButton), dpi_),
-  };
-  places_ = layout::FitAboutLayout(texts, static_cast<int>(dpi_));
-
-  const auto move = [&](int id, const layout::Place& place) {
-    MoveWindow(control(id), place.left, place.top, place.width, place.height, FALSE);
-  };
-  move(kIcon, places_.icon);
-  move(kTitle, places_.title);
-  move(kCredits, places_.credits);
-  move(kWebLink, places_.web_link);
-  move(kMemoryLabel, places_.memory_label);
-  move(kFreeLabel, places_.free_label);
-  move(kMemory, places_.memory_value);
-  move(kFreeMemory, places_.free_value);
-  move(kOpenOption, Inside(places_.option_panel, places_.open_option));
-  move(kDontOpenOption, Inside(places_.option_panel, places_.dont_open_option));
-  move(kOkButton, places_.ok_button);
-
+  places_ = FitAboutDialog(ControlMeasure(dialog_, dpi_), content_, static_cast<int>(dpi_));
+  for (const layout::AboutPlace place : layout::kAboutPlaces) {
+    if (const HWND control = GetDlgItem(dialog_, IdOf(place))) {
+      const layout::Place at = places_.InDialog(place);
+      MoveWindow(control, at.left, at.top, at.width, at.height, FALSE);
+    }
+  }
   const SIZE outer = OuterSizeForClient(places_.client.width, places_.client.height, kDialogStyle,
                                         GetWindowLongW(dialog_, GWL_EXSTYLE), dpi_);
   const POINT centred = ScreenCentredOrigin(outer);
   SetWindowPos(dialog_, nullptr, centred.x, centred.y, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The memory figures, and the option as it stands, so that "&Aceptar" at once keeps it.
-void AboutDialog::ShowMemoryAndOption() {
-  const MemoryStatus memory = ReadMemoryStatus();
-  SetDlgItemTextW(
-      dialog_, about_control::kMemory,
-      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.total_kb))).c_str());
-  SetDlgItemTextW(
-      dialog_, about_control::kFreeMemory,
-      Utf16(FormatAmount(MEMORY_PATTERN, static_cast<int64_t>(memory.available_kb))).c_str());
-  CheckRadioButton(
-      dialog_, about_control::kOpenOption, about_control::kDontOpenOption,
-      AutostartEnabled() ? about_control::kOpenOption : about_control::kDontOpenOption);
-}
-
-void AboutDialog::ApplyStartOption() {
-  SetAutostart(IsDlgButtonChecked(dialog_, about_control::kOpenOption) == BST_CHECKED);
-}
-
-void AboutDialog::OpenWebLink() {
-  OpenWebAddress(MONVIRTA_MAKER_URL);
-}
-
-// The other windows are enabled again before the dialog goes, so that the activation
-// returns to them and not to another program.
-void AboutDialog::Close(int result) {
-  disabled_.Restore();
-  EndDialog(dialog_, result);
 }
 
 }  // namespace

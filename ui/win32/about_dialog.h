@@ -4,28 +4,33 @@
 
 #include <windows.h>
 
+#include "ui/common/layout.h"
+
 namespace monvirta::win32 {
 
-// The dialog's controls by identifier. "&Aceptar" is the dialog's OK button.
+// The dialog's controls by identifier, one for each place that holds a control (the rules
+// and the option panel are drawn). "&Aceptar" is the dialog's OK button.
 namespace about_control {
-inline constexpr int kOkButton = IDOK;
-inline constexpr int kIcon = 100;
-inline constexpr int kTitle = 101;
-inline constexpr int kCredits = 102;
-inline constexpr int kWebLink = 103;
-inline constexpr int kMemoryLabel = 104;
-inline constexpr int kFreeLabel = 105;
-inline constexpr int kMemory = 106;
-inline constexpr int kFreeMemory = 107;
-inline constexpr int kOpenOption = 108;
-inline constexpr int kDontOpenOption = 109;
+constexpr int IdOf(layout::AboutPlace place) {
+  return place == layout::AboutPlace::OkButton ? IDOK : 100 + static_cast<int>(place);
+}
+inline constexpr int kOkButton = IdOf(layout::AboutPlace::OkButton);
+inline constexpr int kIcon = IdOf(layout::AboutPlace::Icon);
+inline constexpr int kTitle = IdOf(layout::AboutPlace::Title);
+inline constexpr int kCredits = IdOf(layout::AboutPlace::Credits);
+inline constexpr int kWebLink = IdOf(layout::AboutPlace::WebLink);
+inline constexpr int kMemoryLabel = IdOf(layout::AboutPlace::MemoryLabel);
+inline constexpr int kFreeLabel = IdOf(layout::AboutPlace::FreeLabel);
+inline constexpr int kMemory = IdOf(layout::AboutPlace::MemoryValue);
+inline constexpr int kFreeMemory = IdOf(layout::AboutPlace::FreeValue);
+inline constexpr int kOpenOption = IdOf(layout::AboutPlace::OpenOption);
+inline constexpr int kDontOpenOption = IdOf(layout::AboutPlace::DontOpenOption);
 }  // namespace about_control
 
-// Shows the dialog modally, centred on the screen and kept on top, so that the always-on-top
-// converter window does not cover it, with the thread's other windows disabled while it is
-// open. "&Aceptar" (click, Enter, A or Alt+A) applies the option and closes it;
-// a failure to apply goes to the error box before it closes. Escape does nothing; the close
-// box changes nothing. Returns whether "&Aceptar" closed it.
+// Shows the dialog (ui/common/about_model.h) modally, centred on the screen and kept on top,
+// so that the always-on-top converter window does not cover it, with the thread's other
+// windows disabled while it is open. The close box changes nothing. Returns whether
+// "&Aceptar" closed it.
 bool ShowAboutDialog(HINSTANCE instance);
 
 }  // namespace monvirta::win32

@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "platform/win32/controls.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/named_accessible.h"
 
@@ -87,17 +87,21 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_LBUTTONDOWN: {
       // The control takes the focus inside its own handling of the click.
-      left_button_going_down_ = true;
+      button_going_down_ = MouseButton::Left;
       const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
-      left_button_going_down_ = false;
+      button_going_down_.reset();
       return result;
     }
     case WM_RBUTTONDOWN:
-      if (GetFocus() != edit_) SetFocus(edit_);
+      if (GetFocus() != edit_) {
+        button_going_down_ = MouseButton::Right;
+        SetFocus(edit_);
+        button_going_down_.reset();
+      }
       break;
     case WM_SETFOCUS: {
       const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
-      events_.FieldFocused(*this, left_button_going_down_);
+      events_.FieldFocused(*this, button_going_down_);
       return result;
     }
     case WM_CONTEXTMENU:

@@ -12,10 +12,12 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/engine.h"
+#include "ui/common/converter_behaviour.h"
 
 namespace monvirta::win32 {
 
@@ -26,8 +28,9 @@ class AmountEditEvents {
  public:
   virtual void FieldKeyDown(AmountEdit& field, WORD& key) = 0;
   virtual void FieldKeyPress(AmountEdit& field, wchar_t& character) = 0;
-  // The field got the keyboard focus; by_left_click when a left click put it there.
-  virtual void FieldFocused(AmountEdit& field, bool by_left_click) = 0;
+  // The field got the keyboard focus; `pressed` is the mouse button whose press put it
+  // there, nullopt when no button did.
+  virtual void FieldFocused(AmountEdit& field, std::optional<MouseButton> pressed) = 0;
   // screen_point as in WM_CONTEXTMENU: (-1, -1) when the keyboard asked.
   virtual void FieldContextMenu(AmountEdit& field, LPARAM screen_point) = 0;
 
@@ -65,7 +68,7 @@ class AmountEdit final : public AmountField {
   AmountEditEvents& events_;
   std::wstring accessible_name_;
   std::wstring hint_;
-  bool left_button_going_down_ = false;
+  std::optional<MouseButton> button_going_down_;
   int border_width_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "ui/win32/application_window.h"
 
 #include "core/error.h"
-#include "platform/win32/controls.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/texts.h"
+#include "ui/win32/controls.h"
 
 namespace monvirta::win32 {
 namespace {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/error.h"
-#include "platform/win32/controls.h"
-#include "platform/win32/dpi.h"
+#include "platform/locale_separators.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/win32/about_dialog.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/handler_errors.h"
 #include "ui/win32/help_box.h"
@@ -97,7 +98,7 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   ApplyDpi(DpiOfWindow(window));
   tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
-  behaviour_.emplace(static_cast<ConverterView&>(*this), position_store_, *euro_field_,
+  behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
                      *peseta_field_);
 }
 
@@ -132,16 +133,18 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
     return kShowRequestAnswered;
   }
   if (!behaviour_) return DefWindowProcW(window, message, wparam, lparam);
-  // The routing brings the window to the foreground before it asks for the menu; while a
-  // box is open the click must not even do that.
-  if (message == tray_icon_->callback_message() && behaviour_->BoxOpen()) return 0;
   const TrayActions tray_actions{[this] { behaviour_->IconDoubleClicked(); },
                                  [this](POINT pointer) {
                                    behaviour_->IconMenuRequested({pointer.x, pointer.y});
                                  },
                                  [this] { behaviour_->IconLost(); }};
   if (RouteTrayMessage(*tray_icon_, message, lparam, tray_actions)) return 0;
+  // A new taskbar may come with new regional settings; both messages go on.
+  if (message == tray_icon_->taskbar_created_message()) behaviour_->SettingsChanged();
   switch (message) {
+    case WM_SETTINGCHANGE:
+      behaviour_->SettingsChanged();
+      break;
     case WM_COMMAND:
       if (HIWORD(wparam) == EN_CHANGE) {
         if (LOWORD(wparam) == kEuroFieldId) behaviour_->FieldChanged(Field::Euro);
@@ -206,7 +209,6 @@ bool ConverterWindow::PreviewKeyDown(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   const HWND window = window_.get();
   if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
-  if (!IsWindowEnabled(window)) return false;
   KeyDown key{KeyName::Other,
               0,
               {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0}};
@@ -277,6 +279,10 @@ std::vector<Rect> ConverterWindow::Monitors() const {
   return monitors;
 }
 
+Separators ConverterWindow::LocaleSeparators() const {
+  return ReadLocaleSeparators();
+}
+
 void ConverterWindow::FocusField(Field field) {
   SetFocus(FieldControl(field).Handle());
 }
@@ -285,8 +291,8 @@ void ConverterWindow::SelectAllOf(Field field) {
   FieldControl(field).SelectAll();
 }
 
-bool ConverterWindow::ShowIcon(std::string_view tip) {
-  return tray_icon_->Add(tip);
+bool ConverterWindow::ShowIcon(const std::vector<std::string>& tip_lines) {
+  return tray_icon_->Add(tip_lines);
 }
 
 void ConverterWindow::RemoveIcon() {
@@ -307,9 +313,15 @@ void ConverterWindow::ShowErrorBox(const ErrorBox& box) {
 
 std::optional<Command> ConverterWindow::ShowMenu(std::span<const MenuItem> items, Point at) {
   const ScopedMenu menu = BuildPopupMenu(items);
-  return CommandForMenuId(
+  // Without the foreground (the window may be hidden behind the icon) the menu would not
+  // close when the user clicks elsewhere, and without a message after it the next opening
+  // would close at once.
+  SetForegroundWindow(window_.get());
+  const UINT chosen =
       TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                     at.x, at.y, 0, window_.get(), nullptr));
+                     at.x, at.y, 0, window_.get(), nullptr);
+  PostMessageW(window_.get(), WM_NULL, 0, 0);
+  return CommandForMenuId(chosen);
 }
 
 void ConverterWindow::FieldKeyDown(AmountEdit&, WORD& key) {
@@ -322,8 +334,8 @@ void ConverterWindow::FieldKeyPress(AmountEdit&, wchar_t& character) {
   character = static_cast<wchar_t>(behaviour_->CharTyped(character));
 }
 
-void ConverterWindow::FieldFocused(AmountEdit& field, bool by_left_click) {
-  behaviour_->FieldFocused(FieldOf(field), by_left_click);
+void ConverterWindow::FieldFocused(AmountEdit& field, std::optional<MouseButton> pressed) {
+  behaviour_->FieldFocused(FieldOf(field), pressed);
 }
 
 void ConverterWindow::FieldContextMenu(AmountEdit&, LPARAM screen_point) {
@@ -358,13 +370,14 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
 
   PlaceControl(euro_field_->Handle(), kLayout.euro_field, dpi);
   PlaceControl(peseta_field_->Handle(), kLayout.peseta_field, dpi);
-  euro_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
-  peseta_field_->SetBorderWidth(ScaleForDpi(kLayout.field_border, dpi));
+  const int border = layout::ScaleLength(kLayout.field_border, static_cast<int>(dpi));
+  euro_field_->SetBorderWidth(border);
+  peseta_field_->SetBorderWidth(border);
   PlaceControl(euro_label_, kLayout.euro_label, dpi);
   PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
-  const SIZE outer =
-      OuterSizeForClient(ScaleForDpi(kLayout.client.width, dpi),
-                         ScaleForDpi(kLayout.client.height, dpi), kStyle, kExStyle, dpi);
+  const SIZE outer = OuterSizeForClient(
+      layout::ScaleLength(kLayout.client.width, static_cast<int>(dpi)),
+      layout::ScaleLength(kLayout.client.height, static_cast<int>(dpi)), kStyle, kExStyle, dpi);
   SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

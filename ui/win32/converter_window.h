@@ -12,7 +12,7 @@
 #include "platform/win32/owners.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_store.h"
+#include "ui/common/position_and_amounts_store.h"
 #include "ui/win32/amount_edit.h"
 #include "ui/win32/tray_icon.h"
 
@@ -59,9 +59,10 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   Point ClientOrigin() const override;
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
+  Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;
-  bool ShowIcon(std::string_view tip) override;
+  bool ShowIcon(const std::vector<std::string>& tip_lines) override;
   void RemoveIcon() override;
   void ShowAboutDialog() override;
   void ShowHelpBox() override;
@@ -74,7 +75,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
 
   void FieldKeyDown(AmountEdit& field, WORD& key) override;
   void FieldKeyPress(AmountEdit& field, wchar_t& character) override;
-  void FieldFocused(AmountEdit& field, bool by_left_click) override;
+  void FieldFocused(AmountEdit& field, std::optional<MouseButton> pressed) override;
   void FieldContextMenu(AmountEdit& field, LPARAM screen_point) override;
 
   AmountEdit& FieldControl(Field field);
@@ -95,7 +96,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   ScopedFont form_font_;
   ScopedFont peseta_label_font_;
   std::optional<TrayIcon> tray_icon_;
-  RegistryPositionStore position_store_;
+  SettingsKeyStore settings_store_;
   std::optional<ConverterBehaviour> behaviour_;
 };
 

@@ -1,15 +1,16 @@
 #include "ui/win32/help_box.h"
 
-#include <algorithm>
-
-#include "platform/win32/controls.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
+#include "ui/common/help_box_layout.h"
 #include "ui/common/help_text.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
+#include "ui/win32/controls.h"
 #include "ui/win32/handler_errors.h"
+#include "ui/win32/scaled_layout.h"
 #include "ui/win32/screen_centre.h"
+#include "ui/win32/thread_windows_disabled.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -20,6 +21,16 @@ struct HelpBoxContent {
   std::wstring text;
   ScopedFont font;
 };
+
+// The lines, each ended as this system ends lines, the last one not.
+std::wstring HelpBoxText() {
+  std::wstring text;
+  for (size_t i = 0; i < kHelpLines.size(); ++i) {
+    if (i > 0) text += L"\r\n";
+    text += Utf16(kHelpLines[i]);
+  }
+  return text;
+}
 
 ScopedFont MessageFont() {
   NONCLIENTMETRICSW metrics{};
@@ -32,8 +43,7 @@ ScopedFont MessageFont() {
   return ScopedFont(CreateFontIndirectW(&fallback));
 }
 
-// Margins and button size in dialog units of the message font, as the system's own
-// message boxes use them.
+// Laid out as the system's own message boxes, in dialog units of the message font.
 void LayOut(HWND dialog, const HelpBoxContent& content) {
   TEXTMETRICW metrics;
   SIZE alphabet;
@@ -46,40 +56,20 @@ void LayOut(HWND dialog, const HelpBoxContent& content) {
                           &alphabet);
     DrawTextW(dc.get(), content.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   }
-  const int unit_x = (alphabet.cx / 26 + 1) / 2;
-  const int unit_y = metrics.tmHeight;
-
-  const layout::MessageBoxLayout& box = layout::kMessageBox;
-  const int margin_x = MulDiv(box.margin, unit_x, 4);
-  const int margin_y = MulDiv(box.margin, unit_y, 8);
-  const int spacing_x = MulDiv(box.spacing, unit_x, 4);
-  const int spacing_y = MulDiv(box.spacing, unit_y, 8);
-  const int button_width = MulDiv(box.button.width, unit_x, 4);
-  const int button_height = MulDiv(box.button.height, unit_y, 8);
-  const int icon_width = GetSystemMetrics(SM_CXICON);
-  const int icon_height = GetSystemMetrics(SM_CYICON);
-
-  const int text_left = margin_x + icon_width + spacing_x;
-  const int content_height = std::max<int>(icon_height, text.bottom);
-  const int client_width =
-      std::max<int>(icon_width + spacing_x + text.right, button_width) + 2 * margin_x;
-  const int button_top = margin_y + content_height + spacing_y;
-  const int client_height = button_top + button_height + margin_y;
+  const HelpBoxPlaces places = LayOutHelpBox(MessageBoxMeasures(
+      DialogBaseUnitsOf(alphabet.cx, metrics.tmHeight),
+      {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}, {text.right, text.bottom}));
 
   const HWND icon =
-      CreateChildControl(dialog, L"STATIC", nullptr, SS_ICON, kHelpBoxIconId,
-                         {margin_x, margin_y, margin_x + icon_width, margin_y + icon_height});
+      CreateChildControl(dialog, L"STATIC", nullptr, SS_ICON, kHelpBoxIconId, RectOf(places.icon));
   SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
   CreateChildControl(dialog, L"STATIC", content.text.c_str(), SS_LEFT | SS_NOPREFIX, kHelpBoxTextId,
-                     {text_left, margin_y, text_left + text.right, margin_y + text.bottom},
-                     content.font.get());
-  const int button_left = (client_width - button_width) / 2;
-  const HWND button = CreateChildControl(
-      dialog, L"BUTTON", Utf16(texts::kHelpButton).c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-      {button_left, button_top, button_left + button_width, button_top + button_height},
-      content.font.get());
+                     RectOf(places.text), content.font.get());
+  const HWND button = CreateChildControl(dialog, L"BUTTON", Utf16(texts::kHelpButton).c_str(),
+                                         BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, RectOf(places.button),
+                                         content.font.get());
 
-  RECT outer{0, 0, client_width, client_height};
+  RECT outer{0, 0, places.client.width, places.client.height};
   AdjustWindowRectEx(&outer, GetWindowLongW(dialog, GWL_STYLE), FALSE,
                      GetWindowLongW(dialog, GWL_EXSTYLE));
   const int width = outer.right - outer.left;
@@ -110,22 +100,14 @@ INT_PTR CALLBACK HelpBoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
 
 }  // namespace
 
-std::wstring HelpBoxText(std::string_view help_text) {
-  std::wstring text;
-  for (const wchar_t character : Utf16(help_text)) {
-    text += character;
-    if (character == L'\r') text += L'\n';
+void ShowHelpBox(HINSTANCE instance, HWND owner, HWND converter) {
+  const HelpBoxContent content{HelpBoxText(), MessageFont()};
+  {
+    const ThreadWindowsDisabled disabled;
+    RunEmptyDialog(instance, owner, Utf16(texts::kHelpCaption), kBoxStyle, HelpBoxProc,
+                   reinterpret_cast<LPARAM>(&content));
   }
-  return text;
-}
-
-void ShowHelpBox(HINSTANCE instance, HWND owner, HWND window_to_disable) {
-  const HelpBoxContent content{HelpBoxText(HELP_TEXT), MessageFont()};
-  EnableWindow(window_to_disable, FALSE);
-  RunEmptyDialog(instance, owner, Utf16(texts::kHelpCaption), kBoxStyle, HelpBoxProc,
-                 reinterpret_cast<LPARAM>(&content));
-  EnableWindow(window_to_disable, TRUE);
-  if (IsWindowVisible(window_to_disable)) SetActiveWindow(window_to_disable);
+  if (IsWindowVisible(converter)) SetActiveWindow(converter);
 }
 
 }  // namespace monvirta::win32

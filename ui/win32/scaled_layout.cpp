@@ -1,6 +1,6 @@
 #include "ui/win32/scaled_layout.h"
 
-#include "platform/win32/controls.h"
+#include "ui/win32/controls.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -22,7 +22,9 @@ const wchar_t* FaceName(layout::FontFace face) {
 }  // namespace
 
 ScopedFont CreateLayoutFont(const layout::Font& font, UINT dpi) {
-  return CreatePixelFont(FaceName(font.face), font.pixels, font.bold ? FW_BOLD : FW_NORMAL, dpi);
+  return CreatePixelFont(FaceName(font.face),
+                         layout::ScaleLength(font.pixels, static_cast<int>(dpi)),
+                         font.bold ? FW_BOLD : FW_NORMAL);
 }
 
 }  // namespace monvirta::win32

@@ -4,21 +4,20 @@
 
 #include <windows.h>
 
-#include "platform/win32/dpi.h"
 #include "platform/win32/owners.h"
 #include "ui/common/layout.h"
+#include "ui/win32/dpi.h"
 
 namespace monvirta::win32 {
 
-// PlaceRect({4, 134, 114, 27}, 96) → {4, 134, 118, 161}
-inline RECT PlaceRect(const layout::Place& place, UINT dpi) {
-  return ScaleForDpi(
-      RECT{place.left, place.top, place.left + place.width, place.top + place.height}, dpi);
+// RectOf({4, 134, 114, 27}) → {4, 134, 118, 161}
+inline RECT RectOf(const layout::Place& place) {
+  return {place.left, place.top, layout::Right(place), layout::Bottom(place)};
 }
 
-// A place given relative to the corner of another place.
-inline layout::Place Inside(const layout::Place& outer, const layout::Place& inner) {
-  return {outer.left + inner.left, outer.top + inner.top, inner.width, inner.height};
+// A place at 96 DPI scaled to `dpi`.
+inline RECT PlaceRect(const layout::Place& place, UINT dpi) {
+  return RectOf(layout::ScalePlace(place, static_cast<int>(dpi)));
 }
 
 ScopedFont CreateLayoutFont(const layout::Font& font, UINT dpi);

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/separators.h"
-#include "platform/locale_separators.h"
-#include "platform/win32/controls.h"
 #include "platform/win32/utf16.h"
-#include "ui/common/texts.h"
+#include "ui/win32/controls.h"
 
 namespace monvirta::win32 {
 namespace {
+
+// The name under which the icon's callback message is registered.
+constexpr std::wstring_view kTrayMessageName = L"Monvirta";
 
 bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
             UINT callback_message, const std::wstring& tip) {
@@ -29,9 +29,14 @@ bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
 
 }  // namespace
 
-std::wstring NotifyTipText(std::string_view tip) {
+std::wstring NotifyTipText(const std::vector<std::string>& lines) {
   // The first-version record: its tip holds 63 characters and the closing NUL.
   constexpr size_t kTipUnits = 63;
+  std::string tip;
+  for (const std::string& line : lines) {
+    if (&line != &lines.front()) tip += "\n\r";
+    tip += line;
+  }
   std::wstring wide = Utf16(tip);
   if (wide.size() > kTipUnits)
     wide.resize(IS_HIGH_SURROGATE(wide[kTipUnits - 1]) ? kTipUnits - 1 : kTipUnits);
@@ -42,7 +47,7 @@ TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
     : window_(window),
       icon_(icon),
       notify_(notify),
-      callback_message_(RegisterWindowMessageW(Utf16(texts::kTrayMessageName).c_str())),
+      callback_message_(RegisterWindowMessageW(kTrayMessageName.data())),
       taskbar_created_message_(TaskbarCreatedMessage()) {}
 
 TrayIcon::~TrayIcon() {
@@ -72,9 +77,9 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
   return *this;
 }
 
-bool TrayIcon::Add(std::string_view tip) {
+bool TrayIcon::Add(const std::vector<std::string>& tip_lines) {
   Delete();
-  tip_ = NotifyTipText(tip);
+  tip_ = NotifyTipText(tip_lines);
   shown_ = Notify(notify_, NIM_ADD, window_, icon_, callback_message_, tip_);
   return shown_;
 }
@@ -104,20 +109,11 @@ bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayAct
     } else if (lparam == WM_RBUTTONUP) {
       POINT pointer{};
       GetCursorPos(&pointer);
-      // Without the foreground the menu would not close when the user clicks elsewhere,
-      // and without a message after it the next opening would close at once.
-      SetForegroundWindow(icon.window());
       actions.menu_requested(pointer);
-      PostMessageW(icon.window(), WM_NULL, 0, 0);
     }
     return true;
   }
-  if (message == icon.taskbar_created_message()) {
-    if (!icon.AddAgain()) actions.icon_lost();
-    SetCurrentSeparators(ReadLocaleSeparators());
-  } else if (message == WM_SETTINGCHANGE) {
-    SetCurrentSeparators(ReadLocaleSeparators());
-  }
+  if (message == icon.taskbar_created_message() && !icon.AddAgain()) actions.icon_lost();
   return false;
 }
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace monvirta::win32 {
 
@@ -33,9 +33,9 @@ class TrayIcon {
   HWND window() const { return window_; }
   bool shown() const { return shown_; }
 
-  // Shows the icon with a tip (UTF-8, cut to the 63 characters the area shows). False when
-  // there is no notification area to take it.
-  bool Add(std::string_view tip);
+  // Shows the icon with a tip of these lines (UTF-8, cut to the 63 characters the area
+  // shows). False when there is no notification area to take it.
+  bool Add(const std::vector<std::string>& tip_lines);
   void Delete();
   // After the taskbar has been re-created its icons are gone: shows this one again, with the
   // same tip, when it was shown. False when it was shown and the new taskbar refused it.
@@ -51,9 +51,9 @@ class TrayIcon {
   bool shown_ = false;
 };
 
-// The tip as the notification record holds it: UTF-16, at most 63 units, never ending in
-// half of a surrogate pair.
-std::wstring NotifyTipText(std::string_view tip);
+// The tip as the notification record holds it: the lines each ended by "\n\r" but the last,
+// in UTF-16, at most 63 units, never ending in half of a surrogate pair.
+std::wstring NotifyTipText(const std::vector<std::string>& lines);
 
 // The message every top-level window receives when the taskbar has been (re-)created.
 UINT TaskbarCreatedMessage();
@@ -61,7 +61,7 @@ UINT TaskbarCreatedMessage();
 // What the window that owns the icon is told.
 struct TrayActions {
   std::function<void()> double_clicked;
-  // The menu is asked for at a screen point; the window is already in the foreground.
+  // The menu is asked for at a screen point.
   std::function<void(POINT)> menu_requested;
   // The new taskbar refused the icon: the window would be out of reach.
   std::function<void()> icon_lost;
@@ -70,9 +70,8 @@ struct TrayActions {
 // Asked first by the owning window's procedure for every message. The icon's callback is
 // handled here and must not be passed on (returns true): a left double click, and a right
 // button release, which asks for the menu at the pointer. The taskbar's re-creation shows
-// the icon again (or tells that the new taskbar refused it); it and a settings change
-// re-read the locale separators. Every other
-// message, and those two, go on to the window's own handling (returns false).
+// the icon again (or tells that the new taskbar refused it). Every other message, and that
+// one, go on to the window's own handling (returns false).
 bool RouteTrayMessage(TrayIcon& icon, UINT message, LPARAM lparam, const TrayActions& actions);
 
 }  // namespace monvirta::win32

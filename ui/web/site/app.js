@@ -7,7 +7,7 @@ const FIELDS = ['euro', 'peseta'];
 const TEXT = {
   title: 0, euroLabel: 1, pesetaLabel: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
-  aboutButton: 12,
+  aboutButton: 12, menuButton: 13, errorButton: 14,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
@@ -94,13 +94,14 @@ const TYPED_KEYS = { Escape: 27, Enter: 13 };
 
 function connectField(field) {
   const input = inputs[field];
-  let clicked = false;
+  // The button whose press gives the field the focus; -1 when no press gave it.
+  let pressed = -1;
   input.addEventListener('pointerdown', (event) => {
-    clicked = event.button === 0 && document.activeElement !== input;
+    pressed = document.activeElement !== input ? event.button : -1;
   });
   input.addEventListener('focus', () => {
-    call(exports.field_focused, field, clicked ? 1 : 0);
-    clicked = false;
+    call(exports.field_focused, field, pressed);
+    pressed = -1;
   });
   input.addEventListener('keydown', (event) => {
     if (event.isComposing) return;
@@ -241,7 +242,7 @@ function fillTexts() {
   inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
   inputs[1].setAttribute('aria-label', moduleText(TEXT.pesetaName));
   $('help-caption').textContent = moduleText(TEXT.helpCaption);
-  $('help-text').textContent = moduleText(TEXT.help).replaceAll('\r', '\n');
+  $('help-text').textContent = moduleText(TEXT.help);
   $('help-button').textContent = moduleText(TEXT.helpButton);
   $('about-caption').textContent = moduleText(TEXT.aboutCaption);
   $('about-version').textContent = moduleText(TEXT.aboutVersion);
@@ -251,6 +252,9 @@ function fillTexts() {
   // A toolkit shows "&" as the access key's mark.
   $('about-button').textContent = moduleText(TEXT.aboutButton).replace('&', '');
   $('error-caption').textContent = moduleText(TEXT.title);
+  $('error-button').textContent = moduleText(TEXT.errorButton);
+  menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
+  menu.setAttribute('aria-label', moduleText(TEXT.menuButton));
 }
 
 const page = {

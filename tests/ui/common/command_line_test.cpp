@@ -1,0 +1,110 @@
+#include "ui/common/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "version.h"
+
+namespace monvirta {
+namespace {
+
+using Action = CommandLineRequest::Action;
+
+CommandLineRequest Read(std::vector<std::string_view> args, ProgramKind program) {
+  return ReadCommandLine(args, program);
+}
+
+TEST(CommandLineTest, EachArgumentAsksForItsAction) {
+  struct Case {
+    std::vector<std::string_view> args;
+    ProgramKind program;
+    Action action;
+  };
+  const Case cases[] = {
+      {{}, ProgramKind::kLinux, Action::kRun},
+      {{}, ProgramKind::kWindows, Action::kRun},
+      {{"--help"}, ProgramKind::kLinux, Action::kHelp},
+      {{"--version"}, ProgramKind::kWindows, Action::kVersion},
+      // Help and version answer whatever else stands beside them.
+      {{"--bogus", "--help"}, ProgramKind::kLinux, Action::kHelp},
+      {{"stray", "--version", "--help"}, ProgramKind::kWindows, Action::kVersion},
+      {{"--remove-autostart"}, ProgramKind::kWindows, Action::kRemoveAutostart},
+      // Qt's own options and their values go on to Qt.
+      {{"-platform", "xcb"}, ProgramKind::kLinux, Action::kRun},
+      {{"-session", "1a2b", "-reverse"}, ProgramKind::kLinux, Action::kRun},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(Read(c.args, c.program).action, c.action);
+  }
+}
+
+// One line naming the argument, then the pointer to --help; nothing else.
+TEST(CommandLineTest, AnythingElseIsAUsageErrorOfOneLine) {
+  struct Case {
+    std::vector<std::string_view> args;
+    ProgramKind program;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, ProgramKind::kLinux, "unknown option --bogus"},
+      {{"--bogus"}, ProgramKind::kWindows, "unknown option --bogus"},
+      {{"-"}, ProgramKind::kLinux, "unknown option -"},
+      {{"stray"}, ProgramKind::kLinux, "unexpected argument stray"},
+      {{"-platform", "xcb", "stray"}, ProgramKind::kLinux, "unexpected argument stray"},
+      {{"-platform", "xcb", "--bogus"}, ProgramKind::kLinux, "unknown option --bogus"},
+      // Only the uninstaller's program removes its start-at-log-on value; Windows has no
+      // toolkit options.
+      {{"--remove-autostart"}, ProgramKind::kLinux, "unknown option --remove-autostart"},
+      {{"-platform"}, ProgramKind::kWindows, "unknown option -platform"},
+      {{"--remove-autostart", "stray"}, ProgramKind::kWindows, "unexpected argument stray"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLineRequest request = Read(c.args, c.program);
+    EXPECT_EQ(request.action, Action::kUsageError);
+    EXPECT_EQ(request.text, "monvirta: " + std::string(c.problem) + "\nTry 'monvirta --help'.\n");
+  }
+}
+
+TEST(CommandLineTest, HelpNamesTheOptionsOfEachProgram) {
+  const std::string linux_help = Read({"--help"}, ProgramKind::kLinux).text;
+  const std::string windows_help = Read({"--help"}, ProgramKind::kWindows).text;
+  for (const std::string& help : {linux_help, windows_help}) {
+    EXPECT_TRUE(help.starts_with("Usage: monvirta ")) << help;
+    EXPECT_NE(help.find("--version"), std::string::npos) << help;
+    EXPECT_TRUE(help.ends_with("\n"));
+  }
+  EXPECT_NE(windows_help.find("--remove-autostart"), std::string::npos);
+  EXPECT_EQ(linux_help.find("--remove-autostart"), std::string::npos);
+  EXPECT_NE(linux_help.find("-platform"), std::string::npos);
+}
+
+TEST(CommandLineTest, VersionIsTheBuildsFileVersion) {
+  EXPECT_EQ(Read({"--version"}, ProgramKind::kLinux).text,
+            "monvirta " + std::string(kFileVersion) + "\n");
+}
+
+TEST(CommandLineTest, NoDisplayMessageNamesWhereItLooked) {
+  struct Case {
+    const char* display;
+    const char* wayland_display;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "",
+       "monvirta: no display to show the window on: DISPLAY and WAYLAND_DISPLAY are unset\n"},
+      {":99", "", "monvirta: cannot open the display (DISPLAY=:99)\n"},
+      {"", "wayland-1", "monvirta: cannot open the display (WAYLAND_DISPLAY=wayland-1)\n"},
+      {":0", "wayland-0",
+       "monvirta: cannot open the display (DISPLAY=:0, WAYLAND_DISPLAY=wayland-0)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NoDisplayMessage(c.display, c.wayland_display), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace monvirta

@@ -1,0 +1,156 @@
+// Stand-ins for a toolkit: a view that writes what it is asked to do into a log, fields
+// that hold a text, and a position store that can be made to fail.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/engine.h"
+#include "core/separators.h"
+#include "platform/settings_key.h"
+#include "ui/common/converter_behaviour.h"
+#include "ui/common/converter_view.h"
+#include "ui/common/position_and_amounts_store.h"
+
+namespace monvirta {
+
+inline const char* NameOf(Field field) {
+  return field == Field::Euro ? "euro" : "peseta";
+}
+
+class FakeView : public ConverterView {
+ public:
+  std::vector<std::string> log;
+  bool status_area = true;
+  bool taskbar = true;
+  bool placeable = true;
+  Point position{300, 200};
+  Size size{125, 60};
+  Rect screen{0, 0, 1024, 768};
+  std::vector<Rect> monitors{{0, 0, 1024, 768}};
+  Point client_origin{304, 222};
+  Separators locale_separators{U',', U'.'};
+  // Run while a box is open or a menu is shown, as the user acting meanwhile.
+  std::function<void()> while_box_open;
+  std::function<std::optional<Command>()> menu_choice = [] { return std::nullopt; };
+  std::vector<MenuItem> menu_items;
+  std::vector<ErrorBox> error_boxes;
+
+  void HideWindow() override { log.push_back("hide"); }
+  bool MinimiseToTaskbar() override {
+    log.push_back("minimise to taskbar");
+    return taskbar;
+  }
+  void ShowWindow() override { log.push_back("show"); }
+  void CloseWindow() override { log.push_back("close"); }
+  Point WindowPosition() const override { return position; }
+  Size WindowSize() const override { return size; }
+  void MoveWindow(Point outer_top_left) override {
+    position = outer_top_left;
+    log.push_back("move " + std::to_string(position.x) + "," + std::to_string(position.y));
+  }
+  Point ClientOrigin() const override { return client_origin; }
+  Rect PrimaryScreen() const override { return screen; }
+  std::vector<Rect> Monitors() const override { return monitors; }
+  bool WindowPlaceable() const override { return placeable; }
+  Separators LocaleSeparators() const override { return locale_separators; }
+  void FocusField(Field field) override { log.push_back(std::string("focus ") + NameOf(field)); }
+  void SelectAllOf(Field field) override {
+    log.push_back(std::string("select all ") + NameOf(field));
+  }
+  // The tip's lines joined by "|".
+  bool ShowIcon(const std::vector<std::string>& tip_lines) override {
+    std::string tip;
+    for (size_t i = 0; i < tip_lines.size(); ++i) tip += (i > 0 ? "|" : "") + tip_lines[i];
+    log.push_back("icon '" + tip + "'");
+    return status_area;
+  }
+  void RemoveIcon() override { log.push_back("remove icon"); }
+  void ShowAboutDialog() override { Box("about"); }
+  void ShowHelpBox() override { Box("help"); }
+  void ShowErrorBox(const ErrorBox& box) override {
+    log.push_back("error box");
+    error_boxes.push_back(box);
+  }
+  std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) override {
+    log.push_back("menu at " + std::to_string(at.x) + "," + std::to_string(at.y));
+    menu_items.assign(items.begin(), items.end());
+    return menu_choice();
+  }
+
+ private:
+  void Box(const std::string& name) {
+    log.push_back(name + " open");
+    if (while_box_open) while_box_open();
+    log.push_back(name + " closed");
+  }
+};
+
+// Raises its changed event synchronously, as the engine requires.
+class FakeField : public AmountField {
+ public:
+  std::function<void()> on_changed;
+
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override {
+    if (text == text_) return;
+    text_ = text;
+    if (on_changed) on_changed();
+  }
+  void SetHint(std::string_view hint) override { hint_ = hint; }
+  void SetCaretAtEnd() override {}
+  const std::string& hint() const { return hint_; }
+
+ private:
+  std::string text_;
+  std::string hint_;
+};
+
+class FakePositionAndAmountsStore : public PositionAndAmountsStore {
+ public:
+  StoredPosition stored;
+  bool fails = false;
+  int stores = 0;
+  std::string euro_text;
+  std::string peseta_text;
+
+  StoredPosition Read() override { return stored; }
+  void Store(Point position, std::string_view euro, std::string_view peseta) override {
+    if (fails) throw SettingsKeyError("Failed to set data for 'Posicion Y'");
+    ++stores;
+    stored = {position.x, position.y};
+    euro_text = euro;
+    peseta_text = peseta;
+  }
+  void StoreValues(std::string_view euro, std::string_view peseta) override {
+    if (fails) throw SettingsKeyError("Failed to set data for 'Valor Euros'");
+    ++stores;
+    euro_text = euro;
+    peseta_text = peseta;
+  }
+};
+
+// A converter as a toolkit would wire it: the fields' changes reach the behaviour.
+struct FakeConverter {
+  FakeView view;
+  FakePositionAndAmountsStore store;
+  FakeField euro;
+  FakeField peseta;
+  ConverterBehaviour behaviour{view, store, euro, peseta};
+
+  FakeConverter() {
+    euro.on_changed = [this] { behaviour.FieldChanged(Field::Euro); };
+    peseta.on_changed = [this] { behaviour.FieldChanged(Field::Peseta); };
+  }
+  // The field gets the focus, and what is typed replaces its text, as after a select-all.
+  void Type(Field field, std::string_view text) {
+    behaviour.FieldFocused(field, std::nullopt);
+    (field == Field::Euro ? euro : peseta).SetText(text);
+    view.log.clear();
+  }
+};
+
+}  // namespace monvirta

@@ -1,0 +1,183 @@
+// The one-copy guard: the session's mutex, and a later copy reaching the running one's
+// window from another thread while this one runs the program's message handling.
+#include "ui/win32/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "core/separators.h"
+#include "tests/platform/registry_sandbox.h"
+#include "tests/ui/win32/window_driver.h"
+#include "ui/win32/application_window.h"
+#include "ui/win32/converter_window.h"
+
+namespace monvirta::win32 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Pump;
+
+std::wstring TestMutexName() {
+  return L"Local\\Trevalk.Monvirta.Test." + std::to_wstring(GetCurrentProcessId());
+}
+
+TEST(InstanceMutex, OnlyTheFirstHolderIsAloneAndTheNameGoesWithTheLastHolder) {
+  const std::wstring name = TestMutexName();
+  {
+    const InstanceMutex first(name.c_str());
+    EXPECT_FALSE(first.AnotherCopyRuns());
+    const InstanceMutex second(name.c_str());
+    EXPECT_TRUE(second.AnotherCopyRuns());
+  }
+  const InstanceMutex after_both_ended(name.c_str());
+  EXPECT_FALSE(after_both_ended.AnotherCopyRuns());
+}
+
+// Windows of a test class in a thread of their own, each answering the show message as
+// told, or not at all while the thread is kept busy.
+class OtherCopy {
+ public:
+  static constexpr wchar_t kClass[] = L"MonvirtaSingleInstanceTest";
+
+  // `answer`: what the window returns for the show message. `busy_for`: how long the
+  // thread stays away from its messages once the window exists. `created_after`: how long
+  // it waits before creating the window.
+  OtherCopy(LRESULT answer, std::chrono::milliseconds busy_for,
+            std::chrono::milliseconds created_after = 0ms) {
+    answer_ = answer;
+    thread_ = std::async(std::launch::async, [this, busy_for, created_after] {
+      Sleep(static_cast<DWORD>(created_after.count()));
+      WNDCLASSW window_class{};
+      window_class.lpfnWndProc = WindowProc;
+      window_class.hInstance = GetModuleHandleW(nullptr);
+      window_class.lpszClassName = kClass;
+      RegisterClassW(&window_class);
+      const HWND window = CreateWindowW(kClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+      Sleep(static_cast<DWORD>(busy_for.count()));
+      MSG message;
+      while (WaitForSingleObject(done_.get(), 0) == WAIT_TIMEOUT) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+          DispatchMessageW(&message);
+        } else {
+          MsgWaitForMultipleObjects(1, &done_handle_, FALSE, 20, QS_ALLINPUT);
+        }
+      }
+      DestroyWindow(window);
+    });
+  }
+  ~OtherCopy() {
+    SetEvent(done_.get());
+    thread_.wait();
+  }
+  OtherCopy(const OtherCopy&) = delete;
+  OtherCopy& operator=(const OtherCopy&) = delete;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == ShowRunningCopyMessage()) return answer_;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+
+  static inline LRESULT answer_ = 0;
+  ScopedKernelHandle done_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  HANDLE done_handle_ = done_.get();
+  std::future<void> thread_;
+};
+
+TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
+  const struct {
+    const char* running_copy;
+    std::optional<LRESULT> answer;  // none: no window at all
+    std::chrono::milliseconds busy_for, created_after;
+    bool shown;
+  } cases[] = {
+      {"none", std::nullopt, 0ms, 0ms, false},
+      {"answers", kShowRequestAnswered, 0ms, 0ms, true},
+      {"still creating its window", kShowRequestAnswered, 0ms, 500ms, true},
+      {"another program's window of that class", 0, 0ms, 0ms, false},
+      {"busy past the timeout", kShowRequestAnswered, 3000ms, 0ms, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.running_copy);
+    std::optional<OtherCopy> other;
+    if (c.answer) {
+      other.emplace(*c.answer, c.busy_for, c.created_after);
+      // Created, except the late one.
+      if (c.created_after == 0ms) {
+        for (int i = 0; i < 100 && !FindWindowW(OtherCopy::kClass, nullptr); ++i) Sleep(10);
+      }
+    }
+    EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, 1500ms), c.shown);
+  }
+}
+
+// The real converter window, as the running copy has it.
+class RunningCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentSeparators({U',', U'.'});
+    window.emplace(GetModuleHandleW(nullptr), application.Handle());
+    window->ShowAtStartUp();
+    Pump(*window);
+  }
+
+  // A later copy's start, from another thread, while this one handles the messages.
+  bool LaterCopyStarts() {
+    std::future<bool> shown =
+        std::async(std::launch::async, [] { return ShowRunningCopy(kConverterWindowClass); });
+    while (shown.wait_for(0ms) != std::future_status::ready) {
+      Pump(*window);
+      Sleep(5);
+    }
+    // The window comes back once the later copy has its answer.
+    Pump(*window);
+    return shown.get();
+  }
+
+  static bool IconShown(HWND window) {
+    NOTIFYICONDATAW record{};
+    record.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    record.hWnd = window;
+    return Shell_NotifyIconW(NIM_MODIFY, &record);
+  }
+
+  monvirta::testing::RegistrySandbox sandbox;
+  ApplicationWindow application{GetModuleHandleW(nullptr)};
+  std::optional<ConverterWindow> window;
+};
+
+TEST_F(RunningCopyTest, ALaterCopyBringsTheWindowBackFromTheIcon) {
+  testing::PressKey(*window, 'M');
+  ASSERT_FALSE(IsWindowVisible(window->Handle()));
+  ASSERT_TRUE(IconShown(window->Handle())) << "no notification area to test with";
+
+  EXPECT_TRUE(LaterCopyStarts());
+  EXPECT_TRUE(IsWindowVisible(window->Handle()));
+  EXPECT_FALSE(IconShown(window->Handle()));
+  EXPECT_EQ(GetForegroundWindow(), window->Handle());
+  // The menu offers "Minimizar" again, as after "Mostrar".
+  testing::PressKey(*window, 'M');
+  EXPECT_FALSE(IsWindowVisible(window->Handle()));
+}
+
+TEST_F(RunningCopyTest, ALaterCopyBringsTheShownWindowToTheFront) {
+  const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20,
+                                     nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  Pump(*window);
+  ASSERT_EQ(GetForegroundWindow(), other);
+
+  EXPECT_TRUE(LaterCopyStarts());
+  EXPECT_EQ(GetForegroundWindow(), window->Handle());
+  EXPECT_TRUE(IsWindowVisible(window->Handle()));
+  EXPECT_FALSE(IconShown(window->Handle()));
+  DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace monvirta::win32

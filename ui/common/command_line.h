@@ -1,0 +1,44 @@
+// The programs' command line: what each argument asks for, and the texts printed or shown
+// for it. Neither program needs an argument to run; each answers --help and --version
+// before it opens any window.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace monvirta {
+
+enum class ProgramKind {
+  // The Qt program: options of one dash, with their values, are Qt's own (-platform xcb,
+  // or -session ID from a session manager restoring the program) and go on to Qt.
+  kLinux,
+  // The Win32 program, which also takes --remove-autostart from its uninstaller.
+  kWindows,
+};
+
+struct CommandLineRequest {
+  enum class Action { kRun, kHelp, kVersion, kRemoveAutostart, kUsageError };
+  Action action = Action::kRun;
+  // What kHelp, kVersion and kUsageError print (help and version on standard output, a
+  // usage error on standard error) or show in a box; empty for the others.
+  std::string text;
+};
+
+// Exit statuses of the command-line convention.
+inline constexpr int kUsageErrorStatus = 2;
+inline constexpr int kNoDisplayStatus = 1;
+
+// The arguments after the program's name. --help and --version win wherever they stand;
+// otherwise the first argument that is not an option for this program is a usage error:
+// one line naming it and pointing to --help.
+//   {"--bogus"}  ->  kUsageError, "monvirta: unknown option --bogus\nTry 'monvirta --help'.\n"
+CommandLineRequest ReadCommandLine(std::span<const std::string_view> args, ProgramKind program);
+
+// The one line said when the Linux program can open no display, naming what it looked at.
+//   ("", "")     ->  "monvirta: no display to show the window on: DISPLAY and
+//                     WAYLAND_DISPLAY are unset\n"
+//   (":99", "")  ->  "monvirta: cannot open the display (DISPLAY=:99)\n"
+std::string NoDisplayMessage(std::string_view display, std::string_view wayland_display);
+
+}  // namespace monvirta
