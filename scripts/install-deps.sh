@@ -2,7 +2,8 @@
 # Installs the Debian packages that Monvirta needs. Idempotent, and quiet when everything
 # is already there.
 #   install-deps.sh                 everything for building, running and testing every
-#                                   program (the test and packaging commands)
+#                                   program and the web page (the test and packaging
+#                                   commands), with the web tests' npm packages
 #   install-deps.sh --profile run   only what building and running the Linux program needs
 #                                   (scripts/run.sh); it changes nothing else on the machine
 set -euo pipefail
@@ -50,7 +51,12 @@ test_packages=(
   # release packaging: the Debian package and its checks, the Windows installers and
   # archives
   dpkg-dev lintian debootstrap msitools wixl faketime zip
+  # the web page: clang's WebAssembly libraries, and the browser its tests drive
+  wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium
 )
+# Node and npm run the web tests; any Node from 18 on serves, Debian 12's own included.
+command -v node >/dev/null || test_packages+=(nodejs)
+command -v npm >/dev/null || test_packages+=(npm)
 
 packages=("${run_packages[@]}")
 [ "$profile" = run ] || packages+=("${test_packages[@]}")
@@ -146,3 +152,14 @@ fi
   echo "install-deps: 32-bit programs still do not run ($wine32_loader --version fails)" >&2
   exit 1
 }
+
+# The web tests' npm packages, exactly as package-lock.json pins them; again only when the
+# lock file changed since the last install.
+cd "$(dirname "$0")/.."
+lock_stamp=node_modules/.monvirta-lock.sha256
+lock_sum=$(sha256sum package-lock.json | cut -d' ' -f1)
+if [ "$(cat "$lock_stamp" 2>/dev/null)" != "$lock_sum" ]; then
+  npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  echo "$lock_sum" >"$lock_stamp"
+  echo "Installed the web tests' npm packages"
+fi

@@ -3,6 +3,7 @@
 #   monvirta_<version>_amd64.deb             the Linux programs, for Debian 12
 #   monvirta-<version>-win64.msi, -win32.msi per-user Windows installers
 #   monvirta-<version>-win64.zip, -win32.zip portable Windows programs
+#   monvirta-<version>-web.zip               the web page, for any static host
 #   SHA256SUMS                               checksums of all of them
 # Builds of one commit give the same bytes: every date is the last commit's
 # (SOURCE_DATE_EPOCH), archive members are sorted with fixed times and owners.
@@ -87,8 +88,21 @@ build_debian() {
   cp "$builds/linux"/monvirta_*.deb "$dist/"
 }
 
+build_web() {
+  configure_and_build web web_site
+  local version site
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/web/CMakeCache.txt")
+  site=$builds/web/site
+  chmod 644 "$site"/*
+  fix_times "$site"
+  local zip=$dist/monvirta-$version-web.zip
+  rm -f "$zip"
+  (cd "$site" && find . -type f -printf '%P\n' | LC_ALL=C sort | zip -q -X -D -9 "$zip" -@)
+}
+
 rm -rf "$dist"
 mkdir -p "$dist"
+build_web
 build_debian
 build_windows win64 win64 x64
 build_windows win32 win32 x86

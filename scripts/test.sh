@@ -33,6 +33,12 @@ cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs" | tee "$work/ctest-linux.log"
 
+echo "== web: build and test"
+# Needs the native monvirta-calc built above, which the Node one is compared with.
+web_started=$SECONDS
+tests/web/run.sh build/linux/tools/monvirta-calc/monvirta-calc | tee "$work/web.log"
+echo "web block: $((SECONDS - web_started))s"
+
 # One prefix for both Windows builds: made once, with its 32-bit side, before either runs.
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 for preset in win64 win32; do
@@ -84,8 +90,9 @@ scripts/check-reproducible.sh --exe
 release_checks=$((release_checks + 1))
 echo "release steps: $((SECONDS - release_started))s"
 
-# One closing line for the whole run: every CTest entry of the three runs, the fuzzers and the
-# release checks.
+# One closing line for the whole run: every CTest entry of the three runs, the web tests,
+# the fuzzers and the release checks.
 total=$(cat "$work"/ctest-*.log | sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' | awk '{s += $1} END {print s + 0}')
 fuzzers=$(ls build/fuzz/fuzz/fuzz_* 2>/dev/null | wc -l)
-echo "Tests: $((total + fuzzers + release_checks)) passed, 0 failed"
+web=$(sed -n 's/^web tests: \([0-9]*\) passed$/\1/p' "$work/web.log")
+echo "Tests: $((total + web + fuzzers + release_checks)) passed, 0 failed"

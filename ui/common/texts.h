@@ -30,6 +30,11 @@ inline constexpr std::string_view kAboutDontOpen = "No abrir";
 inline constexpr std::string_view kAboutDontOpenHint = "No abrir al iniciar Windows";
 inline constexpr std::string_view kAboutOk = "&Aceptar";
 
+// The web page's menu button, which stands for the desktop window's right click, and its
+// error box's one button.
+inline constexpr std::string_view kMenuButtonName = "Menú";
+inline constexpr std::string_view kErrorBoxButton = "Aceptar";
+
 inline constexpr std::string_view kTrayTipWithoutConversion = "Conversor (por Vadimor)";
 
 }  // namespace monvirta::texts

@@ -1,0 +1,289 @@
+// The page's view of the converter. Every rule (what a key, a character, a focus or a
+// command does, how texts are cleaned, converted and formatted) runs in the module, the
+// same code as the desktop programs'; this script only forwards the page's events and
+// carries out what the module asks: a field's text, hint and caret, a box, the menu, the
+// window kept on top.
+const FIELDS = ['euro', 'peseta'];
+const TEXT = {
+  title: 0, euroLabel: 1, pesetaLabel: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
+  help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
+  aboutButton: 12, menuButton: 13, errorButton: 14,
+};
+const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const $ = (id) => document.getElementById(id);
+const inputs = FIELDS.map((name) => $(name));
+const hints = FIELDS.map((name) => $(`${name}-hint`));
+const converter = $('converter');
+const menuButton = $('menu-button');
+const menu = $('menu');
+
+let exports;
+const pipSupported = 'documentPictureInPicture' in window;
+let pipWindow = null;
+
+const utf8 = (pointer, size) => decoder.decode(new Uint8Array(exports.memory.buffer, pointer, size));
+const moduleText = (id) => utf8(exports.text(id), exports.text_size(id));
+
+// The separators of the browser's language, from its own number data.
+function localeSeparator(which) {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+  return parts.find((part) => part.type === (which === 0 ? 'decimal' : 'group'))?.value ?? '';
+}
+
+// What a call into the module changed is copied into the page once the outermost call
+// returns: texts first, then carets and selections.
+let depth = 0;
+const dirty = new Set();
+const selectAll = new Set();
+function call(fn, ...args) {
+  ++depth;
+  try {
+    return fn(...args);
+  } finally {
+    if (--depth === 0) sync();
+  }
+}
+
+function sync() {
+  for (const field of dirty) {
+    const input = inputs[field];
+    const text = utf8(exports.field_text(field), exports.field_text_size(field));
+    const hint = utf8(exports.field_hint(field), exports.field_hint_size(field));
+    if (input.value !== text) input.value = text;
+    input.title = hint;
+    hints[field].textContent = hint;
+    // Only in the focused field: some browsers focus a field whose selection is set.
+    if (input.ownerDocument.activeElement === input) {
+      const caret = exports.field_caret(field);
+      input.setSelectionRange(caret, caret);
+    }
+  }
+  dirty.clear();
+  for (const field of selectAll) inputs[field].select();
+  selectAll.clear();
+}
+
+function edited(field) {
+  const bytes = encoder.encode(inputs[field].value);
+  new Uint8Array(exports.memory.buffer, exports.exchange_buffer(bytes.length), bytes.length).set(bytes);
+  call(exports.field_edited, field, bytes.length);
+}
+
+function keyDownOf(event) {
+  let name = KEY.other;
+  let letter = 0;
+  if (/^[A-Za-z]$/.test(event.key)) {
+    name = KEY.letter;
+    letter = event.key.codePointAt(0);
+  } else if (event.key === 'Tab') {
+    name = KEY.tab;
+  } else if (event.key === 'ArrowUp') {
+    name = KEY.up;
+  } else if (event.key === 'ArrowDown') {
+    name = KEY.down;
+  }
+  // The command key of a Mac is the control key of the others, as in Qt.
+  return [name, letter, event.shiftKey, event.ctrlKey || event.metaKey, event.altKey];
+}
+
+// Keys that type a character without an input event.
+const TYPED_KEYS = { Escape: 27, Enter: 13 };
+
+function connectField(field) {
+  const input = inputs[field];
+  // The button whose press gives the field the focus; -1 when no press gave it.
+  let pressed = -1;
+  input.addEventListener('pointerdown', (event) => {
+    pressed = document.activeElement !== input ? event.button : -1;
+  });
+  input.addEventListener('focus', () => {
+    call(exports.field_focused, field, pressed);
+    pressed = -1;
+  });
+  input.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    if (call(exports.key_down, ...keyDownOf(event))) {
+      event.preventDefault();
+      return;
+    }
+    const typed = TYPED_KEYS[event.key];
+    if (typed === undefined) return;
+    event.preventDefault();
+    const received = call(exports.char_typed, typed);
+    if (received !== typed) insert(field, String.fromCodePoint(received));
+  });
+  input.addEventListener('beforeinput', (event) => {
+    if (event.inputType !== 'insertText' || event.data === null) return;
+    let replaced = false;
+    let received = '';
+    for (const character of event.data) {
+      const typed = character.codePointAt(0);
+      const taken = call(exports.char_typed, typed);
+      if (taken !== typed) replaced = true;
+      if (taken !== 0) received += String.fromCodePoint(taken);
+    }
+    if (!replaced) return;
+    event.preventDefault();
+    insert(field, received);
+  });
+  input.addEventListener('input', () => edited(field));
+}
+
+// Types `text` where the field's selection is, as the field itself would.
+function insert(field, text) {
+  const input = inputs[field];
+  input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
+  edited(field);
+}
+
+// The boxes.
+function showBox(box) {
+  closeMenu();
+  const dialog = $(box === 0 ? 'help' : 'about');
+  if (!dialog.open) dialog.showModal();
+}
+
+function showError(pointer, size) {
+  $('error-text').textContent = utf8(pointer, size);
+  $('error').showModal();
+}
+
+// The menu, from the module's items: "command\ttext" lines, -1 for a separator.
+function showMenu(pointer, size) {
+  menu.replaceChildren();
+  for (const line of utf8(pointer, size).split('\n')) {
+    if (!line) continue;
+    const [command, caption, shortcut] = line.split('\t');
+    if (command === '-1') {
+      const separator = document.createElement('div');
+      separator.setAttribute('role', 'separator');
+      menu.append(separator);
+      continue;
+    }
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.setAttribute('role', 'menuitem');
+    item.tabIndex = -1;
+    item.textContent = caption;
+    if (shortcut) {
+      const key = document.createElement('kbd');
+      key.textContent = shortcut;
+      key.setAttribute('aria-hidden', 'true');
+      item.append(key);
+      item.setAttribute('aria-keyshortcuts', shortcut);
+    }
+    item.addEventListener('click', () => {
+      closeMenu(false);
+      call(exports.run_command, Number(command));
+    });
+    menu.append(item);
+  }
+  menu.hidden = false;
+  menuButton.setAttribute('aria-expanded', 'true');
+  menu.querySelector('[role=menuitem]')?.focus();
+}
+
+function closeMenu(refocus = true) {
+  if (menu.hidden) return;
+  menu.hidden = true;
+  menuButton.setAttribute('aria-expanded', 'false');
+  if (refocus) menuButton.focus();
+}
+
+menuButton.addEventListener('click', () => {
+  if (menu.hidden) call(exports.menu_requested);
+  else closeMenu();
+});
+menu.addEventListener('keydown', (event) => {
+  const items = [...menu.querySelectorAll('[role=menuitem]')];
+  const at = items.indexOf(document.activeElement);
+  const moves = { ArrowDown: 1, ArrowUp: -1, Home: -at, End: items.length - 1 - at };
+  if (event.key in moves) {
+    event.preventDefault();
+    items[(at + moves[event.key] + items.length) % items.length].focus();
+  } else if (event.key === 'Escape' || event.key === 'Tab') {
+    event.preventDefault();
+    closeMenu();
+  }
+});
+document.addEventListener('pointerdown', (event) => {
+  if (!menu.contains(event.target) && event.target !== menuButton) closeMenu(false);
+});
+
+// The converter kept on top, in a window of its own (Document Picture-in-Picture).
+function keepOnTop() {
+  if (!pipSupported || pipWindow) return 0;
+  window.documentPictureInPicture.requestWindow({ width: 220, height: 120 }).then((opened) => {
+    pipWindow = opened;
+    for (const sheet of document.querySelectorAll('link[rel=stylesheet]')) {
+      opened.document.head.append(sheet.cloneNode());
+    }
+    opened.document.title = document.title;
+    opened.document.body.append(converter);
+    opened.addEventListener('pagehide', () => {
+      pipWindow = null;
+      $('home').append(converter);
+      call(exports.brought_back);
+    });
+  }, () => call(exports.brought_back));
+  return 1;
+}
+
+function bringBack() {
+  pipWindow?.close();
+}
+
+function fillTexts() {
+  document.querySelector('#euro-symbol').textContent = moduleText(TEXT.euroLabel);
+  document.querySelector('#peseta-symbol').textContent = moduleText(TEXT.pesetaLabel);
+  inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
+  inputs[1].setAttribute('aria-label', moduleText(TEXT.pesetaName));
+  $('help-caption').textContent = moduleText(TEXT.helpCaption);
+  $('help-text').textContent = moduleText(TEXT.help);
+  $('help-button').textContent = moduleText(TEXT.helpButton);
+  $('about-caption').textContent = moduleText(TEXT.aboutCaption);
+  $('about-version').textContent = moduleText(TEXT.aboutVersion);
+  $('about-credits').textContent = moduleText(TEXT.credits);
+  const link = $('about-link');
+  link.href = link.textContent = moduleText(TEXT.makerUrl);
+  // A toolkit shows "&" as the access key's mark.
+  $('about-button').textContent = moduleText(TEXT.aboutButton).replace('&', '');
+  $('error-caption').textContent = moduleText(TEXT.title);
+  $('error-button').textContent = moduleText(TEXT.errorButton);
+  menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
+  menu.setAttribute('aria-label', moduleText(TEXT.menuButton));
+}
+
+const page = {
+  field_changed: (field) => dirty.add(field),
+  focus_field: (field) => inputs[field].focus(),
+  select_all: (field) => selectAll.add(field),
+  show_box: showBox,
+  show_error: showError,
+  show_menu: showMenu,
+  keep_on_top: keepOnTop,
+  bring_back: bringBack,
+};
+
+const host = {
+  locale_separator(which, buffer, size) {
+    const bytes = encoder.encode(localeSeparator(which));
+    new Uint8Array(exports.memory.buffer, buffer, size).set(bytes.subarray(0, size));
+    return bytes.length;
+  },
+};
+
+const { instance } = await WebAssembly.instantiateStreaming(fetch('monvirta.wasm'), { page, monvirta: host });
+exports = instance.exports;
+exports._initialize();
+exports.start(pipSupported ? 1 : 0);
+fillTexts();
+FIELDS.forEach((_, field) => connectField(field));
+window.addEventListener('languagechange', () => call(exports.locale_changed));
+converter.classList.add('ready');
+inputs[0].focus();
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

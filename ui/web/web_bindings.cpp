@@ -1,0 +1,318 @@
+// The web page's converter: its two fields, its view and the behaviour of ui/common,
+// behind the small C interface that the page's script calls. The script only carries out
+// what the view asks (set a field's text and caret, open a box or the menu, move the
+// converter into a window kept on top) and forwards the page's events here.
+//
+// Field numbers are Field's (0 euros, 1 pesetas); texts cross as UTF-8 in the exchange
+// buffer; carets as UTF-16 offsets, as the page's <input> counts them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine.h"
+#include "core/field.h"
+#include "core/separators.h"
+#include "platform/locale_separators.h"
+#include "ui/common/about_model.h"
+#include "ui/common/converter_behaviour.h"
+#include "ui/common/help_text.h"
+#include "ui/common/menu_model.h"
+#include "ui/common/texts.h"
+
+#define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
+#define PAGE_EXPORT(name) __attribute__((export_name(#name)))
+
+extern "C" {
+// A field's text, hint or caret changed: the page copies them in once the call returns.
+PAGE_IMPORT(field_changed) void PageFieldChanged(int field);
+PAGE_IMPORT(focus_field) void PageFocusField(int field);
+PAGE_IMPORT(select_all) void PageSelectAll(int field);
+// 0 the help box, 1 the About dialog; they open without waiting.
+PAGE_IMPORT(show_box) void PageShowBox(int box);
+PAGE_IMPORT(show_error) void PageShowError(const char* text, int size);
+// Lines "command\ttext\n" (command -1 for a separator) in the exchange buffer; the page
+// runs the chosen command with run_command.
+PAGE_IMPORT(show_menu) void PageShowMenu(const char* items, int size);
+// Moves the converter into a small window kept above the others; false when it cannot.
+PAGE_IMPORT(keep_on_top) int PageKeepOnTop();
+// Brings the converter back from that window into the page.
+PAGE_IMPORT(bring_back) void PageBringBack();
+}
+
+namespace monvirta {
+namespace {
+
+size_t Utf16Length(std::string_view utf8) {
+  size_t units = 0;
+  for (const char byte : utf8) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b & 0xC0) != 0x80) ++units;  // each character's first byte
+    if ((b & 0xF8) == 0xF0) ++units;  // a character beyond U+FFFF takes two units
+  }
+  return units;
+}
+
+// One <input> of the page, as the engine sees it. Like the desktop's edit controls, a new
+// text puts the caret at the start and raises the changed event at once.
+class PageField final : public AmountField {
+ public:
+  explicit PageField(Field field) : field_(field) {}
+
+  void Connect(ConverterBehaviour& behaviour) { behaviour_ = &behaviour; }
+
+  // The user changed the text in the page.
+  void Edited(std::string_view text) {
+    text_.assign(text);
+    behaviour_->FieldChanged(field_);
+  }
+
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override {
+    if (text == text_) return;
+    text_.assign(text);
+    caret_ = 0;
+    PageFieldChanged(static_cast<int>(field_));
+    behaviour_->FieldChanged(field_);
+  }
+  void SetHint(std::string_view hint) override {
+    hint_.assign(hint);
+    PageFieldChanged(static_cast<int>(field_));
+  }
+  void SetCaretAtEnd() override {
+    caret_ = Utf16Length(text_);
+    PageFieldChanged(static_cast<int>(field_));
+  }
+
+  const std::string& text() const { return text_; }
+  const std::string& hint() const { return hint_; }
+  size_t caret() const { return caret_; }
+
+ private:
+  Field field_;
+  ConverterBehaviour* behaviour_ = nullptr;
+  std::string text_;
+  std::string hint_;
+  size_t caret_ = 0;
+};
+
+// A page keeps nothing: the desktop program writes its two texts but never reads them
+// back, and the browser places the window itself.
+class NothingStored final : public PositionAndAmountsStore {
+ public:
+  StoredPosition Read() override { return {}; }
+  void Store(Point, std::string_view, std::string_view) override {}
+  void StoreValues(std::string_view, std::string_view) override {}
+};
+
+std::string exchange;
+
+// The page's window. The browser places it and there is no status area: "Minimizar"
+// keeps the converter on top in a window of its own where the browser offers one.
+class PageView final : public ConverterView {
+ public:
+  explicit PageView(bool keep_on_top_offered) : keep_on_top_offered_(keep_on_top_offered) {}
+
+  void HideWindow() override {}
+  bool MinimiseToTaskbar() override { return keep_on_top_offered_ && PageKeepOnTop() != 0; }
+  void ShowWindow() override { PageBringBack(); }
+  void CloseWindow() override { PageBringBack(); }
+  Point WindowPosition() const override { return {}; }
+  Size WindowSize() const override { return {}; }
+  void MoveWindow(Point) override {}
+  Point ClientOrigin() const override { return {}; }
+  Rect PrimaryScreen() const override { return {}; }
+  bool WindowPlaceable() const override { return false; }
+  std::vector<Rect> Monitors() const override { return {}; }
+  Separators LocaleSeparators() const override { return ReadLocaleSeparators(); }
+
+  void FocusField(Field field) override { PageFocusField(static_cast<int>(field)); }
+  void SelectAllOf(Field field) override { PageSelectAll(static_cast<int>(field)); }
+
+  bool ShowIcon(const std::vector<std::string>&) override { return false; }
+  void RemoveIcon() override {}
+
+  void ShowAboutDialog() override { PageShowBox(1); }
+  void ShowHelpBox() override { PageShowBox(0); }
+  void ShowErrorBox(const ErrorBox& box) override {
+    PageShowError(box.text.data(), static_cast<int>(box.text.size()));
+  }
+  std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point) override {
+    std::string lines;
+    for (const MenuItem& item : items) {
+      if (item.command == Command::Minimise && !keep_on_top_offered_) continue;
+      lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
+      lines += '\t';
+      lines += item.text;
+      lines += '\n';
+    }
+    PageShowMenu(lines.data(), static_cast<int>(lines.size()));
+    return std::nullopt;
+  }
+
+ private:
+  bool keep_on_top_offered_;
+};
+
+struct Converter {
+  explicit Converter(bool keep_on_top_offered)
+      : view(keep_on_top_offered), behaviour(view, store, euro, peseta) {
+    euro.Connect(behaviour);
+    peseta.Connect(behaviour);
+  }
+
+  PageField euro{Field::Euro};
+  PageField peseta{Field::Peseta};
+  PageView view;
+  NothingStored store;
+  ConverterBehaviour behaviour;
+
+  PageField& FieldAt(int field) { return field == 1 ? peseta : euro; }
+};
+
+std::optional<Converter> converter;
+
+// The help box's lines, joined by "\n".
+std::string HelpText() {
+  std::string text;
+  for (const std::string_view line : kHelpLines) {
+    if (!text.empty() || line != kHelpLines.front()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+// The About dialog's texts as drawn; the page shows neither the memory figures nor the
+// start-at-log-on option, which do not apply to it.
+std::string_view AboutTextAt(layout::AboutPlace place) {
+  static const AboutContent kNoContent;
+  return AboutText(place, kNoContent);
+}
+
+// The page's texts, by number.
+const std::string kTexts[] = {
+    std::string(texts::kApplicationTitle),                              // 0
+    std::string(texts::kEuroLabel),                                     // 1
+    std::string(texts::kPesetaLabel),                                   // 2
+    std::string(texts::kEuroFieldName),                                 // 3
+    std::string(texts::kPesetaFieldName),                               // 4
+    std::string(texts::kHelpCaption),                                   // 5
+    HelpText(),                                                         // 6
+    std::string(texts::kHelpButton),                                    // 7
+    std::string(texts::kAboutCaption),                                  // 8
+    std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
+    std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
+    std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
+    TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
+    std::string(texts::kMenuButtonName),                                // 13
+    std::string(texts::kErrorBoxButton),                                // 14
+};
+
+// A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
+std::optional<MouseButton> MouseButtonOf(int button) {
+  switch (button) {
+    case -1:
+      return std::nullopt;
+    case 0:
+      return MouseButton::Left;
+    case 1:
+      return MouseButton::Middle;
+    case 2:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Other;
+  }
+}
+
+}  // namespace
+}  // namespace monvirta
+
+using monvirta::converter;
+using monvirta::exchange;
+
+extern "C" {
+
+// The buffer through which texts cross, at least `size` bytes.
+PAGE_EXPORT(exchange_buffer) char* ExchangeBuffer(int size) {
+  exchange.resize(static_cast<size_t>(size));
+  return exchange.data();
+}
+
+PAGE_EXPORT(start) void Start(int keep_on_top_offered) {
+  monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
+  converter.emplace(keep_on_top_offered != 0);
+}
+
+// The browser's language changed.
+PAGE_EXPORT(locale_changed) void LocaleChanged() {
+  converter->behaviour.SettingsChanged();
+}
+
+// The field's new text is the first `size` bytes of the exchange buffer.
+PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
+  converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+}
+
+// `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.
+PAGE_EXPORT(field_focused) void FieldFocused(int field, int button) {
+  converter->behaviour.FieldFocused(static_cast<monvirta::Field>(field),
+                                    monvirta::MouseButtonOf(button));
+}
+
+// A key-down in a field: name 0 letter, 1 Tab, 2 Up, 3 Down, 4 any other. True when the
+// key goes no further.
+PAGE_EXPORT(key_down) int KeyDown(int name, int letter, int shift, int ctrl, int alt) {
+  const monvirta::KeyDown key{static_cast<monvirta::KeyName>(name),
+                              static_cast<char32_t>(letter),
+                              {shift != 0, ctrl != 0, alt != 0}};
+  return converter->behaviour.KeyDown(key) ? 1 : 0;
+}
+
+// A character typed into a field; the field receives the one returned instead.
+PAGE_EXPORT(char_typed) int CharTyped(int typed) {
+  return static_cast<int>(converter->behaviour.CharTyped(static_cast<char32_t>(typed)));
+}
+
+// The menu button: the menu, laid out by the page.
+PAGE_EXPORT(menu_requested) void MenuRequested() {
+  converter->behaviour.MenuRequested(std::nullopt);
+}
+
+PAGE_EXPORT(run_command) void RunCommand(int command) {
+  converter->behaviour.Run(static_cast<monvirta::Command>(command));
+}
+
+// The window kept on top was closed: the converter is back in the page.
+PAGE_EXPORT(brought_back) void BroughtBack() {
+  converter->behaviour.BroughtBackFromTaskbar();
+}
+
+PAGE_EXPORT(field_text) const char* FieldText(int field) {
+  return converter->FieldAt(field).text().data();
+}
+PAGE_EXPORT(field_text_size) int FieldTextSize(int field) {
+  return static_cast<int>(converter->FieldAt(field).text().size());
+}
+PAGE_EXPORT(field_hint) const char* FieldHint(int field) {
+  return converter->FieldAt(field).hint().data();
+}
+PAGE_EXPORT(field_hint_size) int FieldHintSize(int field) {
+  return static_cast<int>(converter->FieldAt(field).hint().size());
+}
+PAGE_EXPORT(field_caret) int FieldCaret(int field) {
+  return static_cast<int>(converter->FieldAt(field).caret());
+}
+
+PAGE_EXPORT(text) const char* Text(int id) {
+  return monvirta::kTexts[id].data();
+}
+PAGE_EXPORT(text_size) int TextSize(int id) {
+  return static_cast<int>(monvirta::kTexts[id].size());
+}
+PAGE_EXPORT(text_count) int TextCount() {
+  return static_cast<int>(std::size(monvirta::kTexts));
+}
+
+}  // extern "C"
