@@ -10,12 +10,15 @@
 
 namespace monvirta {
 
-void OpenWebAddress(std::string_view address) {
+bool OpenWebAddress(std::string_view address) {
   const std::wstring wide = win32::Utf16(address);
-  if (wide.empty()) return;
+  if (wide.empty()) return false;
   // The shell may hand the address to a COM extension, which needs the thread's apartment.
   const win32::ComApartment apartment;
-  ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // A value above 32 is success; anything else is one of the shell's error codes.
+  const HINSTANCE result =
+      ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace monvirta

@@ -2,10 +2,11 @@
 """Reads the accessible names of a running Linux program through AT-SPI, from outside it,
 as a screen reader does.
 
-Usage: accessible_names.py <pid> <window title> <role:name>...
+Usage: accessible_names.py <pid> <window title> <role:name | role~part>...
 Waits up to 10 s for a window of the program with that title holding every control asked
-for, each by its AT-SPI role (as pyatspi names it, e.g. "radio button") and its name. Prints
-what it found; exits 1 naming what it did not find.
+for, each by its AT-SPI role (as pyatspi names it, e.g. "radio button") and either its whole
+name (role:name) or a part of its name or of its description, where a tooltip is read
+(role~part). Prints what it found; exits 1 naming what it did not find.
 """
 import sys
 import time
@@ -34,23 +35,38 @@ def program_windows(pid, title):
 
 
 def controls_of(window):
-    return {(control.getRoleName(), control.name) for control in descendants(window)}
+    return {(control.getRoleName(), control.name, control.description)
+            for control in descendants(window)}
+
+
+def has(controls, item):
+    role, kind, text = item
+    if kind == ":":
+        return any(c[0] == role and c[1] == text for c in controls)
+    return any(c[0] == role and (text in c[1] or text in c[2]) for c in controls)
+
+
+def parse(item):
+    at = min(i for i in (item.find(":"), item.find("~")) if i >= 0)
+    return item[:at], item[at], item[at + 1:]
 
 
 def main():
     pid, title, wanted = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-    wanted = {tuple(item.split(":", 1)) for item in wanted}
+    wanted = [parse(item) for item in wanted]
     found = set()
     for _ in range(100):
         for window in program_windows(pid, title):
             found = controls_of(window)
-            if wanted <= found:
-                for role, name in sorted(wanted):
-                    print(f"{title}: {role} \"{name}\"")
+            if all(has(found, item) for item in wanted):
+                for role, kind, text in wanted:
+                    print(f"{title}: {role} {kind} \"{text}\"")
                 return 0
         time.sleep(0.1)
-    missing = ", ".join(f"{role} \"{name}\"" for role, name in sorted(wanted - found))
-    seen = ", ".join(f"{role} \"{name}\"" for role, name in sorted(found))
+    missing = ", ".join(f"{role} {kind} \"{text}\"" for role, kind, text in wanted
+                        if not has(found, (role, kind, text)))
+    seen = ", ".join(f"{role} \"{name}\" ({description})"
+                     for role, name, description in sorted(found))
     print(f"{title}: not found: {missing}; seen: {seen or 'no such window'}", file=sys.stderr)
     return 1
 

@@ -3,7 +3,12 @@
 # and the About dialog (key D) open above the always-on-top converter window, which they
 # overlap, all three being centred on the screen. The window manager's stacking order must
 # put each box above the converter, and no window above the box may cover any of it: so its
-# text, its web link and its buttons are in sight. Then Escape ends the program.
+# text, its web link and its buttons are in sight. Keys typed as soon as the converter has
+# the focus, and after each box closes (by Return, as a user would, or by Alt+F4), reach the
+# field without a click: the amount stored at the end holds every one of them (the Linux
+# program). On Linux, with no browser to be found, the About dialog's web link opens an
+# error box. Then Escape
+# ends the program.
 # Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
 # needs Xvfb, openbox, trayer, xdotool, xprop and, for a build directory, wine64.
 set -euo pipefail
@@ -32,7 +37,15 @@ if [ -d "$target" ]; then
   "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
   start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
 else
-  start_program() { "$target" >>"$x_session_dir/monvirta.log" 2>&1 & }
+  typed_keys_checked=1
+  # No browser anywhere on the program's PATH: its web link can only fail.
+  mkdir "$x_session_dir/no-browser"
+  start_program() {
+    PATH=$x_session_dir/no-browser "$target" >>"$x_session_dir/monvirta.log" 2>&1 &
+  }
+  stored_euros() {
+    sed -n 's/^"Valor Euros"=sz:"\(.*\)"$/\1/p' "$XDG_CONFIG_HOME/Trevalk/Monvirta.conf"
+  }
 fi
 stop_wine() {
   [ -n "${wine:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
@@ -97,21 +110,52 @@ program_pid=$!
 x_session_pids+=("$program_pid")
 converter=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
   fail "the window did not appear"
-xdotool windowactivate --sync "$converter"
+# The window manager gives the new window the focus; the keys typed then are the user's first.
+converter_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$converter" ]; }
+type_into_converter() {  # type_into_converter <what was closed> <keys>
+  if [ -n "${typed_keys_checked:-}" ]; then
+    wait_for "the converter did not get the focus back after $1" converter_focused
+    xdotool type --delay 100 "$2"
+  else
+    xdotool windowactivate --sync "$converter"
+  fi
+}
+type_into_converter "its start" 12
 sleep 1
 
 xdotool key a
 box_in_sight "the help box" '^Información$'
 xdotool key Return
 wait_for "Enter did not close the help box" box_closed '^Información$'
+type_into_converter "the help box" 3
 
-xdotool windowactivate --sync "$converter"
 xdotool key d
 box_in_sight "the About dialog" '^Acerca de\.\.\.$'
+xdotool key Return
+wait_for "Enter did not close the About dialog" box_closed '^Acerca de\.\.\.$'
+type_into_converter "the About dialog" 4
+
+xdotool key d
+box_in_sight "the About dialog" '^Acerca de\.\.\.$'
+if [ ! -d "$target" ]; then
+  # The web link, right-aligned in its place of the 96-DPI layout, is clicked near its end.
+  about=$(xdotool search --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
+  xdotool mousemove --window "$about" 180 90 click 1
+  timeout 10 xdotool search --sync --onlyvisible --name '^Monvirta 1\.8$' >/dev/null ||
+    fail "a web link that no browser took showed no error box"
+  xdotool key Return
+  wait_for "Enter did not close the web link's error box" box_closed '^Monvirta 1\.8$'
+  xdotool windowactivate --sync "$about"
+fi
 xdotool key alt+F4
 wait_for "Alt+F4 did not close the About dialog" box_closed '^Acerca de\.\.\.$'
+type_into_converter "Alt+F4 closed the About dialog" 5
+sleep 1
 
-xdotool windowactivate --sync "$converter"
 xdotool key Escape
 ended_with_status_0 "$program_pid" Escape
+if [ -n "${typed_keys_checked:-}" ]; then
+  [ "$(stored_euros)" = "12345" ] ||
+    fail "the euro field held '$(stored_euros)', not every key typed (12345)"
+fi
 echo "boxes_in_sight_e2e: passed"

@@ -2,7 +2,8 @@
 # End to end for the Linux program's accessible names, read through AT-SPI from outside the
 # running program as a screen reader reads them: the two amount fields by their currency
 # names, then, with the About dialog opened by its key, its two options and its web link
-# by their texts.
+# by their texts, and the options' tooltips naming the start of the session; then the help
+# box, which names the desktop's notification area, not Windows' taskbar.
 # Usage: linux_accessibility_e2e.sh <path of monvirta>; needs Xvfb, trayer, xdotool,
 # dbus-run-session, at-spi2-core and python3-pyatspi.
 set -euo pipefail
@@ -38,6 +39,15 @@ xdotool key d
 wait_for "d did not open the About dialog" about_shown
 names_read "Acerca de..." "radio button:Abrir" "radio button:No abrir" "label:$web_link" ||
   fail "the About dialog's options and link are not named"
+names_read "Acerca de..." "radio button~Abrir al iniciar la sesión" \
+  "radio button~No abrir al iniciar la sesión" ||
+  fail "the About dialog's options do not tell of the start of the session"
+xdotool key Return
+wait_for "Return did not close the About dialog" eval '! about_shown'
+xdotool windowfocus --sync "$(visible_window)"
+xdotool key a
+names_read "Información" "label~(en el área de notificación del escritorio)." ||
+  fail "the help box does not name the desktop's notification area"
 
 kill -TERM "$program_pid"
 echo "linux_accessibility_e2e: passed"

@@ -138,8 +138,10 @@ void AcceptAbout(AboutDialogView& view) {
   view.Close(true);
 }
 
-void FollowAboutWebLink() {
-  OpenWebAddress(MONVIRTA_MAKER_URL);
+void FollowAboutWebLink(AboutDialogView& view) {
+  if (!OpenWebAddress(MONVIRTA_MAKER_URL)) {
+    view.ShowErrorBox(ErrorBoxFor(texts::WebLinkFailedMessage(MONVIRTA_MAKER_URL)));
+  }
 }
 
 AboutKeyEffect AboutKeyEffectOf(bool escape, char32_t letter, const KeyModifiers& modifiers) {

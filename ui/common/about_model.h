@@ -92,8 +92,9 @@ class AboutDialogView {
 // also when applying fails, whose message the error box shows first.
 void AcceptAbout(AboutDialogView& view);
 
-// The maker's web page opens in the browser.
-void FollowAboutWebLink();
+// The maker's web page opens in the browser; when no browser could be given it, an error
+// box names the address so that the user can open it some other way.
+void FollowAboutWebLink(AboutDialogView& view);
 
 enum class AboutKeyEffect {
   Accept,   // as "Aceptar"

@@ -50,8 +50,17 @@ void ConverterBehaviour::Run(Command command) {
 
 void ConverterBehaviour::ShowBox(void (ConverterView::*show)()) {
   if (box_open_) return;
-  const RaisedFlag open(box_open_);
-  (view_.*show)();
+  {
+    const RaisedFlag open(box_open_);
+    (view_.*show)();
+  }
+  BackToTheWindow();
+}
+
+void ConverterBehaviour::BackToTheWindow() {
+  if (state_ != WindowState::Shown) return;
+  view_.ShowWindow();
+  view_.FocusField(FieldToFocus());
 }
 
 void ConverterBehaviour::Minimise() {
@@ -71,6 +80,7 @@ void ConverterBehaviour::Restore() {
   view_.ShowWindow();
   view_.RemoveIcon();
   state_ = WindowState::Shown;
+  view_.FocusField(FieldToFocus());
 }
 
 void ConverterBehaviour::PlaceAtStartUp() {
@@ -150,7 +160,7 @@ void ConverterBehaviour::IconLost() {
 void ConverterBehaviour::AnotherCopyStarted() {
   if (box_open_) return;
   if (state_ == WindowState::Shown) {
-    view_.ShowWindow();
+    BackToTheWindow();
   } else {
     Restore();
   }
@@ -204,6 +214,7 @@ void ConverterBehaviour::SessionEnding() {
 
 void ConverterBehaviour::ReportError(std::string_view message) {
   view_.ShowErrorBox(ErrorBoxFor(message));
+  BackToTheWindow();
 }
 
 }  // namespace monvirta

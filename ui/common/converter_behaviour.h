@@ -59,7 +59,9 @@ class ConverterBehaviour {
 
   // "Acerca de..." and "Ayuda" open their box unless one is open already; "Minimizar"
   // puts the window into the status area (or, without one, onto the taskbar) and "Mostrar"
-  // brings it back, each only from the other state; "Salir" closes the window.
+  // brings it back, each only from the other state; "Salir" closes the window. Whenever
+  // the window comes back (a box closed, restored, a second start) it is active and the
+  // field to focus has the keyboard, so that the next key typed is not lost.
   void Run(Command command);
 
   void PlaceAtStartUp();
@@ -111,6 +113,8 @@ class ConverterBehaviour {
   void Minimise();
   void Restore();
   void ShowBox(void (ConverterView::*show)());
+  // A shown window to the front, with the focus in its field.
+  void BackToTheWindow();
   void ShowMenuAt(Point at);
   void Store();
 

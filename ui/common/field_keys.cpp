@@ -43,4 +43,10 @@ TypedCharAction ActionForTypedChar(char32_t typed) {
   return action;
 }
 
+std::string_view FirstPastedLine(std::string_view pasted) {
+  std::string_view line = pasted.substr(0, pasted.find('\n'));
+  if (line.size() < pasted.size() && line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace monvirta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "ui/common/command.h"
 
@@ -53,5 +54,12 @@ struct TypedCharAction {
 // ActionForTypedChar(U'.')  → {.character = U','}
 // ActionForTypedChar(U'\r') → {.move_to_other_field = true, .character = U'\r'}
 TypedCharAction ActionForTypedChar(char32_t typed);
+
+// What a field takes of pasted text: the text up to its first line feed, without a carriage
+// return just before it, as Windows' single-line edit control pastes. A lone carriage
+// return is no line end there and stays for the field's filter.
+// FirstPastedLine("4\r\n2") → "4"
+// FirstPastedLine("4\r2")    → "4\r2"
+std::string_view FirstPastedLine(std::string_view pasted);
 
 }  // namespace monvirta

@@ -120,7 +120,7 @@ AboutDialog::AboutDialog()
   web_link_.setAccessibleName(address);
   web_link_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   web_link_.setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  connect(&web_link_, &QLabel::linkActivated, this, [] { FollowAboutWebLink(); });
+  connect(&web_link_, &QLabel::linkActivated, this, [this] { FollowAboutWebLink(*this); });
 
   memory_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   free_value_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "ui/qt/converter_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 
 #include "platform/locale_separators.h"
+#include "ui/common/field_keys.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/qt/about_dialog.h"
@@ -291,7 +293,18 @@ QLineEdit& ConverterWindow::LineEditOf(Field field) {
   return field == Field::Euro ? euro_field_ : peseta_field_;
 }
 
+// Qt's line edit would join the lines of pasted text; the field takes what the common rule
+// keeps of it.
+void ConverterWindow::PasteInto(QLineEdit& field, QClipboard::Mode source) {
+  const std::string pasted = QGuiApplication::clipboard()->text(source).toStdString();
+  field.insert(ToQString(FirstPastedLine(pasted)));
+}
+
 bool ConverterWindow::FieldKeyPress(QLineEdit& field, QKeyEvent& key) {
+  if (key.matches(QKeySequence::Paste)) {
+    PasteInto(field, QClipboard::Clipboard);
+    return true;
+  }
   if (behaviour_.KeyDown(KeyDownOf(key))) return true;
   const char32_t typed = TypedChar(key);
   if (typed == 0) return false;
@@ -330,6 +343,13 @@ bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       return FieldMouseButton(field, event->type(), *static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+          !QGuiApplication::clipboard()->supportsSelection()) {
+        return false;
+      }
+      PasteInto(field, QClipboard::Selection);
+      return true;
     case QEvent::ToolTip: {
       const auto& help = *static_cast<QHelpEvent*>(event);
       QToolTip::showText(help.globalPos(), field.toolTip(), &field, QRect(),

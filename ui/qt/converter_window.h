@@ -3,6 +3,7 @@
 // Qt's events into its calls and carries out what it asks (ConverterView).
 #pragma once
 
+#include <QClipboard>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   void ShowErrorBox(const ErrorBox& box) override;
   std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) override;
 
+  void PasteInto(QLineEdit& field, QClipboard::Mode source);
   // True when the key is finished and the field must not see it.
   bool FieldKeyPress(QLineEdit& field, QKeyEvent& key);
   bool FieldMouseButton(QLineEdit& field, QEvent::Type type, const QMouseEvent& mouse);

@@ -168,7 +168,7 @@ INT_PTR AboutDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
           AcceptAbout(*this);
           return TRUE;
         case IdOf(WebLink):
-          if (HIWORD(wparam) == STN_CLICKED) FollowAboutWebLink();
+          if (HIWORD(wparam) == STN_CLICKED) FollowAboutWebLink(*this);
           return TRUE;
         case IDCANCEL:  // Escape
           return Key(AboutKeyEffectOf(true, 0, {}));

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/autostart.h"
+#include "resources/maker.h"
 #include "tests/platform/temp_config_home.h"
 #include "ui/common/about_model.h"
 
@@ -57,6 +59,19 @@ TEST_F(AcceptAbout, AFailureIsShownFirstAndTheDialogStillCloses) {
   EXPECT_TRUE(view.closed);
   EXPECT_TRUE(view.accepted);
   EXPECT_FALSE(AutostartEnabled());
+}
+
+// The web link with no browser to take it: the error box names the address, and the dialog
+// stays open, since the link is not "Aceptar".
+TEST_F(AcceptAbout, AWebLinkNoBrowserTakesIsNamedInAnErrorBox) {
+  const std::string saved_path = std::getenv("PATH");
+  setenv("PATH", (home() / "no-opener-here").c_str(), 1);
+  FakeAboutView view(true);
+  FollowAboutWebLink(view);
+  setenv("PATH", saved_path.c_str(), 1);
+  ASSERT_TRUE(view.error);
+  EXPECT_EQ(*view.error, "No se pudo abrir " MONVIRTA_MAKER_URL ".");
+  EXPECT_FALSE(view.closed);
 }
 
 }  // namespace

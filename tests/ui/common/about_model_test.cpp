@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "ui/common/system.h"
 
 namespace monvirta {
 namespace {
@@ -68,8 +69,11 @@ TEST(AboutModel, EveryTextHasAFontAndOnlyTheTitleAndTheLinkAreColoured) {
   EXPECT_EQ(AboutFont(MemoryValue), AboutFont(MemoryLabel));
   EXPECT_TRUE(AboutShowsHand(WebLink));
   EXPECT_TRUE(AboutShowsHand(OkButton));
-  EXPECT_EQ(AboutHint(OpenOption), "Abrir al iniciar Windows");
-  EXPECT_EQ(AboutHint(DontOpenOption), "No abrir al iniciar Windows");
+  // The tooltips name what starts the program on the built system; Windows keeps its own.
+  EXPECT_EQ(AboutHint(OpenOption),
+            kBuiltForWindows ? "Abrir al iniciar Windows" : "Abrir al iniciar la sesi\u00f3n");
+  EXPECT_EQ(AboutHint(DontOpenOption), kBuiltForWindows ? "No abrir al iniciar Windows"
+                                                        : "No abrir al iniciar la sesi\u00f3n");
 }
 
 TEST(TextWithoutAccelerator, DropsTheMarkAndKeepsADoubledOne) {

@@ -52,7 +52,7 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     fresh.view.log.clear();
 
     fresh.behaviour.Run(Command::Restore);
-    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon"}) : Log());
+    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon", "focus euro"}) : Log());
     EXPECT_FALSE(fresh.behaviour.Minimised());
   }
 }
@@ -65,7 +65,7 @@ TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOw
   behaviour.BroughtBackFromTaskbar();  // not on the taskbar: nothing to do
   EXPECT_EQ(Taken(), Log());
   behaviour.IconDoubleClicked();
-  EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
+  EXPECT_EQ(Taken(), Log({"show", "remove icon", "focus euro"}));
   behaviour.IconDoubleClicked();  // shown already
   EXPECT_EQ(Taken(), Log());
 
@@ -73,13 +73,13 @@ TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOw
   behaviour.Run(Command::Minimise);
   Taken();
   behaviour.BroughtBackFromTaskbar();
-  EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
+  EXPECT_EQ(Taken(), Log({"show", "remove icon", "focus euro"}));
 
   converter.view.status_area = true;
   behaviour.Run(Command::Minimise);
   Taken();
   behaviour.IconLost();
-  EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
+  EXPECT_EQ(Taken(), Log({"show", "remove icon", "focus euro"}));
 }
 
 TEST_F(ConverterBehaviourTest, TheIconRestoresOnADoubleClickOrOnAStatusNotifierActivation) {
@@ -103,7 +103,7 @@ TEST_F(ConverterBehaviourTest, TheIconRestoresOnADoubleClickOrOnAStatusNotifierA
     fresh.behaviour.Run(Command::Minimise);
     fresh.view.log.clear();
     fresh.behaviour.IconActivated(c.activation, c.area);
-    EXPECT_EQ(fresh.view.log, c.restores ? Log({"show", "remove icon"}) : Log());
+    EXPECT_EQ(fresh.view.log, c.restores ? Log({"show", "remove icon", "focus euro"}) : Log());
     EXPECT_EQ(fresh.behaviour.Minimised(), !c.restores);
 
     // While a box is open the icon is ignored, however it is activated.
@@ -134,7 +134,7 @@ TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen
 
     // Once it has closed, the icon answers again.
     behaviour.IconMenuRequested({10, 10});
-    EXPECT_EQ(Taken(), Log({"menu at 10,10", "show", "remove icon"}));
+    EXPECT_EQ(Taken(), Log({"menu at 10,10", "show", "remove icon", "focus euro"}));
   }
 }
 
@@ -142,13 +142,13 @@ TEST_F(ConverterBehaviourTest, IconClicksAndSecondBoxesAreIgnoredWhileABoxIsOpen
 // from wherever it is; a box that is open keeps the front.
 TEST_F(ConverterBehaviourTest, AnotherCopyStartingBringsTheWindowForwardUnlessABoxIsOpen) {
   behaviour.AnotherCopyStarted();
-  EXPECT_EQ(Taken(), Log({"show"}));
+  EXPECT_EQ(Taken(), Log({"show", "focus euro"}));
   EXPECT_FALSE(behaviour.Minimised());
 
   behaviour.Run(Command::Minimise);
   Taken();
   behaviour.AnotherCopyStarted();
-  EXPECT_EQ(Taken(), Log({"show", "remove icon"}));
+  EXPECT_EQ(Taken(), Log({"show", "remove icon", "focus euro"}));
   EXPECT_FALSE(behaviour.Minimised());
 
   behaviour.Run(Command::Minimise);
@@ -157,6 +157,42 @@ TEST_F(ConverterBehaviourTest, AnotherCopyStartingBringsTheWindowForwardUnlessAB
   behaviour.Run(Command::ShowAbout);
   EXPECT_EQ(Taken(), Log({"about open", "about closed"}));
   EXPECT_TRUE(behaviour.Minimised());
+}
+
+// Every way back to the shown window leaves it in front with the keyboard in the field
+// entered last, so that the next key typed reaches it; a window still minimised is left so.
+TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
+  struct Case {
+    const char* name;
+    bool minimised_first;
+    std::function<void(ConverterBehaviour&)> way_back;
+    Log log;
+  };
+  const Case cases[] = {
+      {"about closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
+       {"about open", "about closed", "show", "focus peseta"}},
+      {"help closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+       {"help open", "help closed", "show", "focus peseta"}},
+      {"error box closed", false, [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
+       {"error box", "show", "focus peseta"}},
+      {"second start", false, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+       {"show", "focus peseta"}},
+      {"icon", true, [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
+       {"show", "remove icon", "focus peseta"}},
+      {"second start when minimised", true, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+       {"show", "remove icon", "focus peseta"}},
+      {"help from the icon's menu", true, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+       {"help open", "help closed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeConverter fresh;
+    fresh.behaviour.FieldFocused(Field::Peseta, std::nullopt);
+    if (c.minimised_first) fresh.behaviour.Run(Command::Minimise);
+    fresh.view.log.clear();
+    c.way_back(fresh.behaviour);
+    EXPECT_EQ(fresh.view.log, c.log);
+  }
 }
 
 TEST_F(ConverterBehaviourTest, ABoxThatFailsLeavesTheIconAnswering) {
@@ -192,7 +228,7 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
   Taken();
 
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Letter, U'D', {}}));
-  EXPECT_EQ(Taken(), Log({"about open", "about closed"}));
+  EXPECT_EQ(Taken(), Log({"about open", "about closed", "show", "focus euro"}));
   EXPECT_EQ(behaviour.CharTyped(27), char32_t{27});
   EXPECT_EQ(Taken(), Log({"close"}));
   EXPECT_TRUE(behaviour.KeyDown({KeyName::Letter, U's', {}}));
@@ -264,7 +300,7 @@ TEST_F(ConverterBehaviourTest, TheWindowsKeysAndMenuDoNothingWhileABoxIsOpen) {
     behaviour.MenuRequested(std::nullopt);
   };
   behaviour.Run(Command::ShowHelp);
-  EXPECT_EQ(Taken(), Log({"help open", "help closed"}));
+  EXPECT_EQ(Taken(), Log({"help open", "help closed", "show", "focus euro"}));
   EXPECT_FALSE(behaviour.Minimised());
 
   // Once it has closed, they act again.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace monvirta {
 namespace {
 
@@ -56,6 +59,21 @@ TEST(ActionForTypedChar, CommandsMovesAndThePointTypingAComma) {
     EXPECT_EQ(action.command, c.command);
     EXPECT_EQ(action.move_to_other_field, c.move);
     EXPECT_EQ(action.character, c.received);
+  }
+}
+
+TEST(FirstPastedLine, StopsAtTheFirstLineFeedAsWindowsSingleLineFieldsDo) {
+  const struct {
+    std::string_view pasted;
+    std::string_view taken;
+  } cases[] = {
+      {"4\n2", "4"},        {"4\r\n2", "4"},    {"4\r2", "4\r2"},       {"12,5", "12,5"},
+      {"\n42", ""},         {"4\r\r\n2", "4\r"}, {"4\n2\n3", "4"},      {"", ""},
+      {"4\r", "4\r"},       {"4\r\n", "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.pasted)));
+    EXPECT_EQ(FirstPastedLine(c.pasted), c.taken);
   }
 }
 

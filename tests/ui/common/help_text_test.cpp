@@ -6,19 +6,37 @@
 #include <string_view>
 
 #include "tests/ui/common/code_points.h"
+#include "ui/common/system.h"
 
 namespace monvirta {
 namespace {
 
 // Each toolkit ends the lines its own way: the lines hold no line ends of their own.
-TEST(HelpText, Is480CharactersWithOneLineEndBetweenLinesAndNoTrailingBreak) {
+TEST(HelpText, WindowsTextIs480CharactersWithOneLineEndBetweenLinesAndNoTrailingBreak) {
   size_t characters = kHelpLines.size() - 1;
-  for (const std::string_view line : kHelpLines) {
-    characters += CountCodePoints(line);
-    EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << line;
+  for (size_t i = 0; i + 1 < kHelpLines.size(); ++i) {
+    characters += CountCodePoints(kHelpLines[i]);
+    EXPECT_EQ(kHelpLines[i].find_first_of("\r\n"), std::string_view::npos) << kHelpLines[i];
   }
+  characters += CountCodePoints(kHelpMinimisedLineWindows);
   EXPECT_EQ(characters, 480u);
-  EXPECT_FALSE(kHelpLines.back().empty());
+  for (const std::string_view last : {kHelpMinimisedLineWindows, kHelpMinimisedLineDesktop}) {
+    EXPECT_EQ(last.find_first_of("\r\n"), std::string_view::npos) << last;
+  }
+}
+
+// Windows keeps its text byte for byte; elsewhere the icon is in the desktop's
+// notification area, and no text names Windows.
+TEST(HelpText, MinimisedLineNamesWhereTheIconIsOnTheBuiltSystem) {
+  EXPECT_EQ(kHelpMinimisedLineWindows,
+            "  \u00b7 Una vez minimizada la aplicaci\u00f3n puede ver la \u00faltima conversi\u00f3n "
+            "pasando el cursor del rat\u00f3n por encima del icono del conversor (en la barra de "
+            "tareas de Windows).");
+  EXPECT_NE(kHelpMinimisedLineDesktop.find("(en el \u00e1rea de notificaci\u00f3n del escritorio)."),
+            std::string::npos);
+  EXPECT_EQ(kHelpMinimisedLineDesktop.find("Windows"), std::string::npos);
+  EXPECT_EQ(kHelpLines.back(),
+            kBuiltForWindows ? kHelpMinimisedLineWindows : kHelpMinimisedLineDesktop);
 }
 
 TEST(HelpText, LinesAsShownInTheBox) {
@@ -36,7 +54,6 @@ TEST(HelpText, LinesAsShownInTheBox) {
   EXPECT_EQ(lines[9].substr(0, 5), "  \u00b7 ");
   EXPECT_EQ(lines[10], "");
   EXPECT_EQ(lines[11].substr(0, 5), "  \u00b7 ");
-  EXPECT_NE(lines[11].find("(en la barra de tareas de Windows)."), std::string::npos);
 }
 
 TEST(HelpTextWrapWidth, HalfTheScreenRoundedDown) {
