@@ -6,6 +6,7 @@
 
 #include "platform/web_link.h"
 #include "platform/win32/com.h"
+#include "platform/win32/system_function.h"
 #include "platform/win32/utf16.h"
 
 namespace monvirta {
@@ -15,7 +16,10 @@ void OpenWebAddress(std::string_view address) {
   if (wide.empty()) return;
   // The shell may hand the address to a COM extension, which needs the thread's apartment.
   const win32::ComApartment apartment;
-  ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The shell is loaded on the first link: most runs never open one.
+  static const auto open =
+      win32::FindSystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (open) open(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace monvirta
