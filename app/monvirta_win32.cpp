@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/autostart.h"
-#include "platform/win32/com.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/command_line.h"
 #include "ui/common/texts.h"
@@ -62,8 +61,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       monvirta::win32::ShowRunningCopy(monvirta::win32::kConverterWindowClass)) {
     return 0;
   }
-  // Screen readers are given the fields' accessible objects through this thread's apartment.
-  const monvirta::win32::ComApartment com_apartment;
   try {
     monvirta::win32::Application application(instance);
     return application.Run();

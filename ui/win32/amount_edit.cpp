@@ -110,6 +110,7 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lparam) == OBJID_CLIENT) {
+        if (!com_apartment_) com_apartment_.emplace();
         if (const LRESULT answer = AnswerAccessibleWithName(edit_, wparam, accessible_name_)) {
           return answer;
         }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "platform/win32/com.h"
 #include "ui/common/converter_behaviour.h"
 
 namespace monvirta::win32 {
@@ -70,6 +71,8 @@ class AmountEdit final : public AmountField {
   std::wstring hint_;
   std::optional<MouseButton> button_going_down_;
   int border_width_ = 0;
+  // Set up on the first accessibility question, which needs it; most runs are never asked.
+  std::optional<ComApartment> com_apartment_;
 };
 
 }  // namespace monvirta::win32

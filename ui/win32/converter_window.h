@@ -30,7 +30,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   // Creates the window hidden, owned by the application's hidden window. The notification
   // icon goes through `notify_icon`.
   ConverterWindow(HINSTANCE instance, HWND application_window,
-                  NotifyIconFunction notify_icon = &Shell_NotifyIconW);
+                  NotifyIconFunction notify_icon = &NotifyThroughShell);
   virtual ~ConverterWindow();
   ConverterWindow(const ConverterWindow&) = delete;
   ConverterWindow& operator=(const ConverterWindow&) = delete;

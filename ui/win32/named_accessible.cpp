@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/win32/com.h"
+#include "platform/win32/system_function.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -58,7 +59,7 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child)) return standard_.get()->get_accName(child, name);
     if (!name) return E_POINTER;
-    *name = SysAllocString(name_.c_str());
+    *name = com_library::AllocateString(name_.c_str());
     return *name ? S_OK : E_OUTOFMEMORY;
   }
 
@@ -153,15 +154,21 @@ class NamedAccessible final : public IAccessible, public IOleWindow {
 }  // namespace
 
 LRESULT AnswerAccessibleWithName(HWND control, WPARAM flags, const std::wstring& name) {
+  // Loaded on the first question: only a screen reader or similar tool ever asks.
+  static const auto create_standard = FindSystemFunction<decltype(CreateStdAccessibleObject)>(
+      L"oleacc.dll", "CreateStdAccessibleObject");
+  static const auto answer_with =
+      FindSystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+  if (!create_standard || !answer_with) return 0;
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard)))) {
+  if (FAILED(create_standard(control, OBJID_CLIENT, __uuidof(IAccessible),
+                             reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
   const ScopedComPointer<IAccessible> named(
       new NamedAccessible(control, ScopedComPointer<IAccessible>(standard), name));
   // A failure comes back as a negative error code; 0 lets the system answer instead.
-  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, named.get());
+  const LRESULT answer = answer_with(__uuidof(IAccessible), flags, named.get());
   return answer > 0 ? answer : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/win32/system_function.h"
 #include "platform/win32/utf16.h"
 #include "ui/win32/controls.h"
 
@@ -28,6 +29,12 @@ bool Notify(NotifyIconFunction notify, DWORD operation, HWND window, HICON icon,
 }
 
 }  // namespace
+
+BOOL WINAPI NotifyThroughShell(DWORD operation, PNOTIFYICONDATAW record) {
+  static const auto notify =
+      FindSystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+  return notify && notify(operation, record);
+}
 
 std::wstring NotifyTipText(const std::vector<std::string>& lines) {
   // The first-version record: its tip holds 63 characters and the closing NUL.

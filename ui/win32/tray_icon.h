@@ -15,11 +15,14 @@ namespace monvirta::win32 {
 // notification area has to be shown.
 using NotifyIconFunction = BOOL(WINAPI*)(DWORD operation, PNOTIFYICONDATAW record);
 
+// The system's call, with the shell loaded on the first icon rather than at start.
+BOOL WINAPI NotifyThroughShell(DWORD operation, PNOTIFYICONDATAW record);
+
 // Owns the one notification icon of a window (uID 0). The icon is removed when the owner
 // goes, so that none is left behind at exit.
 class TrayIcon {
  public:
-  TrayIcon(HWND window, HICON icon, NotifyIconFunction notify = &Shell_NotifyIconW);
+  TrayIcon(HWND window, HICON icon, NotifyIconFunction notify = &NotifyThroughShell);
   ~TrayIcon();
   TrayIcon(TrayIcon&& other) noexcept;
   TrayIcon& operator=(TrayIcon&& other) noexcept;
