@@ -48,6 +48,7 @@ for preset in win64 win32; do
   ctest --preset "$preset" | tee "$work/ctest-$preset.log"
   tests/e2e/win32_window_e2e.sh "build/$preset"
   tests/e2e/boxes_in_sight_e2e.sh "build/$preset"
+  tests/e2e/window_in_reach_e2e.sh "build/$preset"
 done
 
 echo "== fuzz: ${fuzz_seconds}s per target"

@@ -101,7 +101,7 @@ void ConverterBehaviour::Activated() {
   if (StoredPositionUsable(stored.x, stored.y, screen.right - screen.left,
                            screen.bottom - screen.top, outer.width, outer.height,
                            view_.Monitors())) {
-    view_.MoveWindow({*stored.x, *stored.y});
+    view_.MoveWindow(KeptInWorkArea({*stored.x, *stored.y}, outer, view_.WorkAreas()));
   }
 }
 

@@ -43,7 +43,10 @@ class ConverterView {
   // False where the desktop places every window itself and ignores MoveWindow (a native
   // Wayland client): the stored position is then neither applied nor overwritten.
   virtual bool WindowPlaceable() const { return true; }
+  // Each monitor's whole rectangle, and the part of each that the desktop leaves to windows
+  // (without taskbars and panels), in the same order.
   virtual std::vector<Rect> Monitors() const = 0;
+  virtual std::vector<Rect> WorkAreas() const = 0;
 
   // The separators of the user's regional settings, as they are now.
   virtual Separators LocaleSeparators() const = 0;

@@ -1,6 +1,8 @@
 #include "ui/common/window_position.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace monvirta {
 
@@ -19,6 +21,33 @@ bool StoredPositionUsable(std::optional<int> x, std::optional<int> y, int screen
     return window.left < monitor.right && monitor.left < window.right &&
            window.top < monitor.bottom && monitor.top < window.bottom;
   });
+}
+
+namespace {
+
+// The coordinate nearest to `at` that keeps a span of `length` inside [low, high); a span
+// longer than that keeps its start at `low`.
+int Kept(int at, int length, int low, int high) {
+  return std::max(low, std::min(at, high - length));
+}
+
+}  // namespace
+
+Point KeptInWorkArea(Point corner, Size window, std::span<const Rect> work_areas) {
+  Point best = corner;
+  std::int64_t best_distance = std::numeric_limits<std::int64_t>::max();
+  for (const Rect& area : work_areas) {
+    const Point kept{Kept(corner.x, window.width, area.left, area.right),
+                     Kept(corner.y, window.height, area.top, area.bottom)};
+    const std::int64_t dx = kept.x - corner.x;
+    const std::int64_t dy = kept.y - corner.y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (distance < best_distance) {
+      best = kept;
+      best_distance = distance;
+    }
+  }
+  return best;
 }
 
 }  // namespace monvirta

@@ -22,4 +22,11 @@ bool StoredPositionUsable(std::optional<int> x, std::optional<int> y, int screen
                           int screen_height, int window_width, int window_height,
                           std::span<const Rect> monitors);
 
+// Where a window whose stored corner the rule above accepts is put: where it is when it lies
+// wholly inside one of the work areas; otherwise moved inside the nearest work area by the
+// least distance, so that its title bar can always be grabbed. A window larger than a work
+// area keeps its top-left corner inside it. With no work area known it stays where it is.
+// KeptInWorkArea({1000, 1023}, {125, 60}, {{0, 0, 1280, 1000}}) → {1000, 940}
+Point KeptInWorkArea(Point corner, Size window, std::span<const Rect> work_areas);
+
 }  // namespace monvirta

@@ -228,6 +228,14 @@ std::vector<Rect> ConverterWindow::Monitors() const {
   return monitors;
 }
 
+std::vector<Rect> ConverterWindow::WorkAreas() const {
+  std::vector<Rect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    areas.push_back(RectOf(screen->availableGeometry()));
+  }
+  return areas;
+}
+
 bool ConverterWindow::WindowPlaceable() const {
   // A Wayland client cannot place its own window; the compositor does.
   return !RunsAsWaylandClient();

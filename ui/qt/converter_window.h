@@ -56,6 +56,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   Point ClientOrigin() const override;
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
+  std::vector<Rect> WorkAreas() const override;
   bool WindowPlaceable() const override;
   Separators LocaleSeparators() const override;
   void FocusField(Field field) override;

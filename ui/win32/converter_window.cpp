@@ -60,6 +60,17 @@ BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
   return TRUE;
 }
 
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& work = info.rcWork;
+    reinterpret_cast<std::vector<Rect>*>(areas)->push_back(
+        {work.left, work.top, work.right, work.bottom});
+  }
+  return TRUE;
+}
+
 // The icon in the size the notification area shows; shared, so the system keeps it.
 HICON SmallIcon(HINSTANCE instance) {
   return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
@@ -277,6 +288,12 @@ std::vector<Rect> ConverterWindow::Monitors() const {
   std::vector<Rect> monitors;
   EnumDisplayMonitors(nullptr, nullptr, AddMonitorRect, reinterpret_cast<LPARAM>(&monitors));
   return monitors;
+}
+
+std::vector<Rect> ConverterWindow::WorkAreas() const {
+  std::vector<Rect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
 }
 
 Separators ConverterWindow::LocaleSeparators() const {

@@ -59,6 +59,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   Point ClientOrigin() const override;
   Rect PrimaryScreen() const override;
   std::vector<Rect> Monitors() const override;
+  std::vector<Rect> WorkAreas() const override;
   Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;

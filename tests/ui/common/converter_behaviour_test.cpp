@@ -411,5 +411,24 @@ TEST_F(ConverterBehaviourTest, CentredAtStartUpThenMovedToAUsableStoredPlaceAtTh
   EXPECT_EQ(off_screen.view.log, Log());
 }
 
+TEST_F(ConverterBehaviourTest, AStoredPlaceHalfOffTheWorkAreaIsBroughtInsideIt) {
+  struct Case {
+    Point stored;
+    std::string want;
+  };
+  // The fake's work area is 1024x738 at the origin and the window 125x60.
+  const Case cases[] = {
+      {{500, 767}, "move 500,678"},   // a strip at the bottom, under the taskbar
+      {{-100, -30}, "move 0,0"},      // no title bar in sight
+      {{1000, 100}, "move 899,100"},  // cut by the right edge
+  };
+  for (const Case& c : cases) {
+    FakeConverter converter;
+    converter.store.stored = {c.stored.x, c.stored.y};
+    converter.behaviour.Activated();
+    EXPECT_EQ(converter.view.log, Log({c.want})) << c.stored.x << "," << c.stored.y;
+  }
+}
+
 }  // namespace
 }  // namespace monvirta

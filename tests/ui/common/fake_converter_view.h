@@ -31,6 +31,7 @@ class FakeView : public ConverterView {
   Size size{125, 60};
   Rect screen{0, 0, 1024, 768};
   std::vector<Rect> monitors{{0, 0, 1024, 768}};
+  std::vector<Rect> work_areas{{0, 0, 1024, 738}};
   Point client_origin{304, 222};
   Separators locale_separators{U',', U'.'};
   // Run while a box is open or a menu is shown, as the user acting meanwhile.
@@ -55,6 +56,7 @@ class FakeView : public ConverterView {
   Point ClientOrigin() const override { return client_origin; }
   Rect PrimaryScreen() const override { return screen; }
   std::vector<Rect> Monitors() const override { return monitors; }
+  std::vector<Rect> WorkAreas() const override { return work_areas; }
   bool WindowPlaceable() const override { return placeable; }
   Separators LocaleSeparators() const override { return locale_separators; }
   void FocusField(Field field) override { log.push_back(std::string("focus ") + NameOf(field)); }

@@ -45,5 +45,44 @@ TEST(StoredPositionUsable, ScreenChecksSentinelAndMonitors) {
   }
 }
 
+TEST(KeptInWorkArea, MovedInsideTheNearestWorkAreaByTheLeastDistance) {
+  // A 1280x1024 screen with a 24-pixel panel at the bottom, and a second monitor to its left
+  // whose work area starts below a 30-pixel panel at the top.
+  const std::vector<Rect> one_area = {{0, 0, 1280, 1000}};
+  const std::vector<Rect> two_areas = {{0, 0, 1280, 1000}, {-1024, 30, 0, 768}};
+  struct Case {
+    Point corner;
+    const std::vector<Rect>* areas;
+    Point want;
+  };
+  const Case cases[] = {
+      {{500, 300}, &one_area, {500, 300}},       // wholly inside: not moved
+      {{0, 0}, &one_area, {0, 0}},               // touching the corner is inside
+      {{1155, 940}, &one_area, {1155, 940}},     // touching the far corner too
+      {{500, 1023}, &one_area, {500, 940}},      // a strip left at the bottom, under the panel
+      {{-100, -30}, &one_area, {0, 0}},          // a sliver without its title bar
+      {{1200, 500}, &one_area, {1155, 500}},     // cut by the right edge
+      {{-100, -30}, &two_areas, {-125, 30}},     // nearer the left monitor's work area
+      {{-20, 500}, &two_areas, {0, 500}},        // astride both: the nearer one takes it
+      {{-110, 500}, &two_areas, {-125, 500}},
+      {{-500, 760}, &two_areas, {-500, 708}},    // below the left monitor's work area
+      {{500, 300}, nullptr, {500, 300}},         // no work area known: left alone
+  };
+  for (const Case& c : cases) {
+    const std::span<const Rect> areas = c.areas ? std::span<const Rect>(*c.areas)
+                                                : std::span<const Rect>();
+    const Point kept = KeptInWorkArea(c.corner, {125, 60}, areas);
+    EXPECT_EQ(kept.x, c.want.x) << c.corner.x << "," << c.corner.y;
+    EXPECT_EQ(kept.y, c.want.y) << c.corner.x << "," << c.corner.y;
+  }
+}
+
+TEST(KeptInWorkArea, AWindowLargerThanTheWorkAreaKeepsItsTopLeftCornerInside) {
+  const std::vector<Rect> small = {{0, 0, 100, 50}};
+  const Point kept = KeptInWorkArea({-40, 30}, {125, 60}, small);
+  EXPECT_EQ(kept.x, 0);
+  EXPECT_EQ(kept.y, 0);
+}
+
 }  // namespace
 }  // namespace monvirta

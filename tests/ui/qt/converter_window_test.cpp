@@ -404,16 +404,19 @@ class ConverterWindowTest : public QObject {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<bool>("applied");
-    QTest::newRow("on the screen") << 100 << 120 << true;
-    QTest::newRow("partly left of it") << -50 << 10 << true;
-    QTest::newRow("beyond the right edge") << 5000 << 10 << false;
-    QTest::newRow("off every monitor") << -600 << -600 << false;
-    QTest::newRow("unset marker") << 35000 << 10 << false;
+    // Where an applied place puts the window: inside the screen's work area.
+    QTest::addColumn<QPoint>("shown_at");
+    QTest::newRow("on the screen") << 100 << 120 << true << QPoint(100, 120);
+    QTest::newRow("partly left of it") << -50 << 10 << true << QPoint(0, 10);
+    QTest::newRow("beyond the right edge") << 5000 << 10 << false << QPoint();
+    QTest::newRow("off every monitor") << -600 << -600 << false << QPoint();
+    QTest::newRow("unset marker") << 35000 << 10 << false << QPoint();
   }
   void aStoredPositionIsUsedOnlyWhereTheWindowCanBeSeen() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, applied);
+    QFETCH(QPoint, shown_at);
     {
       SettingsKey registry;
       StorePositionAndValues(registry, {x, y}, "", "");
@@ -421,7 +424,7 @@ class ConverterWindowTest : public QObject {
     ConverterWindow& window = Open();
     if (applied) {
       // The offscreen platform may nudge a window by its frame margins.
-      QVERIFY2((window.pos() - QPoint(x, y)).manhattanLength() <= 4,
+      QVERIFY2((window.pos() - shown_at).manhattanLength() <= 4,
                qPrintable(QStringLiteral("at %1,%2").arg(window.pos().x()).arg(window.pos().y())));
     } else {
       const QRect screen = QGuiApplication::primaryScreen()->geometry();
