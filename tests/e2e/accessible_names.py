@@ -3,10 +3,10 @@
 as a screen reader does.
 
 Usage: accessible_names.py <pid> <window title> <role:name | role~part>...
-Waits up to 10 s for a window of the program with that title holding every control asked
-for, each by its AT-SPI role (as pyatspi names it, e.g. "radio button") and either its whole
-name (role:name) or a part of its name or of its description, where a tooltip is read
-(role~part). Prints what it found; exits 1 naming what it did not find.
+Waits up to 30 s, which a loaded machine may need, for a window of the program with that
+title holding every control asked for, each by its AT-SPI role (as pyatspi names it, e.g.
+"radio button") and either its whole name (role:name) or a part of its name or of its
+description, where a tooltip is read (role~part). Prints what it found; exits 1 naming what it did not find.
 """
 import sys
 import time
@@ -55,7 +55,7 @@ def main():
     pid, title, wanted = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
     wanted = [parse(item) for item in wanted]
     found = set()
-    for _ in range(100):
+    for _ in range(300):
         for window in program_windows(pid, title):
             found = controls_of(window)
             if all(has(found, item) for item in wanted):

@@ -30,6 +30,13 @@ using testing::TypeText;
 
 constexpr wchar_t kKey[] = L"Software\\Trevalk\\Monvirta";
 
+// The primary monitor's work area: the screen less the taskbar and docked bars.
+RECT PrimaryWorkArea() {
+  MONITORINFO info{.cbSize = sizeof(info)};
+  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+  return info.rcWork;
+}
+
 std::vector<uint8_t> DwordBytes(int32_t value) {
   std::vector<uint8_t> bytes(4);
   std::memcpy(bytes.data(), &value, 4);
@@ -107,9 +114,12 @@ TEST_F(ConverterWindowStoreTest, StoredPositionIsAppliedAtStartUpOnlyWhenUsable)
     std::optional<int32_t> y;
     bool x_as_text;
     bool applied;
+    // Where an applied place would leave part of the window out of the work area.
+    std::optional<POINT> brought_inside = std::nullopt;
   } cases[] = {
       {"usable", 100, 200, false, true},
-      {"partly left of the screen", -20, 30, false, true},
+      {"partly left of the screen: moved right into the work area", -20, 30, false, true,
+       POINT{PrimaryWorkArea().left, 30}},
       {"left of every monitor", -5000, 30, false, false},
       {"at the screen's right edge", GetSystemMetrics(SM_CXSCREEN), 30, false, false},
       {"x unset", 35000, 30, false, false},
@@ -128,7 +138,8 @@ TEST_F(ConverterWindowStoreTest, StoredPositionIsAppliedAtStartUpOnlyWhenUsable)
     if (c.y) WriteDword(L"Posicion Y", *c.y);
     Start();
     const RECT place = Place();
-    const POINT expected = c.applied ? POINT{*c.x, *c.y} : Centred();
+    const POINT expected =
+        c.applied ? c.brought_inside.value_or(POINT{*c.x, *c.y}) : Centred();
     EXPECT_EQ(place.left, expected.x);
     EXPECT_EQ(place.top, expected.y);
     EXPECT_EQ(GetFocus(), GetDlgItem(Handle(), kEuroFieldId));
