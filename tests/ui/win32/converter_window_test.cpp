@@ -265,7 +265,10 @@ TEST_F(ConverterWindowTest, NavigationKeysMoveToTheOtherFieldFromEitherField) {
 TEST_F(ConverterWindowTest, CommandLettersRunAtKeyDownAndNeverReachTheField) {
   PressKey(window, 'M');
   PressKey(window, 'D');
-  EXPECT_EQ(window.commands, (std::vector<Command>{Command::Minimise, Command::ShowAbout}));
+  // The refused icon leaves the window shown, so it is brought back to the front when the
+  // About dialog closes.
+  EXPECT_EQ(window.commands,
+            (std::vector<Command>{Command::Minimise, Command::ShowAbout, Command::Restore}));
   EXPECT_EQ(EuroText(), L"");
 }
 
@@ -366,7 +369,8 @@ TEST_F(ConverterWindowTest, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
   SendMessageW(window.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Handle()),
                MAKELPARAM(-1, -1));
   ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(window.commands, std::vector<Command>{Command::ShowAbout});
+  // Then the window comes back to the front, once the dialog has closed.
+  EXPECT_EQ(window.commands, (std::vector<Command>{Command::ShowAbout, Command::Restore}));
 }
 
 TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
