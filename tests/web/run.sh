@@ -10,7 +10,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc)" >/dev/null
+cmake --build --preset web -j "$(nproc)"
 echo "page module: $(stat -c %s build/web/site/monvirta.wasm) bytes"
 
 status=0

@@ -126,6 +126,7 @@ class PageView final : public ConverterView {
   Rect PrimaryScreen() const override { return {}; }
   bool WindowPlaceable() const override { return false; }
   std::vector<Rect> Monitors() const override { return {}; }
+  std::vector<Rect> WorkAreas() const override { return {}; }
   Separators LocaleSeparators() const override { return ReadLocaleSeparators(); }
 
   void FocusField(Field field) override { PageFocusField(static_cast<int>(field)); }
