@@ -14,6 +14,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-test.XXXXXX")
 xvfb_pid=""
 cleanup() {
   WINEPREFIX=$work/wineprefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX=$work/wineprefix /usr/lib/wine/wineserver -w 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }

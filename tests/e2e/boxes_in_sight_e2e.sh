@@ -48,7 +48,10 @@ else
   }
 fi
 stop_wine() {
-  [ -n "${wine:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
+  if [ -n "${wine:-}" ]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+  fi
   x_session_cleanup
 }
 trap stop_wine EXIT

@@ -13,7 +13,13 @@ x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-x.XXXXXX")
 x_session_pids=()
 x_session_cleanup() {
   local pid
-  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local pids=("${x_session_pids[@]}" $(jobs -p))
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program stopped by a signal still writes its settings into this directory: wait for
+  # each process to end before removing it.
+  for pid in "${pids[@]}"; do
+    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+  done
   rm -rf "$x_session_dir"
 }
 trap x_session_cleanup EXIT

@@ -25,6 +25,7 @@ cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   if [ -n "$own_prefix" ]; then
     /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
     rm -rf "$own_prefix"
   fi
 }
