@@ -86,7 +86,7 @@ for (const separators of LOCALES) {
     equal((await values(page))[1], native('--to-pta', '200').shown, 'pesetas after Backspace');
     // Focus arriving by keyboard selects the whole text: typing replaces it.
     await euro.press('Tab');
-    await page.locator('#peseta').press('Tab');
+    await page.locator('#peseta').press('Shift+Tab');
     await euro.pressSequentially('7');
     equal((await values(page))[0], '7', 'euros typed over the selection');
     // A selection made by the user, deleted.
@@ -213,7 +213,7 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   await page.keyboard.type('10');
   equal((await values(page))[1], native('--to-pta', '10').shown, 'pesetas for 10 euros');
   // Enter, Tab, Up and Down each reach the other field, selecting its text.
-  for (const key of ['Enter', 'ArrowDown', 'Tab', 'ArrowUp', 'Shift+Tab']) {
+  for (const key of ['Enter', 'ArrowDown', 'Tab', 'ArrowUp', 'Tab', 'Shift+Tab']) {
     const before = await page.evaluate(() => document.activeElement.id);
     await page.keyboard.press(key);
     const after = await page.evaluate(() => [document.activeElement.id, document.activeElement.selectionStart, document.activeElement.selectionEnd, document.activeElement.value.length]);
@@ -225,8 +225,16 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   await page.keyboard.press('Enter');
   const back = await page.evaluate(() => document.activeElement.id);
   check(['euro', 'peseta'].includes(back), 'the focus returns to a field after the box');
+  // Tab leaves the fields at either end: Shift+Tab from the euro field goes back out of
+  // them, Tab from the peseta field reaches the menu button.
+  await page.locator('#euro').focus();
+  await page.keyboard.press('Shift+Tab');
+  const before = await page.evaluate(() => document.activeElement.id);
+  check(!['euro', 'peseta'].includes(before), 'Shift+Tab from the euro field leaves the fields');
+  await page.locator('#peseta').focus();
+  await page.keyboard.press('Tab');
+  equal(await page.evaluate(() => document.activeElement.id), 'menu-button', 'Tab from the peseta field');
   // The menu button and its items by keyboard.
-  await page.locator('#menu-button').focus();
   await page.keyboard.press('Enter');
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
@@ -252,13 +260,18 @@ tests.push(['a seeded run of random keys and pastes leaves the page converting',
   const keys = [...'0123456789,.,.xe-+ ', 'Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
     'Shift+Home', 'Shift+End', 'Shift+ArrowLeft', 'Control+A', 'Tab', 'ArrowUp', 'Enter', 'Control+Z'];
   const junk = ['1.000,50', '٣٤', '€', '9'.repeat(400), '0,000001', 'x\ty', '\u202f', '1e308', '-0', ',,', '12345678901234567890'];
-  // The focus stays in the fields: every key that leaves one reaches the other.
+  // Every key but Tab keeps the focus in the fields; where Tab leaves them, the user goes
+  // back into the euro field.
   for (let i = 0; i < 2500; ++i) {
     if (random(10) === 0) {
       await page.evaluate((t) => navigator.clipboard.writeText(t), junk[random(junk.length)]);
       await page.keyboard.press('Control+V');
     } else {
-      await page.keyboard.press(keys[random(keys.length)]);
+      const key = keys[random(keys.length)];
+      await page.keyboard.press(key);
+      if (key === 'Tab' && await page.evaluate(() => !['euro', 'peseta'].includes(document.activeElement.id))) {
+        await page.locator('#euro').focus();
+      }
     }
   }
   check(['euro', 'peseta'].includes(await page.evaluate(() => document.activeElement.id)), 'the focus in a field');

@@ -26,8 +26,10 @@ class RaisedFlag {
 }  // namespace
 
 ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store,
-                                       AmountField& euro_field, AmountField& peseta_field)
-    : view_(view),
+                                       AmountField& euro_field, AmountField& peseta_field,
+                                       FocusStops tab_stops)
+    : tab_stops_(tab_stops),
+      view_(view),
       store_(store),
       euro_field_(euro_field),
       peseta_field_(peseta_field),
@@ -118,7 +120,7 @@ void ConverterBehaviour::FieldChanged(Field field) {
 
 bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
   if (box_open_) return false;
-  const KeyDownAction action = ActionForKeyDown(key);
+  const KeyDownAction action = ActionForKeyDown(key, FieldToFocus(), tab_stops_);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
   return action.Handled();

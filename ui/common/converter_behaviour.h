@@ -45,9 +45,10 @@ enum class MouseButton { Left, Middle, Right, Other };
 
 class ConverterBehaviour {
  public:
-  // The fields are the view's; all four must outlive the behaviour.
+  // The fields are the view's; all four must outlive the behaviour. `tab_stops` tells whether
+  // the view has controls that Tab must reach besides the two fields.
   ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store, AmountField& euro_field,
-                     AmountField& peseta_field);
+                     AmountField& peseta_field, FocusStops tab_stops = FocusStops::FieldsOnly);
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
 
@@ -118,6 +119,7 @@ class ConverterBehaviour {
   void ShowMenuAt(Point at);
   void Store();
 
+  const FocusStops tab_stops_;
   ConverterView& view_;
   PositionAndAmountsStore& store_;
   AmountField& euro_field_;

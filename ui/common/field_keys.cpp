@@ -4,14 +4,19 @@
 
 namespace monvirta {
 
-KeyDownAction ActionForKeyDown(const KeyDown& key) {
+KeyDownAction ActionForKeyDown(const KeyDown& key, Field pressed_in, FocusStops stops) {
   const KeyModifiers& held = key.modifiers;
   switch (key.name) {
     case KeyName::Letter:
       if (held.shift || held.ctrl || held.alt) return {};
       return {CommandForShortcut(key.letter), false};
-    case KeyName::Tab:
-      return {std::nullopt, !held.ctrl};
+    case KeyName::Tab: {
+      if (held.ctrl) return {};
+      const Field last_in_tab_order = held.shift ? Field::Euro : Field::Peseta;
+      const bool leaves_the_fields =
+          stops == FocusStops::FieldsAmongOthers && pressed_in == last_in_tab_order;
+      return {std::nullopt, !leaves_the_fields};
+    }
     case KeyName::Up:
     case KeyName::Down:
       return {std::nullopt, true};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/field.h"
 #include "ui/common/command.h"
 
 namespace monvirta {
@@ -34,11 +35,22 @@ struct KeyDownAction {
   bool Handled() const { return command.has_value() || move_to_other_field; }
 };
 
+// Where else Tab can take the keyboard. The desktop window has only its two fields, so Tab
+// goes round between them; a page has its menu button after them and the browser's own
+// controls around it, and a keyboard user must be able to reach those and to leave.
+enum class FocusStops { FieldsOnly, FieldsAmongOthers };
+
 // The letters D, A, M and S with no Shift, Ctrl or Alt held run their command; Tab without
-// Ctrl (with or without Shift) and Up or Down (whatever is held) reach the other field.
-// ActionForKeyDown({KeyName::Letter, U'M', {}})       → {Command::Minimise}
-// ActionForKeyDown({KeyName::Tab, 0, {.shift = true}}) → {.move_to_other_field = true}
-KeyDownAction ActionForKeyDown(const KeyDown& key);
+// Ctrl (with or without Shift) and Up or Down (whatever is held) reach the other field. Among
+// other focus stops, Tab from the peseta field and Shift+Tab from the euro field (the first
+// of the two) leave the fields by the toolkit's own focus order instead.
+// ActionForKeyDown({KeyName::Letter, U'M', {}}, Field::Euro, FocusStops::FieldsOnly)
+//     → {Command::Minimise}
+// ActionForKeyDown({KeyName::Tab, 0, {.shift = true}}, Field::Euro, FocusStops::FieldsOnly)
+//     → {.move_to_other_field = true}
+// ActionForKeyDown({KeyName::Tab, 0, {}}, Field::Peseta, FocusStops::FieldsAmongOthers)
+//     → {} (the toolkit moves on to the next control)
+KeyDownAction ActionForKeyDown(const KeyDown& key, Field pressed_in, FocusStops stops);
 
 struct TypedCharAction {
   // Runs first; the character then goes on to the field all the same.

@@ -159,7 +159,8 @@ class PageView final : public ConverterView {
 
 struct Converter {
   explicit Converter(bool keep_on_top_offered)
-      : view(keep_on_top_offered), behaviour(view, store, euro, peseta) {
+      : view(keep_on_top_offered),
+        behaviour(view, store, euro, peseta, FocusStops::FieldsAmongOthers) {
     euro.Connect(behaviour);
     peseta.Connect(behaviour);
   }

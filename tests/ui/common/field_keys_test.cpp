@@ -30,13 +30,43 @@ TEST(ActionForKeyDown, CommandLettersWithoutModifiersAndTheMovingKeys) {
       {{KeyName::Down, 0, {.ctrl = true}}, std::nullopt, true},
       {{KeyName::Other, U'1', {}}, std::nullopt, false},
   };
+  for (const Field pressed_in : {Field::Euro, Field::Peseta}) {
+    for (const Case& c : cases) {
+      const KeyDownAction action = ActionForKeyDown(c.key, pressed_in, FocusStops::FieldsOnly);
+      SCOPED_TRACE(static_cast<int>(c.key.name));
+      SCOPED_TRACE(static_cast<char>(c.key.letter));
+      SCOPED_TRACE(static_cast<int>(pressed_in));
+      EXPECT_EQ(action.command, c.command);
+      EXPECT_EQ(action.move_to_other_field, c.move);
+      EXPECT_EQ(action.Handled(), c.command.has_value() || c.move);
+    }
+  }
+}
+
+// Among other controls, Tab walks the fields in their order and then leaves them; the
+// arrows still only go between the two fields.
+TEST(ActionForKeyDown, AmongOtherControlsTabLeavesAtEitherEndOfTheFields) {
+  struct Case {
+    KeyDown key;
+    Field pressed_in;
+    bool move;
+  };
+  const Case cases[] = {
+      {{KeyName::Tab, 0, {}}, Field::Euro, true},
+      {{KeyName::Tab, 0, {}}, Field::Peseta, false},
+      {{KeyName::Tab, 0, {.shift = true}}, Field::Peseta, true},
+      {{KeyName::Tab, 0, {.shift = true}}, Field::Euro, false},
+      {{KeyName::Tab, 0, {.ctrl = true}}, Field::Euro, false},
+      {{KeyName::Up, 0, {}}, Field::Euro, true},
+      {{KeyName::Down, 0, {}}, Field::Peseta, true},
+  };
   for (const Case& c : cases) {
-    const KeyDownAction action = ActionForKeyDown(c.key);
+    const KeyDownAction action = ActionForKeyDown(c.key, c.pressed_in, FocusStops::FieldsAmongOthers);
     SCOPED_TRACE(static_cast<int>(c.key.name));
-    SCOPED_TRACE(static_cast<char>(c.key.letter));
-    EXPECT_EQ(action.command, c.command);
+    SCOPED_TRACE(static_cast<int>(c.pressed_in));
+    SCOPED_TRACE(c.key.modifiers.shift);
     EXPECT_EQ(action.move_to_other_field, c.move);
-    EXPECT_EQ(action.Handled(), c.command.has_value() || c.move);
+    EXPECT_EQ(action.Handled(), c.move);
   }
 }
 
