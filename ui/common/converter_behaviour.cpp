@@ -66,7 +66,7 @@ void ConverterBehaviour::BackToTheWindow() {
 }
 
 void ConverterBehaviour::Minimise() {
-  if (state_ != WindowState::Shown) return;
+  if (state_ != WindowState::Shown || !view_.Minimisable()) return;
   // The icon goes in before the window goes out, so that a window with nowhere to go
   // stays where the user can reach it.
   if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
@@ -177,7 +177,7 @@ void ConverterBehaviour::SettingsChanged() {
 }
 
 void ConverterBehaviour::ShowMenuAt(Point at) {
-  const std::vector<MenuItem> items = PopupMenu(Minimised());
+  const std::vector<MenuItem> items = PopupMenu(Minimised(), view_.Minimisable());
   // The chosen command runs once the menu has closed.
   if (const std::optional<Command> chosen = view_.ShowMenu(items, at)) Run(*chosen);
 }

@@ -28,6 +28,9 @@ class ConverterView {
   // Minimises the window to an ordinary taskbar entry, for a desktop without a status
   // area. False when the toolkit has no such place either: the window stays as it is.
   virtual bool MinimiseToTaskbar() = 0;
+  // False where the window has nowhere at all to be minimised to (a page whose browser
+  // cannot keep a window on top): "Minimizar" is then not offered and M does nothing.
+  virtual bool Minimisable() const { return true; }
   // Shows the window again, hidden or minimised, in front and active, where it was.
   virtual void ShowWindow() = 0;
   // Closes the window as its close box does; the toolkit then asks

@@ -47,15 +47,17 @@ std::optional<Command> CommandForShortcut(char32_t letter) {
   return std::nullopt;
 }
 
-std::vector<MenuItem> PopupMenu(bool minimised) {
-  return {
-      ItemFor(minimised ? Command::Restore : Command::Minimise),
-      {},
-      ItemFor(Command::ShowAbout),
-      ItemFor(Command::ShowHelp),
-      {},
-      ItemFor(Command::Exit),
-  };
+std::vector<MenuItem> PopupMenu(bool minimised, bool minimisable) {
+  std::vector<MenuItem> items;
+  if (minimised || minimisable) {
+    items.push_back(ItemFor(minimised ? Command::Restore : Command::Minimise));
+    items.emplace_back();
+  }
+  items.push_back(ItemFor(Command::ShowAbout));
+  items.push_back(ItemFor(Command::ShowHelp));
+  items.emplace_back();
+  items.push_back(ItemFor(Command::Exit));
+  return items;
 }
 
 }  // namespace monvirta

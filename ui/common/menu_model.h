@@ -24,7 +24,9 @@ struct MenuItem {
 };
 
 // The popup menu, top to bottom, with only the visible items: "Mostrar" while the window
-// is minimised (in the status area or on the taskbar), "Minimizar" otherwise.
-std::vector<MenuItem> PopupMenu(bool minimised);
+// is minimised (in the status area or on the taskbar), "Minimizar" otherwise, unless the
+// window has nowhere to be minimised to.
+// PopupMenu(false, false).front().text → "Acerca de...\tD"
+std::vector<MenuItem> PopupMenu(bool minimised, bool minimisable = true);
 
 }  // namespace monvirta

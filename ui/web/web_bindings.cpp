@@ -116,7 +116,8 @@ class PageView final : public ConverterView {
   explicit PageView(bool keep_on_top_offered) : keep_on_top_offered_(keep_on_top_offered) {}
 
   void HideWindow() override {}
-  bool MinimiseToTaskbar() override { return keep_on_top_offered_ && PageKeepOnTop() != 0; }
+  bool MinimiseToTaskbar() override { return PageKeepOnTop() != 0; }
+  bool Minimisable() const override { return keep_on_top_offered_; }
   void ShowWindow() override { PageBringBack(); }
   void CloseWindow() override { PageBringBack(); }
   Point WindowPosition() const override { return {}; }
@@ -143,7 +144,6 @@ class PageView final : public ConverterView {
   std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point) override {
     std::string lines;
     for (const MenuItem& item : items) {
-      if (item.command == Command::Minimise && !keep_on_top_offered_) continue;
       lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
       lines += '\t';
       lines += item.text;

@@ -57,6 +57,20 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
   }
 }
 
+// A window with nowhere at all to go (a page whose browser keeps no window on top): M
+// neither adds an icon nor tries the taskbar, and the menu does not offer "Minimizar".
+TEST_F(ConverterBehaviourTest, AWindowWithNowhereToGoIsNotMinimisedNorOffersIt) {
+  converter.view.minimisable = false;
+  EXPECT_TRUE(behaviour.KeyDown({KeyName::Letter, U'M', {}}));
+  EXPECT_EQ(Taken(), Log());
+  EXPECT_FALSE(behaviour.Minimised());
+  behaviour.MenuRequested(Point{10, 10});
+  ASSERT_FALSE(converter.view.menu_items.empty());
+  for (const MenuItem& item : converter.view.menu_items) {
+    EXPECT_NE(item.command, Command::Minimise) << item.text;
+  }
+}
+
 TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOwnPlaceOnly) {
   behaviour.BroughtBackFromTaskbar();  // shown: nothing to do
   EXPECT_EQ(Taken(), Log());

@@ -27,6 +27,7 @@ class FakeView : public ConverterView {
   bool status_area = true;
   bool taskbar = true;
   bool placeable = true;
+  bool minimisable = true;
   Point position{300, 200};
   Size size{125, 60};
   Rect screen{0, 0, 1024, 768};
@@ -45,6 +46,7 @@ class FakeView : public ConverterView {
     log.push_back("minimise to taskbar");
     return taskbar;
   }
+  bool Minimisable() const override { return minimisable; }
   void ShowWindow() override { log.push_back("show"); }
   void CloseWindow() override { log.push_back("close"); }
   Point WindowPosition() const override { return position; }

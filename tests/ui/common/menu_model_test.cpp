@@ -20,6 +20,8 @@ std::string Describe(const std::vector<MenuItem>& items) {
 TEST(PopupMenu, ShowsMinimizarOrMostrarByState) {
   EXPECT_EQ(Describe(PopupMenu(false)), "Minimizar\tM|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
   EXPECT_EQ(Describe(PopupMenu(true)), "Mostrar|-|Acerca de...\tD|Ayuda\tA|-|Salir\tS");
+  // A window with nowhere to be minimised to offers no "Minimizar", nor its separator.
+  EXPECT_EQ(Describe(PopupMenu(false, false)), "Acerca de...\tD|Ayuda\tA|-|Salir\tS");
 }
 
 TEST(PopupMenu, EachItemRunsItsOwnCommand) {
