@@ -96,11 +96,15 @@ std::vector<std::string_view> AvailableLanguages() {
   return languages;
 }
 
+void Speak(Catalogue catalogue) {
+  spoken = std::move(catalogue);
+}
+
 void SpeakLanguage(std::string_view language) {
-  spoken = Catalogue();
   for (const BuiltInCatalogue& catalogue : BuiltInCatalogues()) {
-    if (catalogue.language == language) spoken = Catalogue(catalogue.mo);
+    if (catalogue.language == language) return Speak(Catalogue(catalogue.mo));
   }
+  Speak(Catalogue());
 }
 
 void SpeakPreferredLanguage(std::span<const std::string> preferred) {

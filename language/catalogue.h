@@ -43,6 +43,9 @@ std::span<const BuiltInCatalogue> BuiltInCatalogues();
 // in, and each built-in catalogue's.
 std::vector<std::string_view> AvailableLanguages();
 
+// Reads every Text through `catalogue` from now on.
+void Speak(Catalogue catalogue);
+
 // Reads every Text through `language`'s built-in catalogue from now on; a language without
 // one (Spanish, or "" for none) leaves the texts as written. Called once at start-up,
 // before any window or thread.

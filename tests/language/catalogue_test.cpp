@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "tests/language/test_languages.h"
 #include "ui/common/about_model.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
@@ -18,42 +18,8 @@
 namespace monvirta {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-// A .mo file of `entries` (source, translation), in the given byte order; the strings
-// follow the header and the two tables, each with its NUL.
-Bytes MoFile(const std::vector<std::pair<std::string, std::string>>& entries, bool big_endian) {
-  Bytes bytes;
-  const auto word = [&](uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-      const int shift = big_endian ? 24 - 8 * i : 8 * i;
-      bytes.push_back(static_cast<unsigned char>(value >> shift));
-    }
-  };
-  const auto count = static_cast<uint32_t>(entries.size());
-  const uint32_t sources = 28;
-  const uint32_t translations = sources + 8 * count;
-  uint32_t next = translations + 8 * count;
-  word(0x950412de);
-  word(0);
-  word(count);
-  word(sources);
-  word(translations);
-  word(0);
-  word(next);
-  std::string strings;
-  for (const bool translation : {false, true}) {
-    for (const auto& entry : entries) {
-      const std::string& text = translation ? entry.second : entry.first;
-      word(static_cast<uint32_t>(text.size()));
-      word(next + static_cast<uint32_t>(strings.size()));
-      strings += text;
-      strings += '\0';
-    }
-  }
-  bytes.insert(bytes.end(), strings.begin(), strings.end());
-  return bytes;
-}
+using Bytes = testing::MoBytes;
+using testing::MoFile;
 
 TEST(Catalogue, TranslatesWhatItHoldsAndLeavesTheRest) {
   for (const bool big_endian : {false, true}) {
@@ -113,7 +79,7 @@ TEST(BuiltInCatalogues, EachTranslatesEveryText) {
   }
 }
 
-class SpokenLanguage : public testing::Test {
+class SpokenLanguage : public ::testing::Test {
  protected:
   void TearDown() override { SpeakLanguage(""); }
 };
@@ -137,7 +103,7 @@ TEST_F(SpokenLanguage, TextsFollowTheLanguageSpoken) {
   for (const Case& c : cases) {
     SpeakPreferredLanguage(c.preferred);
     EXPECT_EQ(std::string_view(texts::kHelpCaption), c.want)
-        << testing::PrintToString(c.preferred);
+        << ::testing::PrintToString(c.preferred);
   }
 }
 
