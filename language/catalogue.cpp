@@ -107,8 +107,10 @@ void SpeakLanguage(std::string_view language) {
   Speak(Catalogue());
 }
 
-void SpeakPreferredLanguage(std::span<const std::string> preferred) {
-  SpeakLanguage(ChooseLanguage(preferred, AvailableLanguages()));
+std::string SpeakPreferredLanguage(std::span<const std::string> preferred) {
+  std::string language = ChooseLanguage(preferred, AvailableLanguages());
+  SpeakLanguage(language);
+  return language;
 }
 
 std::string_view Translated(std::string_view source) {

@@ -51,9 +51,9 @@ void Speak(Catalogue catalogue);
 // before any window or thread.
 void SpeakLanguage(std::string_view language);
 
-// Speaks the first of the user's preferred languages (most wanted first) that has a
-// catalogue; with none, or Spanish first, the texts stay as written.
-void SpeakPreferredLanguage(std::span<const std::string> preferred);
+// Speaks the first of the user's preferred languages (most wanted first) that the programs
+// speak, and returns it ("ca"); with none the texts stay as written and it returns "".
+std::string SpeakPreferredLanguage(std::span<const std::string> preferred);
 
 // `source` in the language spoken.
 std::string_view Translated(std::string_view source);
