@@ -75,13 +75,14 @@ Catalogue::Catalogue(std::span<const unsigned char> mo) {
     }
     if (!source.empty()) entries.emplace_back(source, translation);
   }
-  std::ranges::sort(entries);
+  std::sort(entries.begin(), entries.end());
   entries_ = std::move(entries);
 }
 
 std::string_view Catalogue::Translate(std::string_view source) const {
-  const auto found = std::ranges::lower_bound(
-      entries_, source, {}, &std::pair<std::string_view, std::string_view>::first);
+  const auto found = std::lower_bound(
+      entries_.begin(), entries_.end(), source,
+      [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
   if (source.empty() || found == entries_.end() || found->first != source) return source;
   return found->second;
 }
@@ -89,7 +90,7 @@ std::string_view Catalogue::Translate(std::string_view source) const {
 std::vector<std::string_view> AvailableLanguages() {
   std::vector<std::string_view> languages{"es"};
   for (const BuiltInCatalogue& catalogue : BuiltInCatalogues()) {
-    if (std::ranges::find(languages, catalogue.language) == languages.end()) {
+    if (std::find(languages.begin(), languages.end(), catalogue.language) == languages.end()) {
       languages.push_back(catalogue.language);
     }
   }
@@ -117,11 +118,17 @@ std::string_view Translated(std::string_view source) {
   return spoken.Translate(source);
 }
 
-std::string Formatted(Text format, std::string_view value) {
-  std::string text(format);
-  const size_t placeholder = text.find("%s");
-  if (placeholder != std::string::npos) text.replace(placeholder, 2, value);
-  return text;
+std::string Formatted(Text format, std::initializer_list<std::string_view> values) {
+  const std::string_view pattern = format;
+  std::string text;
+  size_t start = 0;
+  for (const std::string_view value : values) {
+    const size_t placeholder = pattern.find("%s", start);
+    if (placeholder == std::string_view::npos) break;
+    (text += pattern.substr(start, placeholder - start)) += value;
+    start = placeholder + 2;
+  }
+  return text += pattern.substr(start);
 }
 
 }  // namespace monvirta

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,9 +74,10 @@ class Text {
   std::string_view source_;
 };
 
-// `format` in the language spoken, with its one "%s" replaced by `value`.
-// Formatted(Text("No se pudo abrir %s"), "https://example.org")
+// `format` in the language spoken, its "%s" replaced by `values` in order (a translation
+// keeps their order).
+// Formatted(Text("No se pudo abrir %s"), {"https://example.org"})
 //   → "No se pudo abrir https://example.org"
-std::string Formatted(Text format, std::string_view value);
+std::string Formatted(Text format, std::initializer_list<std::string_view> values);
 
 }  // namespace monvirta

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tests/language/test_languages.h"
+#include "tools/monvirta-calc/calc_options.h"
 #include "ui/common/about_model.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
@@ -60,22 +62,35 @@ TEST(Catalogue, MalformedBytesGiveTheEmptyCatalogue) {
   }
 }
 
-// Every built-in catalogue is read whole, finds each of its entries, and translates the
-// same texts as the others, so that no language leaves one in Spanish.
-TEST(BuiltInCatalogues, EachTranslatesEveryText) {
-  ASSERT_FALSE(BuiltInCatalogues().empty());
-  std::set<std::string_view> first_sources;
+// Every built-in catalogue is read whole and finds each of its entries. The texts are
+// written in Spanish (the windows') or in English (monvirta-calc's): the Spanish catalogue
+// translates exactly the English ones, the English catalogue exactly the Spanish ones, and
+// every other catalogue all of them, so that no language leaves a text untranslated.
+TEST(BuiltInCatalogues, EachTranslatesEveryTextNotWrittenInItsLanguage) {
+  std::map<std::string_view, std::set<std::string_view>> sources;
+  std::set<std::string_view> all;
   for (const BuiltInCatalogue& built_in : BuiltInCatalogues()) {
     const Catalogue catalogue(built_in.mo);
-    std::set<std::string_view> sources;
     for (const auto& [source, translation] : catalogue.Entries()) {
       EXPECT_EQ(catalogue.Translate(source), translation) << built_in.language;
       EXPECT_FALSE(translation.empty()) << built_in.language << ": " << source;
-      sources.insert(source);
+      sources[built_in.language].insert(source);
+      all.insert(source);
     }
-    if (first_sources.empty()) first_sources = sources;
-    EXPECT_EQ(sources, first_sources) << built_in.language;
-    EXPECT_TRUE(sources.contains(texts::kHelpCaption.Source())) << built_in.language;
+  }
+  ASSERT_TRUE(sources.contains("es"));
+  ASSERT_TRUE(sources.contains("en"));
+  EXPECT_TRUE(sources["en"].contains(texts::kHelpCaption.Source()));
+  EXPECT_TRUE(sources["es"].contains(kCalcUsage.Source()));
+  std::set<std::string_view> spanish_or_english = sources["es"];
+  for (const std::string_view source : sources["en"]) {
+    EXPECT_TRUE(spanish_or_english.insert(source).second) << "in both es and en: " << source;
+  }
+  EXPECT_EQ(spanish_or_english, all);
+  for (const auto& [language, translated] : sources) {
+    if (language != "es" && language != "en") {
+      EXPECT_EQ(translated, all) << language;
+    }
   }
 }
 

@@ -55,7 +55,7 @@ inline constexpr Text kErrorBoxButton = Text("Aceptar");
 // WebLinkFailedMessage("https://example.org") → "No se pudo abrir https://example.org"
 inline std::string WebLinkFailedMessage(std::string_view address) {
   // TRANSLATORS: %s is the web address.
-  return Formatted(Text("No se pudo abrir %s"), address);
+  return Formatted(Text("No se pudo abrir %s"), {address});
 }
 
 inline constexpr Text kTrayTipWithoutConversion = Text("Conversor (por Vadimor)");

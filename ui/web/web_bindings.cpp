@@ -329,7 +329,7 @@ PAGE_EXPORT(text_size) int TextSize(int id) {
   return static_cast<int>(monvirta::page_texts[id].size());
 }
 PAGE_EXPORT(text_count) int TextCount() {
-  return static_cast<int>(std::size(monvirta::kTexts));
+  return static_cast<int>(monvirta::page_texts.size());
 }
 
 }  // extern "C"

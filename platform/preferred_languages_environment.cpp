@@ -13,7 +13,8 @@ std::string_view Variable(const char* name) {
 
 }  // namespace
 
-// The environment, read in gettext's order.
+// The environment's locale variables, read in gettext's order: on Linux, and for
+// monvirta-calc under Node, which passes them on.
 std::vector<std::string> ReadPreferredLanguages() {
   return PreferredLanguages({.language = Variable("LANGUAGE"),
                              .lc_all = Variable("LC_ALL"),
