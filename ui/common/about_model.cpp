@@ -27,7 +27,7 @@ std::string_view AboutText(layout::AboutPlace place, const AboutContent& content
     case Title:
       return texts::kAboutVersion;
     case Credits:
-      return MONVIRTA_CREDITS;
+      return texts::kAboutCredits;
     case WebLink:
       return MONVIRTA_MAKER_URL;
     case MemoryLabel:

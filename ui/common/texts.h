@@ -28,6 +28,8 @@ inline constexpr Text kHelpButton = Text("Aceptar");
 
 inline constexpr Text kAboutCaption = Text("Acerca de...");
 inline constexpr std::string_view kAboutVersion = "Monvirta 1.7.8.30";
+inline constexpr Text kAboutCredits =
+    Text("Trevalk, 2001-2026. Programa gratuito de libre distribución.");
 inline constexpr Text kAboutMemoryLabel = Text("Memoria física:");
 inline constexpr Text kAboutFreeLabel = Text("Memoria libre:");
 inline constexpr Text kAboutOpen = Text("Abrir");
