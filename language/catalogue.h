@@ -23,7 +23,7 @@ class Catalogue {
   // The translation of `source`, or `source` itself where there is none.
   std::string_view Translate(std::string_view source) const;
 
-  // Source text and translation, in source order (the header entry left out).
+  // Source text and translation, sorted by source text (the header entry left out).
   const std::vector<std::pair<std::string_view, std::string_view>>& Entries() const {
     return entries_;
   }
@@ -48,8 +48,8 @@ std::vector<std::string_view> AvailableLanguages();
 void Speak(Catalogue catalogue);
 
 // Reads every Text through `language`'s built-in catalogue from now on; a language without
-// one (Spanish, or "" for none) leaves the texts as written. Called once at start-up,
-// before any window or thread.
+// one ("" for none) leaves the texts as written. Spanish's catalogue translates only the
+// texts written in English. Called once at start-up, before any window or thread.
 void SpeakLanguage(std::string_view language);
 
 // Speaks the first of the user's preferred languages (most wanted first) that the programs
@@ -60,8 +60,8 @@ std::string SpeakPreferredLanguage(std::span<const std::string> preferred);
 std::string_view Translated(std::string_view source);
 
 // A text the user reads in their language. It is written in the source language (Spanish
-// for the windows; English for the command lines, as command-line tools are) and marked
-// with this type's name for xgettext, which gathers the catalogues' template.
+// for the windows; English for monvirta-calc, as command-line tools are) and marked with
+// this type's name for xgettext, which gathers the catalogues' template.
 class Text {
  public:
   constexpr Text() = default;
