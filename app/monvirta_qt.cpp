@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "language/catalogue.h"
+#include "platform/preferred_languages.h"
 #include "platform/locale_separators.h"
 #include "ui/common/command_line.h"
 #include "ui/qt/application.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
       break;
   }
 
+  monvirta::SpeakPreferredLanguage(monvirta::ReadPreferredLanguages());
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
   monvirta::qt::ChoosePlatformForSession();
   HoldStartMessages();

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "language/catalogue.h"
 #include "platform/autostart.h"
+#include "platform/preferred_languages.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/command_line.h"
 #include "ui/common/texts.h"
@@ -30,6 +32,7 @@ void ShowCommandLineBox(const monvirta::CommandLineRequest& request, UINT icon) 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  monvirta::SpeakPreferredLanguage(monvirta::ReadPreferredLanguages());
   std::vector<std::string> utf8_args;
   for (int i = 1; i < __argc; ++i) utf8_args.push_back(monvirta::win32::Utf8(__wargv[i]));
   const monvirta::CommandLineRequest request =

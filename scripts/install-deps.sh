@@ -25,12 +25,12 @@ case "${1:-}" in
     ;;
 esac
 
-# Building the Linux program and its manual pages, and running it, also in a Wayland
-# session without XWayland.
+# Building the Linux program, its manual pages and its languages' catalogues (gettext's
+# msgfmt and xgettext), and running it, also in a Wayland session without XWayland.
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
-  scdoc
+  scdoc gettext
 )
 
 test_packages=(

@@ -29,6 +29,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export WINEPREFIX=$work/wineprefix
 
+echo "== catalogues: msgfmt --check"
+for po in po/*.po; do
+  msgfmt --check --output-file=/dev/null "$po"
+done
+
 echo "== linux: build and test"
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"

@@ -1,9 +1,9 @@
 #!/usr/bin/env node
 // monvirta-calc under Node: the same program, compiled to WebAssembly beside this file
 // (monvirta-calc.wasm), with its options, output and exit statuses. This file only gives
-// the module the few system calls it makes: its arguments, the three standard files, and
-// the separators of the environment's locale (LC_ALL, LC_NUMERIC, LANG) as Node's own
-// locale data gives them.
+// the module the few system calls it makes: its arguments, the three standard files, the
+// separators of the environment's locale (LC_ALL, LC_NUMERIC, LANG) as Node's own locale
+// data gives them, and the variables that choose the language of its messages.
 import { closeSync, fstatSync, readFileSync, readSync, writeSync } from 'node:fs';
 
 const ERRNO = { success: 0, again: 6, badf: 8, io: 29, pipe: 64 };
@@ -35,6 +35,9 @@ function separatorsOf(locale) {
 const encoder = new TextEncoder();
 const args = ['monvirta-calc', ...process.argv.slice(2)].map((a) => encoder.encode(`${a}\0`));
 const separators = separatorsOf(localeOfEnvironment(process.env)).map((s) => encoder.encode(s));
+const environment = ['LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG']
+  .filter((name) => process.env[name] !== undefined)
+  .map((name) => encoder.encode(`${name}=${process.env[name]}\0`));
 let memory;
 const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
 const view = () => new DataView(memory.buffer);
@@ -63,6 +66,19 @@ const wasi = {
       view().setUint32(pointers + 4 * i, buffer, true);
       bytes(buffer, arg.length).set(arg);
       buffer += arg.length;
+    }
+    return ERRNO.success;
+  },
+  environ_sizes_get(count, size) {
+    view().setUint32(count, environment.length, true);
+    view().setUint32(size, environment.reduce((sum, e) => sum + e.length, 0), true);
+    return ERRNO.success;
+  },
+  environ_get(pointers, buffer) {
+    for (const [i, variable] of environment.entries()) {
+      view().setUint32(pointers + 4 * i, buffer, true);
+      bytes(buffer, variable.length).set(variable);
+      buffer += variable.length;
     }
     return ERRNO.success;
   },

@@ -4,6 +4,7 @@
 # program with Escape, which must end it with status 0 and store its place and texts in
 # the registry; started again with another stored place, it opens there, and S ends it.
 # Before it closes, minimised into the notification area, a second start brings it back.
+# Last, under a Catalan user interface language, its help box and About dialog speak Catalan.
 # Usage: win32_window_e2e.sh <win64 or win32 build directory>; needs DISPLAY, xdotool and
 # wine64 (which hands the 32-bit program to wine's 32-bit loader).
 set -euo pipefail
@@ -42,8 +43,8 @@ fail() {
 
 settings_key='HKCU\Software\Trevalk\Monvirta'
 
-start_program() {
-  "$wine" "$build/app/monvirta.exe" &
+start_program() {  # [variable=value...]: the program's own environment beside this one's
+  env "$@" "$wine" "$build/app/monvirta.exe" &
   program_pid=$!
   window_id=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
     fail "the window did not appear"
@@ -135,5 +136,44 @@ stored_value() {
 "$wine" reg add "$settings_key" /v "Posicion Y" /t REG_DWORD /d 50 /f >/dev/null
 start_program
 [ "$(window_position)" = "40 50" ] || fail "the window opened at $(window_position), not at 40 50"
+end_program_with s
+
+# Wine takes the user interface language from the locale variables, and keeps a running
+# prefix's: it starts afresh. Only wine gets them, so that xdotool still reads the titles
+# in the Spanish locale, whether the Catalan one is generated or not.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+start_program LANG=ca_ES.UTF-8 LC_ALL=ca_ES.UTF-8
+# The shown window of exactly that title. xdotool's own search matches the titles as wine
+# sets them in Latin-1, where a Catalan accent is no UTF-8.
+window_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id" && return 0
+  done
+  return 1
+}
+# open_and_close <key> <box title>: the key opens the box of that title; Return closes it.
+open_and_close() {
+  xdotool key "$1"
+  local box="" closed=0
+  for _ in $(seq 300); do box=$(window_titled "$2") && break; sleep 0.1; done
+  [ -n "$box" ] || fail "$1 did not open \"$2\""
+  xdotool mousemove --window "$box" 20 10
+  sleep 1
+  xdotool key Return
+  for _ in $(seq 100); do
+    if ! window_titled "$2" >/dev/null; then
+      closed=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$closed" -eq 1 ] || fail "Return did not close \"$2\""
+  xdotool mousemove --window "$window_id" 20 10
+  sleep 1
+}
+open_and_close a "Informació"
+open_and_close d "Quant a..."
 end_program_with s
 echo "win32_window_e2e: passed"

@@ -167,6 +167,35 @@ tests.push(['the menu button offers the commands', async () => {
   await context.close();
 }]);
 
+// The texts follow the first of the browser's languages that the page speaks; a language
+// it does not speak leaves them in Spanish.
+for (const { languages, lang, menu, help, button } of [
+  { languages: ['ca-ES'], lang: 'ca', menu: 'MinimitzaM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord" },
+  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'MinimizatuM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados' },
+  { languages: ['en-GB'], lang: 'en', menu: 'MinimizeM|About...D|HelpA|ExitS', help: 'Information', button: 'OK' },
+  { languages: ['fr-FR'], lang: 'es', menu: 'MinimizarM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar' },
+]) {
+  tests.push([`${languages.join(', ')} browser: the page speaks ${lang}`, async () => {
+    // The browser's language list as the user orders it (a context sets only the first).
+    const context = await browser.newContext({ locale: languages[0] });
+    await context.addInitScript((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.locator('#converter.ready').waitFor();
+    equal(await page.getAttribute('html', 'lang'), lang, 'the page language');
+    await page.locator('#menu-button').click();
+    equal((await page.getByRole('menuitem').allTextContents()).join('|'), menu, 'menu items');
+    await page.keyboard.press('Escape');
+    await page.locator('#euro').press('a');
+    equal(await page.locator('#help-caption').textContent(), help, 'help caption');
+    equal(await page.locator('#help-button').textContent(), button, 'help button');
+    check((await page.locator('#help-text').textContent()).includes('D -> '), 'the D key in the help');
+    await context.close();
+  }]);
+}
+
 tests.push(['M keeps the converter on top in its own window; S closes it', async () => {
   const { context, page } = await open();
   await page.locator('#euro').pressSequentially('3');

@@ -85,7 +85,8 @@ class Converter {
         window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {}
 
   // Prints what the other field shows; false when the amount did not convert.
-  bool Convert(std::string_view amount, std::string_view where, size_t number) {
+  // `where` names the amount's place: "line %s" or "argument %s", %s being `number`.
+  bool Convert(std::string_view amount, Text where, size_t number) {
     window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
     const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
     output_.Append(driven.text());
@@ -99,10 +100,8 @@ class Converter {
     // Every converted amount shows some text; a failure empties the driven field.
     if (!driven.text().empty()) return true;
     message_.assign("monvirta-calc: ");
-    message_ += where;
-    message_ += ' ';
-    message_ += std::to_string(number);
-    message_ += ": the amount does not convert\n";
+    message_ += Formatted(where, {std::to_string(number)});
+    message_ += '\n';
     output_.Message(message_);
     return false;
   }
@@ -117,7 +116,10 @@ class Converter {
 int ConvertArguments(Converter& converter, const CalcOptions& options) {
   int status = kCalcAllConverted;
   for (const CalcOptions::Amount& amount : options.amounts) {
-    if (!converter.Convert(amount.text, "argument", amount.position)) status = kCalcSomeFailed;
+    if (!converter.Convert(amount.text, Text("argument %s: the amount does not convert"),
+                           amount.position)) {
+      status = kCalcSomeFailed;
+    }
   }
   return status;
 }
@@ -128,7 +130,9 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
   size_t number = 0;
   const auto convert = [&](const char* line, size_t length) {
     if (length > 0 && line[length - 1] == '\r') --length;
-    if (!converter.Convert({line, length}, "line", ++number)) status = kCalcSomeFailed;
+    if (!converter.Convert({line, length}, Text("line %s: the amount does not convert"), ++number)) {
+      status = kCalcSomeFailed;
+    }
   };
   std::string buffer(kBlockSize, '\0');
   size_t begin = 0;  // the unconverted bytes: [begin, end)
@@ -169,7 +173,8 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
     return kCalcAllConverted;
   }
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
-    files.err.Write("monvirta-calc: " + error->message + "\nTry 'monvirta-calc --help'.\n");
+    files.err.Write("monvirta-calc: " + error->message + "\n" +
+                    std::string(Text("Try 'monvirta-calc --help'.")) + "\n");
     return kCalcUsageError;
   }
   const CalcOptions& options = std::get<CalcOptions>(parsed);

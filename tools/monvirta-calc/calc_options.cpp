@@ -7,7 +7,8 @@
 
 namespace monvirta {
 
-const std::string_view kCalcUsage =
+// TRANSLATORS: the options and AMOUNT stay as they are; keep the lines within 80 columns.
+const Text kCalcUsage = Text(
     "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C] [--hints]\n"
     "                     [AMOUNT ...]\n"
     "\n"
@@ -33,7 +34,7 @@ const std::string_view kCalcUsage =
     "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
     "printed for it and its line or argument is named on standard error), 2 on a usage\n"
     "error, 3 when reading or writing failed (the failure is named on standard error;\n"
-    "this status wins over 1).\n";
+    "this status wins over 1).\n");
 
 namespace {
 
@@ -68,8 +69,9 @@ std::string KeptSeparators() {
   std::string text;
   for (const char c : kAllowedCharacters) {
     if (c >= '0' && c <= '9') continue;
-    if (!text.empty()) text += " or ";
-    text += Shown(static_cast<unsigned char>(c));
+    const std::string shown = Shown(static_cast<unsigned char>(c));
+    // TRANSLATORS: two separators, each shown in quotes: "," or "."
+    text = text.empty() ? shown : Formatted(Text("%s or %s"), {text, shown});
   }
   return text;
 }
@@ -98,38 +100,48 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
     } else if (arg == "--hints") {
       options.hints = true;
     } else if (arg == "--decimal" || arg == "--thousands") {
-      if (i + 1 == args.size()) return UsageError{std::string(arg) + " needs a character"};
+      // TRANSLATORS: %s is the option, --decimal or --thousands.
+      if (i + 1 == args.size()) return UsageError{Formatted(Text("%s needs a character"), {arg})};
       const std::optional<char32_t> separator = SingleCharacter(args[++i]);
       if (!separator) {
-        return UsageError{std::string(arg) + " takes exactly one character, not \"" +
-                          std::string(args[i]) + "\""};
+        // TRANSLATORS: the option, then the text given for it.
+        return UsageError{
+            Formatted(Text("%s takes exactly one character, not \"%s\""), {arg, args[i]})};
       }
       if (*separator >= U'0' && *separator <= U'9') {
-        return UsageError{std::string(arg) + " must not be a digit, as " + Shown(*separator) +
-                          " is"};
+        // TRANSLATORS: the option, then the character given, in quotes.
+        return UsageError{
+            Formatted(Text("%s must not be a digit, as %s is"), {arg, Shown(*separator)})};
       }
       if (IsControl(*separator)) {
-        return UsageError{std::string(arg) + " must not be a control character, as " +
-                          Shown(*separator) + " is"};
+        // TRANSLATORS: the option, then the character given, as U+ and its code.
+        return UsageError{Formatted(Text("%s must not be a control character, as %s is"),
+                                    {arg, Shown(*separator)})};
       }
       (arg == "--decimal" ? decimal : thousands) = separator;
     } else {
-      return UsageError{"unknown option " + std::string(arg)};
+      return UsageError{Formatted(Text("unknown option %s"), {arg})};
     }
   }
   options.separators = {decimal.value_or(locale.decimal), thousands.value_or(locale.thousands)};
   if (options.separators.decimal == options.separators.thousands) {
-    return UsageError{"the decimal and thousands separators must differ, but both are " +
-                      Shown(options.separators.decimal) +
-                      (decimal && thousands ? "" : " once the locale's default fills in")};
+    const Text message =
+        decimal && thousands
+            ? Text("the decimal and thousands separators must differ, but both are %s")
+            : Text("the decimal and thousands separators must differ, but both are %s once the "
+                   "locale's default fills in");
+    return UsageError{Formatted(message, {Shown(options.separators.decimal)})};
   }
   // The field drops any other character, so that "10t5" would read as 105.
   const char32_t chosen_decimal = options.separators.decimal;
   if (chosen_decimal > 0x7F ||
       kAllowedCharacters.find(static_cast<char>(chosen_decimal)) == std::string_view::npos) {
-    return UsageError{"the decimal separator must be " + KeptSeparators() + ", but it is " +
-                      Shown(chosen_decimal) +
-                      (decimal ? "" : ", the locale's default; give --decimal")};
+    // TRANSLATORS: the separators a field keeps, then the one chosen.
+    const Text message =
+        decimal ? Text("the decimal separator must be %s, but it is %s")
+                : Text("the decimal separator must be %s, but it is %s, the locale's default; "
+                       "give --decimal");
+    return UsageError{Formatted(message, {KeptSeparators(), Shown(chosen_decimal)})};
   }
   return options;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "language/catalogue.h"
 
 namespace monvirta {
 
@@ -42,6 +43,7 @@ struct UsageError {
 std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
     std::span<const std::string_view> args, const Separators& locale);
 
-extern const std::string_view kCalcUsage;
+// The help, in the language spoken (English as written).
+extern const Text kCalcUsage;
 
 }  // namespace monvirta

@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/catalogue.h"
+#include "platform/preferred_languages.h"
 #include "tools/monvirta-calc/calc.h"
 #include "tools/monvirta-calc/calc_files.h"
 
@@ -12,6 +14,8 @@
 namespace {
 
 int Run(const std::vector<std::string_view>& args) {
+  // Its messages are written in English, which a user with no language it speaks reads.
+  monvirta::SpeakPreferredLanguage(monvirta::ReadPreferredLanguages());
   monvirta::DescriptorInput in(0, "standard input");
   monvirta::DescriptorOutput out(1, "standard output");
   monvirta::DescriptorOutput err(2, "standard error");

@@ -27,7 +27,7 @@ std::string_view AboutText(layout::AboutPlace place, const AboutContent& content
     case Title:
       return texts::kAboutVersion;
     case Credits:
-      return MONVIRTA_CREDITS;
+      return texts::kAboutCredits;
     case WebLink:
       return MONVIRTA_MAKER_URL;
     case MemoryLabel:
@@ -144,9 +144,28 @@ void FollowAboutWebLink(AboutDialogView& view) {
   }
 }
 
+namespace {
+
+char32_t UpperCase(char32_t letter) {
+  return letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
+}
+
+// The letter after the caption's single "&", in upper case; 0 for none.
+char32_t AcceleratorOf(std::string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return UpperCase(static_cast<unsigned char>(caption[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+}  // namespace
+
 AboutKeyEffect AboutKeyEffectOf(bool escape, char32_t letter, const KeyModifiers& modifiers) {
   if (escape) return AboutKeyEffect::Nothing;
-  if ((letter == U'A' || letter == U'a') && !modifiers.shift && !modifiers.ctrl) {
+  const char32_t accelerator = AcceleratorOf(texts::kAboutOk);
+  if (accelerator != 0 && UpperCase(letter) == accelerator && !modifiers.shift && !modifiers.ctrl) {
     return AboutKeyEffect::Accept;
   }
   return AboutKeyEffect::Usual;

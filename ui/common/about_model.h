@@ -103,7 +103,8 @@ enum class AboutKeyEffect {
 };
 
 // A key pressed in the dialog: Escape does nothing (only "Aceptar" and the close box end
-// it); the button's letter A, with or without Alt but without Shift or Ctrl, is "Aceptar".
+// it); the button's letter (the one after "&" in its caption, A in Spanish), with or
+// without Alt but without Shift or Ctrl, is "Aceptar".
 // AboutKeyEffectOf(false, U'a', {.alt = true}) → AboutKeyEffect::Accept
 AboutKeyEffect AboutKeyEffectOf(bool escape, char32_t letter, const KeyModifiers& modifiers);
 

@@ -3,22 +3,25 @@
 #include <array>
 #include <string_view>
 
+#include "language/catalogue.h"
+
 namespace monvirta {
 namespace {
 
 // One action of the converter window: caption and shortcut letter (0 for none).
 struct Action {
   Command command;
-  std::string_view caption;
+  Text caption;
   char shortcut;
 };
 
 constexpr std::array<Action, 5> kActions = {{
-    {Command::ShowAbout, "Acerca de...", 'D'},
-    {Command::ShowHelp, "Ayuda", 'A'},
-    {Command::Minimise, "Minimizar", 'M'},
-    {Command::Exit, "Salir", 'S'},
-    {Command::Restore, "Mostrar", 0},
+    // TRANSLATORS: the menu's commands; their letters D, A, M and S stay in every language.
+    {Command::ShowAbout, Text("Acerca de..."), 'D'},
+    {Command::ShowHelp, Text("Ayuda"), 'A'},
+    {Command::Minimise, Text("Minimizar"), 'M'},
+    {Command::Exit, Text("Salir"), 'S'},
+    {Command::Restore, Text("Mostrar"), 0},
 }};
 
 const Action& ActionFor(Command command) {

@@ -1,9 +1,12 @@
-// The program's own texts, in Spanish, UTF-8. Both toolkits take them from here.
+// The program's own texts, UTF-8. Both toolkits take them from here. Those the user reads in
+// their language are Texts, written in Spanish; the product and version texts and the
+// currency symbols stay as they are in every language.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "language/catalogue.h"
 #include "ui/common/system.h"
 
 namespace monvirta::texts {
@@ -17,42 +20,46 @@ inline constexpr std::string_view kWindowCaption = "Monvirta";
 inline constexpr std::string_view kEuroLabel = "€";
 inline constexpr std::string_view kPesetaLabel = "Pta";
 // The fields' names for screen readers, which the symbols beside them do not give.
-inline constexpr std::string_view kEuroFieldName = "Euros";
-inline constexpr std::string_view kPesetaFieldName = "Pesetas";
+inline constexpr Text kEuroFieldName = Text("Euros");
+inline constexpr Text kPesetaFieldName = Text("Pesetas");
 
-inline constexpr std::string_view kHelpCaption = "Información";
-inline constexpr std::string_view kHelpButton = "Aceptar";
+inline constexpr Text kHelpCaption = Text("Información");
+inline constexpr Text kHelpButton = Text("Aceptar");
 
-inline constexpr std::string_view kAboutCaption = "Acerca de...";
+inline constexpr Text kAboutCaption = Text("Acerca de...");
 inline constexpr std::string_view kAboutVersion = "Monvirta 1.7.8.30";
-inline constexpr std::string_view kAboutMemoryLabel = "Memoria física:";
-inline constexpr std::string_view kAboutFreeLabel = "Memoria libre:";
-inline constexpr std::string_view kAboutOpen = "Abrir";
-inline constexpr std::string_view kAboutDontOpen = "No abrir";
+inline constexpr Text kAboutCredits =
+    Text("Trevalk, 2001-2026. Programa gratuito de libre distribución.");
+inline constexpr Text kAboutMemoryLabel = Text("Memoria física:");
+inline constexpr Text kAboutFreeLabel = Text("Memoria libre:");
+inline constexpr Text kAboutOpen = Text("Abrir");
+inline constexpr Text kAboutDontOpen = Text("No abrir");
 // The options' tooltips name what starts the program: Windows there, the desktop session
 // elsewhere.
-inline constexpr std::string_view kAboutOpenHintWindows = "Abrir al iniciar Windows";
-inline constexpr std::string_view kAboutDontOpenHintWindows = "No abrir al iniciar Windows";
-inline constexpr std::string_view kAboutOpenHintSession = "Abrir al iniciar la sesión";
-inline constexpr std::string_view kAboutDontOpenHintSession = "No abrir al iniciar la sesión";
-inline constexpr std::string_view kAboutOpenHint =
+inline constexpr Text kAboutOpenHintWindows = Text("Abrir al iniciar Windows");
+inline constexpr Text kAboutDontOpenHintWindows = Text("No abrir al iniciar Windows");
+inline constexpr Text kAboutOpenHintSession = Text("Abrir al iniciar la sesión");
+inline constexpr Text kAboutDontOpenHintSession = Text("No abrir al iniciar la sesión");
+inline constexpr Text kAboutOpenHint =
     kBuiltForWindows ? kAboutOpenHintWindows : kAboutOpenHintSession;
-inline constexpr std::string_view kAboutDontOpenHint =
+inline constexpr Text kAboutDontOpenHint =
     kBuiltForWindows ? kAboutDontOpenHintWindows : kAboutDontOpenHintSession;
-inline constexpr std::string_view kAboutOk = "&Aceptar";
+// TRANSLATORS: "&" comes before the letter that presses the button, with or without Alt.
+inline constexpr Text kAboutOk = Text("&Aceptar");
 
 // The web page's menu button, which stands for the desktop window's right click, and its
 // error box's one button.
-inline constexpr std::string_view kMenuButtonName = "Menú";
-inline constexpr std::string_view kErrorBoxButton = "Aceptar";
+inline constexpr Text kMenuButtonName = Text("Menú");
+inline constexpr Text kErrorBoxButton = Text("Aceptar");
 
 // The web link's address could not be handed to a browser: the box names it, so that the
 // user can open it some other way.
 // WebLinkFailedMessage("https://example.org") → "No se pudo abrir https://example.org"
 inline std::string WebLinkFailedMessage(std::string_view address) {
-  return "No se pudo abrir " + std::string(address);
+  // TRANSLATORS: %s is the web address.
+  return Formatted(Text("No se pudo abrir %s"), {address});
 }
 
-inline constexpr std::string_view kTrayTipWithoutConversion = "Conversor (por Vadimor)";
+inline constexpr Text kTrayTipWithoutConversion = Text("Conversor (por Vadimor)");
 
 }  // namespace monvirta::texts

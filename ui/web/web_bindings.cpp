@@ -193,8 +193,10 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
   return AboutText(place, kNoContent);
 }
 
-// The page's texts, by number.
-const std::string kTexts[] = {
+// The page's texts, by number, in the language spoken; the last is that language's name
+// for the page's lang attribute.
+std::vector<std::string> PageTexts(std::string_view language) {
+  return {
     std::string(texts::kApplicationTitle),                              // 0
     std::string(texts::kEuroLabel),                                     // 1
     std::string(texts::kPesetaLabel),                                   // 2
@@ -210,7 +212,11 @@ const std::string kTexts[] = {
     TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
     std::string(texts::kMenuButtonName),                                // 13
     std::string(texts::kErrorBoxButton),                                // 14
-};
+    std::string(language.empty() ? "es" : language),                   // 15
+  };
+}
+
+std::vector<std::string> page_texts;
 
 // A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
 std::optional<MouseButton> MouseButtonOf(int button) {
@@ -242,7 +248,17 @@ PAGE_EXPORT(exchange_buffer) char* ExchangeBuffer(int size) {
   return exchange.data();
 }
 
-PAGE_EXPORT(start) void Start(int keep_on_top_offered) {
+// The first `languages_size` bytes of the exchange buffer are the browser's languages, most
+// wanted first, separated by commas (navigator.languages).
+PAGE_EXPORT(start) void Start(int keep_on_top_offered, int languages_size) {
+  std::vector<std::string> languages;
+  std::string_view list = std::string_view(exchange).substr(0, static_cast<size_t>(languages_size));
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    languages.emplace_back(list.substr(0, comma));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
+  monvirta::page_texts = monvirta::PageTexts(monvirta::SpeakPreferredLanguage(languages));
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
   converter.emplace(keep_on_top_offered != 0);
 }
@@ -308,13 +324,13 @@ PAGE_EXPORT(field_caret) int FieldCaret(int field) {
 }
 
 PAGE_EXPORT(text) const char* Text(int id) {
-  return monvirta::kTexts[id].data();
+  return monvirta::page_texts[id].data();
 }
 PAGE_EXPORT(text_size) int TextSize(int id) {
-  return static_cast<int>(monvirta::kTexts[id].size());
+  return static_cast<int>(monvirta::page_texts[id].size());
 }
 PAGE_EXPORT(text_count) int TextCount() {
-  return static_cast<int>(std::size(monvirta::kTexts));
+  return static_cast<int>(monvirta::page_texts.size());
 }
 
 }  // extern "C"

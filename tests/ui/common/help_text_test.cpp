@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/ui/common/code_points.h"
 #include "ui/common/system.h"
@@ -11,16 +12,21 @@
 namespace monvirta {
 namespace {
 
+// The help box's lines as the spoken language shows them (Spanish, the tests speaking none).
+const std::vector<std::string_view> kLines(kHelpLines.begin(), kHelpLines.end());
+const std::string_view kMinimisedLineWindows = kHelpMinimisedLineWindows;
+const std::string_view kMinimisedLineDesktop = kHelpMinimisedLineDesktop;
+
 // Each toolkit ends the lines its own way: the lines hold no line ends of their own.
 TEST(HelpText, WindowsTextIs480CharactersWithOneLineEndBetweenLinesAndNoTrailingBreak) {
-  size_t characters = kHelpLines.size() - 1;
-  for (size_t i = 0; i + 1 < kHelpLines.size(); ++i) {
-    characters += CountCodePoints(kHelpLines[i]);
-    EXPECT_EQ(kHelpLines[i].find_first_of("\r\n"), std::string_view::npos) << kHelpLines[i];
+  size_t characters = kLines.size() - 1;
+  for (size_t i = 0; i + 1 < kLines.size(); ++i) {
+    characters += CountCodePoints(kLines[i]);
+    EXPECT_EQ(kLines[i].find_first_of("\r\n"), std::string_view::npos) << kLines[i];
   }
-  characters += CountCodePoints(kHelpMinimisedLineWindows);
+  characters += CountCodePoints(kMinimisedLineWindows);
   EXPECT_EQ(characters, 480u);
-  for (const std::string_view last : {kHelpMinimisedLineWindows, kHelpMinimisedLineDesktop}) {
+  for (const std::string_view last : {kMinimisedLineWindows, kMinimisedLineDesktop}) {
     EXPECT_EQ(last.find_first_of("\r\n"), std::string_view::npos) << last;
   }
 }
@@ -28,19 +34,19 @@ TEST(HelpText, WindowsTextIs480CharactersWithOneLineEndBetweenLinesAndNoTrailing
 // Windows keeps its text byte for byte; elsewhere the icon is in the desktop's
 // notification area, and no text names Windows.
 TEST(HelpText, MinimisedLineNamesWhereTheIconIsOnTheBuiltSystem) {
-  EXPECT_EQ(kHelpMinimisedLineWindows,
+  EXPECT_EQ(kMinimisedLineWindows,
             "  \u00b7 Una vez minimizada la aplicaci\u00f3n puede ver la \u00faltima conversi\u00f3n "
             "pasando el cursor del rat\u00f3n por encima del icono del conversor (en la barra de "
             "tareas de Windows).");
-  EXPECT_NE(kHelpMinimisedLineDesktop.find("(en el \u00e1rea de notificaci\u00f3n del escritorio)."),
+  EXPECT_NE(kMinimisedLineDesktop.find("(en el \u00e1rea de notificaci\u00f3n del escritorio)."),
             std::string::npos);
-  EXPECT_EQ(kHelpMinimisedLineDesktop.find("Windows"), std::string::npos);
-  EXPECT_EQ(kHelpLines.back(),
-            kBuiltForWindows ? kHelpMinimisedLineWindows : kHelpMinimisedLineDesktop);
+  EXPECT_EQ(kMinimisedLineDesktop.find("Windows"), std::string::npos);
+  EXPECT_EQ(kLines.back(),
+            kBuiltForWindows ? kMinimisedLineWindows : kMinimisedLineDesktop);
 }
 
 TEST(HelpText, LinesAsShownInTheBox) {
-  const auto& lines = kHelpLines;
+  const auto& lines = kLines;
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], "Teclas: ");
   EXPECT_EQ(lines[1], "");

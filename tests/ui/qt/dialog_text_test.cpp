@@ -1,7 +1,8 @@
 // Every text of the About dialog and of the help box is shown whole: each widget's text,
 // measured here with the widget's own font and the style's metrics, fits the widget (after
 // an option's round mark, inside a button's edges) and no other widget covers it. Run by
-// at_font_dpi.sh at the font DPI it names, which must be the one in use.
+// at_font_dpi.sh at the font DPI it names, which must be the one in use; in every language
+// the programs speak, and in a made-up one whose texts are about 40 % longer.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,8 @@
 #include <optional>
 
 #include "core/separators.h"
+#include "language/catalogue.h"
+#include "tests/language/test_languages.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/application.h"
 #include "ui/qt/help_box.h"
@@ -134,6 +137,13 @@ class DialogTextTest : public QObject {
  private:
   QTemporaryDir config_home_;
 
+  static void AddLanguages() {
+    QTest::addColumn<QString>("language");
+    for (const std::string& language : testing::LanguagesToCheck()) {
+      QTest::newRow(language.c_str()) << QString::fromStdString(language);
+    }
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(config_home_.isValid());
@@ -148,14 +158,22 @@ class DialogTextTest : public QObject {
     if (!asked.isEmpty()) QCOMPARE(dpi, asked.toInt());
   }
 
+  void cleanup() { SpeakLanguage(""); }
+
+  void everyTextOfTheAboutDialogIsWhole_data() { AddLanguages(); }
   void everyTextOfTheAboutDialogIsWhole() {
+    QFETCH(QString, language);
+    testing::SpeakForTest(language.toStdString());
     AboutDialog about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     ExpectEveryTextWhole(about);
   }
 
+  void everyTextOfTheHelpBoxIsWhole_data() { AddLanguages(); }
   void everyTextOfTheHelpBoxIsWhole() {
+    QFETCH(QString, language);
+    testing::SpeakForTest(language.toStdString());
     HelpBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));

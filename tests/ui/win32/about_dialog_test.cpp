@@ -14,6 +14,7 @@
 #include "platform/win32/com.h"
 #include "platform/win32/utf16.h"
 #include "resources/maker.h"
+#include "ui/common/texts.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/accessible_reader.h"
 #include "ui/common/layout.h"
@@ -120,7 +121,7 @@ TEST_F(AboutDialogTest, ShowsItsTextsHintsAndFontsWithTheFocusOnAceptar) {
       {{L"Acerca de...", [&](HWND dialog) {
           looked = true;
           EXPECT_EQ(Text(dialog, control::kTitle), L"Monvirta 1.7.8.30");
-          EXPECT_EQ(Text(dialog, control::kCredits), Utf16(MONVIRTA_CREDITS));
+          EXPECT_EQ(Text(dialog, control::kCredits), Utf16(texts::kAboutCredits));
           EXPECT_EQ(Text(dialog, control::kWebLink), Utf16(MONVIRTA_MAKER_URL));
           EXPECT_EQ(Text(dialog, control::kMemoryLabel), L"Memoria f\u00EDsica:");
           EXPECT_EQ(Text(dialog, control::kFreeLabel), L"Memoria libre:");

@@ -2,7 +2,8 @@
 // measured here with the control's own font, fits the control's rectangle (with the round
 // mark of an option, the edges of a button), and no other control covers it. Run at the
 // system DPI the program sees; `--dpi=N` first sets the DPI of the prefix's user and runs
-// the tests again in a new process, which is how a user's DPI reaches the program.
+// the tests again in a new process, which is how a user's DPI reaches the program. Each test
+// runs in every language the program speaks and in a made-up one about 40 % longer.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,10 +17,13 @@
 #include <vector>
 
 #include "core/separators.h"
+#include "language/catalogue.h"
+#include "tests/language/test_languages.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/window_driver.h"
+#include "ui/common/texts.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/controls.h"
@@ -151,15 +155,19 @@ void ExpectEveryTextWhole(HWND dialog) {
   EXPECT_GT(texts, 0);
 }
 
-class DialogTextTest : public ::testing::Test {
+class DialogTextTest : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override { SetCurrentSeparators({U',', U'.'}); }
+  void SetUp() override {
+    SetCurrentSeparators({U',', U'.'});
+    monvirta::testing::SpeakForTest(GetParam());
+  }
+  void TearDown() override { SpeakLanguage(""); }
   monvirta::testing::RegistrySandbox sandbox_;
 };
 
-TEST_F(DialogTextTest, EveryTextOfTheAboutDialogIsWhole) {
+TEST_P(DialogTextTest, EveryTextOfTheAboutDialogIsWhole) {
   ModalWatcher watcher([] {
-    const HWND dialog = FindThreadWindow(L"#32770", L"Acerca de...");
+    const HWND dialog = FindThreadWindow(L"#32770", Utf16(texts::kAboutCaption).c_str());
     ASSERT_NE(dialog, nullptr);
     ExpectEveryTextWhole(dialog);
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -168,10 +176,10 @@ TEST_F(DialogTextTest, EveryTextOfTheAboutDialogIsWhole) {
   EXPECT_TRUE(watcher.Ran());
 }
 
-TEST_F(DialogTextTest, EveryTextOfTheHelpBoxIsWhole) {
+TEST_P(DialogTextTest, EveryTextOfTheHelpBoxIsWhole) {
   const ApplicationWindow owner(GetModuleHandleW(nullptr));
   ModalWatcher watcher([] {
-    const HWND box = FindThreadWindow(L"#32770", L"Informaci\u00F3n");
+    const HWND box = FindThreadWindow(L"#32770", Utf16(texts::kHelpCaption).c_str());
     ASSERT_NE(box, nullptr);
     ExpectEveryTextWhole(box);
     PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -179,6 +187,10 @@ TEST_F(DialogTextTest, EveryTextOfTheHelpBoxIsWhole) {
   ShowHelpBox(GetModuleHandleW(nullptr), owner.Handle(), nullptr);
   EXPECT_TRUE(watcher.Ran());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextTest,
+                         ::testing::ValuesIn(monvirta::testing::LanguagesToCheck()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace monvirta::win32

@@ -7,7 +7,7 @@ const FIELDS = ['euro', 'peseta'];
 const TEXT = {
   title: 0, euroLabel: 1, pesetaLabel: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
-  aboutButton: 12, menuButton: 13, errorButton: 14,
+  aboutButton: 12, menuButton: 13, errorButton: 14, language: 15,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
@@ -66,10 +66,15 @@ function sync() {
   selectAll.clear();
 }
 
-function edited(field) {
-  const bytes = encoder.encode(inputs[field].value);
+// Puts `text` into the module's exchange buffer; returns its length in bytes.
+function exchanged(text) {
+  const bytes = encoder.encode(text);
   new Uint8Array(exports.memory.buffer, exports.exchange_buffer(bytes.length), bytes.length).set(bytes);
-  call(exports.field_edited, field, bytes.length);
+  return bytes.length;
+}
+
+function edited(field) {
+  call(exports.field_edited, field, exchanged(inputs[field].value));
 }
 
 function keyDownOf(event) {
@@ -237,6 +242,7 @@ function bringBack() {
 }
 
 function fillTexts() {
+  document.documentElement.lang = moduleText(TEXT.language);
   document.querySelector('#euro-symbol').textContent = moduleText(TEXT.euroLabel);
   document.querySelector('#peseta-symbol').textContent = moduleText(TEXT.pesetaLabel);
   inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
@@ -279,7 +285,8 @@ const host = {
 const { instance } = await WebAssembly.instantiateStreaming(fetch('monvirta.wasm'), { page, monvirta: host });
 exports = instance.exports;
 exports._initialize();
-exports.start(pipSupported ? 1 : 0);
+// The texts speak the first of the browser's languages that the module has.
+exports.start(pipSupported ? 1 : 0, exchanged(navigator.languages.join(',')));
 fillTexts();
 FIELDS.forEach((_, field) => connectField(field));
 window.addEventListener('languagechange', () => call(exports.locale_changed));
