@@ -142,7 +142,11 @@ tests.push(['A opens the help and D the About box; with Shift they are only type
   check(!(await page.locator('#help').isVisible()), 'help not opened by Shift+A');
   await euro.press('a');
   check(await page.locator('#help').isVisible(), 'help open after A');
-  check((await page.locator('#help-text').textContent()).includes('D -> acerca del conversor'), 'help text');
+  // The page's own help: the menu button for the right click, and no icon.
+  const help = await page.locator('#help-text').textContent();
+  check(help.includes('D -> acerca del conversor'), 'help text');
+  check(help.includes('M -> mantener el conversor encima'), 'help tells of M where it keeps the converter on top');
+  check(help.includes('botón ☰') && !help.includes('derecho') && !help.includes('icono'), 'help names the menu button, not the right click or an icon');
   await page.keyboard.press('Enter');
   check(!(await page.locator('#help').isVisible()), 'help closed by Enter');
   await page.locator('#euro').press('d');
@@ -232,6 +236,10 @@ tests.push(['where the browser offers no window on top, M is not offered', async
   await page.locator('#menu-button').click();
   const items = await page.getByRole('menuitem').allTextContents();
   equal(items.join('|'), 'Acerca de...D|AyudaA|SalirS', 'menu items without M');
+  await page.keyboard.press('Escape');
+  await page.locator('#euro').press('a');
+  const help = await page.locator('#help-text').textContent();
+  check(!help.includes('M ->') && !help.includes('S ->') && help.includes('A ->'), 'help without M and S');
   await context.close();
 }]);
 

@@ -177,10 +177,10 @@ struct Converter {
 std::optional<Converter> converter;
 
 // The help box's lines, joined by "\n".
-std::string HelpText() {
+std::string HelpText(bool keep_on_top_offered) {
   std::string text;
-  for (const std::string_view line : kHelpLines) {
-    if (!text.empty() || line != kHelpLines.front()) text += '\n';
+  for (const std::string_view line : PageHelpLines(keep_on_top_offered)) {
+    if (!text.empty()) text += '\n';
     text += line;
   }
   return text;
@@ -195,7 +195,7 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
 
 // The page's texts, by number, in the language spoken; the last is that language's name
 // for the page's lang attribute.
-std::vector<std::string> PageTexts(std::string_view language) {
+std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
   return {
     std::string(texts::kApplicationTitle),                              // 0
     std::string(texts::kEuroLabel),                                     // 1
@@ -203,7 +203,7 @@ std::vector<std::string> PageTexts(std::string_view language) {
     std::string(texts::kEuroFieldName),                                 // 3
     std::string(texts::kPesetaFieldName),                               // 4
     std::string(texts::kHelpCaption),                                   // 5
-    HelpText(),                                                         // 6
+    HelpText(keep_on_top_offered),                                      // 6
     std::string(texts::kHelpButton),                                    // 7
     std::string(texts::kAboutCaption),                                  // 8
     std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
@@ -258,7 +258,8 @@ PAGE_EXPORT(start) void Start(int keep_on_top_offered, int languages_size) {
     languages.emplace_back(list.substr(0, comma));
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
   }
-  monvirta::page_texts = monvirta::PageTexts(monvirta::SpeakPreferredLanguage(languages));
+  monvirta::page_texts =
+      monvirta::PageTexts(monvirta::SpeakPreferredLanguage(languages), keep_on_top_offered != 0);
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
   converter.emplace(keep_on_top_offered != 0);
 }
