@@ -12,7 +12,7 @@
 
 #include "platform/locale_separators.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/layout.h"
+#include "ui/common/converter_fit.h"
 #include "ui/common/texts.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/desktop_fonts.h"
@@ -108,11 +108,18 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
       behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
-  const layout::ConverterLayout& places = layout::kConverter;
   setWindowTitle(ToQString(texts::kWindowCaption));
   SetToolWindow(true);
+  setFont(DesktopFont(layout::kConverter.form_font));
+  peseta_label_.setFont(DesktopFont(layout::kConverter.peseta_label_font));
+  // Qt's pixels are already scaled to the screen: the labels are fitted at 96 DPI.
+  const auto text_size = [](const QLabel& label) {
+    const QSize size = label.fontMetrics().size(Qt::TextSingleLine, label.text());
+    return Size{size.width(), size.height()};
+  };
+  const layout::ConverterLayout places = layout::FitConverterLayout(
+      text_size(euro_label_), text_size(peseta_label_), layout::kDesignDpi);
   setFixedSize(places.client.width, places.client.height);
-  setFont(DesktopFont(places.form_font));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
@@ -140,7 +147,6 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
 
   euro_label_.setGeometry(BoxOf(places.euro_label));
   peseta_label_.setGeometry(BoxOf(places.peseta_label));
-  peseta_label_.setFont(DesktopFont(places.peseta_label_font));
 
   euro_field_.setFocus();
   status_area_.SetHandlers({[this](IconActivation activation, StatusAreaKind area) {
