@@ -5,10 +5,10 @@
 # put each box above the converter, and no window above the box may cover any of it: so its
 # text, its web link and its buttons are in sight. Keys typed as soon as the converter has
 # the focus, and after each box closes (by Return, as a user would, or by Alt+F4), reach the
-# field without a click: the amount stored at the end holds every one of them (the Linux
-# program). On Linux, with no browser to be found, the About dialog's web link opens an
-# error box. Then Escape
-# ends the program.
+# field without a click, and so do those typed after a double click on the status icon
+# brings the converter back: the amount stored at the end holds every one of them (the
+# Linux program). On Linux, with no browser to be found, the About dialog's web link opens
+# an error box. Then Escape ends the program.
 # Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
 # needs Xvfb, openbox, trayer, xdotool, xprop and, for a build directory, wine64.
 set -euo pipefail
@@ -153,12 +153,28 @@ fi
 xdotool key alt+F4
 wait_for "Alt+F4 did not close the About dialog" box_closed '^Acerca de\.\.\.$'
 type_into_converter "Alt+F4 closed the About dialog" 5
+
+if [ -n "${typed_keys_checked:-}" ]; then
+  # Into the status area and back by a double click on the icon, the program's only window
+  # there besides the converter.
+  xdotool key m
+  wait_for "m did not hide the converter" box_closed '^Monvirta$'
+  find_icon() {
+    icon=$(xdotool search --onlyvisible --class monvirta 2>/dev/null | grep -vx "$converter" |
+      head -n 1) || true
+    [ -n "$icon" ]
+  }
+  wait_for "m put no icon into the status area" find_icon
+  xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
+  wait_for "a double click on the icon did not bring the converter back" window_shown
+  type_into_converter "a double click on the status icon" 6
+fi
 sleep 1
 
 xdotool key Escape
 ended_with_status_0 "$program_pid" Escape
 if [ -n "${typed_keys_checked:-}" ]; then
-  [ "$(stored_euros)" = "12345" ] ||
-    fail "the euro field held '$(stored_euros)', not every key typed (12345)"
+  [ "$(stored_euros)" = "123456" ] ||
+    fail "the euro field held '$(stored_euros)', not every key typed (123456)"
 fi
 echo "boxes_in_sight_e2e: passed"

@@ -49,9 +49,13 @@ AboutLayout FitAboutLayout(const AboutTextSizes& texts, int dpi) {
       std::max(least[DontOpenOption].left, Right(fit[OpenOption]) + option_gap);
   fit[DontOpenOption].width =
       std::max(least[DontOpenOption].width, texts.option_mark.width + texts.dont_open_option.width);
+  // The panel's frame keeps the text margin from the second option's caption too.
   const int panel_margin = least[OptionPanel].width - Right(least[DontOpenOption]);
-  fit[OptionPanel].width =
-      std::max(least[OptionPanel].width, Right(fit[DontOpenOption]) + panel_margin);
+  fit[OptionPanel].width = std::max({least[OptionPanel].width,
+                                     Right(fit[DontOpenOption]) + panel_margin,
+                                     fit[DontOpenOption].left + texts.option_mark.width +
+                                         texts.dont_open_option.width +
+                                         ScaleLength(kTextMargin, dpi)});
   const int button_gap = least[OkButton].left - Right(least[OptionPanel]);
   fit[OkButton].width = std::max(least[OkButton].width, texts.ok_button.width);
 

@@ -26,7 +26,8 @@ struct AboutTextSizes {
 // kAbout at `dpi` (every edge scaled, so that neighbours stay neighbours), grown to
 // `texts`: the single-line labels widen (the right-aligned ones leftwards), the figures'
 // column starts past the wider memory label, the options widen and the second one moves
-// after the first, the panel, then the button, then the dialog follow; rows that grow in
+// after the first, the panel (whose frame keeps layout::kTextMargin from the captions),
+// then the button, then the dialog follow; rows that grow in
 // height push the rows below them down. The options keep their places inside the panel.
 // FitAboutLayout(sizes that all fit, 96) → kAbout
 AboutLayout FitAboutLayout(const AboutTextSizes& texts, int dpi);

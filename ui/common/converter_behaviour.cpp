@@ -69,12 +69,19 @@ void ConverterBehaviour::Minimise() {
   if (state_ != WindowState::Shown || !view_.Minimisable()) return;
   // The icon goes in before the window goes out, so that a window with nowhere to go
   // stays where the user can reach it.
+  // The state is set before the view acts, so that the minimised window's own state
+  // change is not taken for the desktop's.
   if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
-    view_.HideWindow();
     state_ = WindowState::InStatusArea;
-  } else if (view_.MinimiseToTaskbar()) {
+    view_.HideWindow();
+  } else {
     state_ = WindowState::OnTaskbar;
+    if (!view_.MinimiseToTaskbar()) state_ = WindowState::Shown;
   }
+}
+
+void ConverterBehaviour::MinimisedByDesktop() {
+  Minimise();
 }
 
 void ConverterBehaviour::Restore() {

@@ -13,7 +13,8 @@
 //    (or IconActivated, where the toolkit tells the kind of status area), IconMenuRequested,
 //    IconLost; the taskbar bringing back the minimised window:
 //    BroughtBackFromTaskbar, at every change of the window's state that leaves it shown
-//    and not minimised;
+//    and not minimised; the desktop minimising it: MinimisedByDesktop, at every change of
+//    its state to minimised;
 //  - a change of the desktop's settings: SettingsChanged;
 //  - the close box: CloseRequested (the close goes ahead only when true); the end of the
 //    desktop session: SessionEnding.
@@ -98,6 +99,11 @@ class ConverterBehaviour {
   void AnotherCopyStarted();
   // Restores only a window minimised to the taskbar.
   void BroughtBackFromTaskbar();
+  // The desktop minimised the shown window itself (its title bar's button, a shortcut): as
+  // "Minimizar", into the status area or, without one, onto the taskbar, from where the
+  // window can come back; also while a box is open, or the window would be out of reach.
+  // Nothing when the program minimised it.
+  void MinimisedByDesktop();
   // The regional settings may have changed: the number separators are read again.
   void SettingsChanged();
 

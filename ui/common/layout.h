@@ -36,6 +36,11 @@ inline int ScaleLength(int length_at_96, int dpi) {
   return static_cast<int>(std::lround(static_cast<double>(length_at_96) * dpi / kDesignDpi));
 }
 
+// The least room across between a text and each edge beside it: its window's, the frame
+// around it, a neighbouring control's. The fitting rules keep it, scaled; down, a line's
+// height already holds its font's leading and descent.
+inline constexpr int kTextMargin = 2;
+
 // A place at 96 DPI at `dpi`, every edge scaled, so that neighbours stay neighbours.
 // ScalePlace({4, 134, 114, 27}, 144) → {6, 201, 171, 41}
 inline Place ScalePlace(const Place& place, int dpi) {

@@ -12,7 +12,7 @@
 
 #include "platform/locale_separators.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/layout.h"
+#include "ui/common/converter_fit.h"
 #include "ui/common/texts.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/desktop_fonts.h"
@@ -108,11 +108,21 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
       behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
-  const layout::ConverterLayout& places = layout::kConverter;
   setWindowTitle(ToQString(texts::kWindowCaption));
-  SetToolWindow(true);
+  // A tool window, without minimise or maximise buttons: its minimise is the program's
+  // (see MinimiseToTaskbar), and its size fixed.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setFont(DesktopFont(layout::kConverter.form_font));
+  peseta_label_.setFont(DesktopFont(layout::kConverter.peseta_label_font));
+  // Qt's pixels are already scaled to the screen: the labels are fitted at 96 DPI.
+  const auto text_size = [](const QLabel& label) {
+    const QSize size = label.fontMetrics().size(Qt::TextSingleLine, label.text());
+    return Size{size.width(), size.height()};
+  };
+  const layout::ConverterLayout places = layout::FitConverterLayout(
+      text_size(euro_label_), text_size(peseta_label_), layout::kDesignDpi);
   setFixedSize(places.client.width, places.client.height);
-  setFont(DesktopFont(places.form_font));
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
@@ -140,7 +150,6 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
 
   euro_label_.setGeometry(BoxOf(places.euro_label));
   peseta_label_.setGeometry(BoxOf(places.peseta_label));
-  peseta_label_.setFont(DesktopFont(places.peseta_label_font));
 
   euro_field_.setFocus();
   status_area_.SetHandlers({[this](IconActivation activation, StatusAreaKind area) {
@@ -160,36 +169,23 @@ ConverterWindow::~ConverterWindow() {
   }
 }
 
-void ConverterWindow::SetToolWindow(bool tool) {
-  // A tool window has no taskbar entry; minimising to the taskbar needs an ordinary one.
-  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
-  flags |= tool ? Qt::Tool : (Qt::Window | Qt::WindowMinimizeButtonHint);
-  setWindowFlags(flags);
-}
-
 void ConverterWindow::HideWindow() {
   hide();
 }
 
 bool ConverterWindow::MinimiseToTaskbar() {
-  const QPoint where = pos();
-  SetToolWindow(false);
-  move(where);
+  // In place: hiding the window and mapping it again races with the window manager, which
+  // may keep its old states or show it again.
+  SetOnTaskbar(*this, true);
   showMinimized();
   return true;
 }
 
 void ConverterWindow::ShowWindow() {
-  if (windowType() == Qt::Tool) {
-    show();
-  } else {
-    // Back from the taskbar: a tool window again, where it was.
-    const QPoint where = pos();
-    SetToolWindow(true);
-    move(where);
-    showNormal();
-  }
+  // Not minimised either: the desktop may have minimised it before it went to the status
+  // area or onto the taskbar.
+  showNormal();
+  SetOnTaskbar(*this, false);
   raise();
   activateWindow();
 }
@@ -385,7 +381,7 @@ void ConverterWindow::contextMenuEvent(QContextMenuEvent* event) {
 void ConverterWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Each time it is shown: the desktop drops the states of a window that was hidden.
-  if (windowType() == Qt::Tool) MarkSkipTaskbar(*this);
+  MarkStatesBeforeMap(*this);
   if (!shown_before_) {
     shown_before_ = true;
     if (QGuiApplication::primaryScreen()) behaviour_.PlaceAtStartUp();
@@ -402,8 +398,13 @@ void ConverterWindow::changeEvent(QEvent* event) {
       behaviour_.SettingsChanged();
       break;
     case QEvent::WindowStateChange:
-      // Possibly brought back from the taskbar by the user; once the state has settled.
-      if (!(windowState() & Qt::WindowMinimized) && isVisible()) {
+      // Possibly minimised by the desktop, or brought back from the taskbar by the user;
+      // once the state has settled.
+      if (windowState() & Qt::WindowMinimized) {
+        QTimer::singleShot(0, this, [this] {
+          if (windowState() & Qt::WindowMinimized) behaviour_.MinimisedByDesktop();
+        });
+      } else if (isVisible()) {
         QTimer::singleShot(0, this, [this] { behaviour_.BroughtBackFromTaskbar(); });
       }
       break;

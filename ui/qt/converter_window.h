@@ -74,7 +74,6 @@ class ConverterWindow : public QWidget, private ConverterView {
   bool FieldMouseButton(QLineEdit& field, QEvent::Type type, const QMouseEvent& mouse);
   Field FieldOf(const QLineEdit& field) const;
   QLineEdit& LineEditOf(Field field);
-  void SetToolWindow(bool tool);
 
   StatusArea& status_area_;
   FlatEdgeLineEdit euro_field_;

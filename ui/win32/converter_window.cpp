@@ -7,8 +7,9 @@
 
 #include "core/error.h"
 #include "platform/locale_separators.h"
+#include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
-#include "ui/common/layout.h"
+#include "ui/common/converter_fit.h"
 #include "ui/common/texts.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/controls.h"
@@ -41,17 +42,24 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
-// Clipped by its siblings: the peseta label's box overlaps the field's edge, which the field
-// above it draws.
 HWND CreateLabel(HWND parent, int id, std::string_view caption) {
-  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(),
-                            SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, id, {});
+  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(), SS_LEFT | SS_NOPREFIX, id,
+                            {});
 }
 
-void PlaceControl(HWND control, const layout::Place& place, UINT dpi) {
-  const RECT scaled = PlaceRect(place, dpi);
-  ::MoveWindow(control, scaled.left, scaled.top, scaled.right - scaled.left,
-               scaled.bottom - scaled.top, TRUE);
+// A place already scaled to the window's DPI.
+void PlaceControl(HWND control, const layout::Place& place) {
+  ::MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
+}
+
+// A label's text on one line, as the static control draws it with its font.
+Size LabelTextSize(HWND label) {
+  const WindowDc dc(label);
+  const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc.get(), WindowText(label).c_str(), -1, &extent,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
 BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
@@ -385,16 +393,16 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
   form_font_ = std::move(form_font);
   peseta_label_font_ = std::move(peseta_label_font);
 
-  PlaceControl(euro_field_->Handle(), kLayout.euro_field, dpi);
-  PlaceControl(peseta_field_->Handle(), kLayout.peseta_field, dpi);
-  const int border = layout::ScaleLength(kLayout.field_border, static_cast<int>(dpi));
-  euro_field_->SetBorderWidth(border);
-  peseta_field_->SetBorderWidth(border);
-  PlaceControl(euro_label_, kLayout.euro_label, dpi);
-  PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
-  const SIZE outer = OuterSizeForClient(
-      layout::ScaleLength(kLayout.client.width, static_cast<int>(dpi)),
-      layout::ScaleLength(kLayout.client.height, static_cast<int>(dpi)), kStyle, kExStyle, dpi);
+  const layout::ConverterLayout places = layout::FitConverterLayout(
+      LabelTextSize(euro_label_), LabelTextSize(peseta_label_), static_cast<int>(dpi));
+  PlaceControl(euro_field_->Handle(), places.euro_field);
+  PlaceControl(peseta_field_->Handle(), places.peseta_field);
+  euro_field_->SetBorderWidth(places.field_border);
+  peseta_field_->SetBorderWidth(places.field_border);
+  PlaceControl(euro_label_, places.euro_label);
+  PlaceControl(peseta_label_, places.peseta_label);
+  const SIZE outer =
+      OuterSizeForClient(places.client.width, places.client.height, kStyle, kExStyle, dpi);
   SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -132,12 +132,13 @@ TEST(AboutFit, WiderTextsWidenTheDialogAndMoveWhatIsAlignedRight) {
             {120, 13}),
        228},
       // Abrir: 2 + 20 + 50 = 72, No abrir after a gap of 6 at 78, 20 + 45 = 65 wide,
-      // the panel 78 + 65 + 1 = 144 wide, then 3, the button's 71 and 6.
+      // the panel 78 + 65 and the text margin of 2 = 145 wide, then 3, the button's 71
+      // and 6.
       {"options",
        With(With(With(kSmallTexts, &AboutTextSizes::option_mark, {20, 13}),
                  &AboutTextSizes::open_option, {50, 13}),
             &AboutTextSizes::dont_open_option, {45, 13}),
-       4 + 144 + 3 + 71 + 6},
+       4 + 145 + 3 + 71 + 6},
       // The link may reach as far left as the credits: 20 + 200 + 9.
       {"web link", With(kSmallTexts, &AboutTextSizes::web_link, {200, 13}), 229},
       // 38 + 170 + 6
@@ -254,6 +255,24 @@ TEST(AboutFit, EveryTextHasItsRoomAndNeighboursDoNotOverlap) {
         EXPECT_GE(holder.place.width, holder.text.width) << holder.name;
         EXPECT_GE(holder.place.height, holder.text.height) << holder.name;
       }
+      // Across, every text keeps the margin from the dialog's edges (the left-aligned ones
+      // from where they start, the right-aligned ones from where they end), and the
+      // options' captions from the panel's frame.
+      const int margin = ScaleLength(kTextMargin, dpi);
+      for (const Place* left_aligned : {&fit[Title], &fit[MemoryLabel], &fit[FreeLabel]}) {
+        EXPECT_GE(left_aligned->left, margin);
+      }
+      EXPECT_LE(fit[Title].left + texts.title.width + margin, fit.client.width);
+      for (const Place* right_aligned :
+           {&fit[Credits], &fit[WebLink], &fit[MemoryValue], &fit[FreeValue], &fit[OkButton]}) {
+        EXPECT_LE(Right(*right_aligned) + margin, fit.client.width);
+      }
+      EXPECT_GE(fit[OpenOption].left, margin);
+      EXPECT_LE(fit[OpenOption].left + texts.option_mark.width + texts.open_option.width + margin,
+                fit[DontOpenOption].left);
+      EXPECT_LE(fit[DontOpenOption].left + texts.option_mark.width +
+                    texts.dont_open_option.width + margin,
+                fit[OptionPanel].width);
       for (const auto& [name, place] : Places(fit)) {
         EXPECT_GE(place.left, 0) << name;
         EXPECT_GE(place.top, 0) << name;

@@ -71,6 +71,44 @@ TEST_F(ConverterBehaviourTest, AWindowWithNowhereToGoIsNotMinimisedNorOffersIt) 
   }
 }
 
+// The desktop's minimise leads where "Minimizar" does, so that the window can come back;
+// the window's own minimise, reported back by the toolkit, is not taken for a second one.
+TEST_F(ConverterBehaviourTest, TheDesktopsMinimiseGoesWhereMinimizarGoes) {
+  const std::string tip = "icon 'Conversor (por Vadimor)'";
+  const struct {
+    const char* name;
+    bool status_area;
+    bool box_open;
+    Log minimise;
+  } cases[] = {
+      {"status area", true, false, {tip, "hide"}},
+      {"taskbar only", false, false, {tip, "minimise to taskbar"}},
+      {"while a box is open", true, true, {"about open", tip, "hide", "about closed"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeConverter fresh;
+    fresh.view.status_area = c.status_area;
+    if (c.box_open) {
+      fresh.view.while_box_open = [&] { fresh.behaviour.MinimisedByDesktop(); };
+      fresh.behaviour.Run(Command::ShowAbout);
+    } else {
+      fresh.behaviour.MinimisedByDesktop();
+    }
+    EXPECT_EQ(std::exchange(fresh.view.log, {}), c.minimise);
+    EXPECT_TRUE(fresh.behaviour.Minimised());
+    fresh.behaviour.MinimisedByDesktop();  // minimised already
+    EXPECT_EQ(fresh.view.log, Log());
+  }
+
+  converter.view.status_area = false;
+  converter.view.while_minimising = [&] { behaviour.MinimisedByDesktop(); };
+  behaviour.Run(Command::Minimise);
+  EXPECT_EQ(Taken(), Log({tip, "minimise to taskbar"}));
+  behaviour.BroughtBackFromTaskbar();
+  EXPECT_EQ(Taken(), Log({"show", "remove icon", "focus euro"}));
+}
+
 TEST_F(ConverterBehaviourTest, TheIconAndTheTaskbarBringTheWindowBackFromTheirOwnPlaceOnly) {
   behaviour.BroughtBackFromTaskbar();  // shown: nothing to do
   EXPECT_EQ(Taken(), Log());

@@ -37,6 +37,8 @@ class FakeView : public ConverterView {
   Separators locale_separators{U',', U'.'};
   // Run while a box is open or a menu is shown, as the user acting meanwhile.
   std::function<void()> while_box_open;
+  // Run as the window minimises to the taskbar, as its toolkit reports the change.
+  std::function<void()> while_minimising;
   std::function<std::optional<Command>()> menu_choice = [] { return std::nullopt; };
   std::vector<MenuItem> menu_items;
   std::vector<ErrorBox> error_boxes;
@@ -44,6 +46,7 @@ class FakeView : public ConverterView {
   void HideWindow() override { log.push_back("hide"); }
   bool MinimiseToTaskbar() override {
     log.push_back("minimise to taskbar");
+    if (taskbar && while_minimising) while_minimising();
     return taskbar;
   }
   bool Minimisable() const override { return minimisable; }

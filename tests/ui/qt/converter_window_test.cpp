@@ -245,12 +245,32 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.Minimised());
     QVERIFY(!status_area_->icon_shown);
     QVERIFY(window.isMinimized());
-    QVERIFY(!window.windowFlags().testFlag(Qt::Tool));
 
     window.showNormal();  // what the taskbar entry does
     QTRY_VERIFY(!window.Minimised());
-    QVERIFY(window.windowFlags().testFlag(Qt::Tool));
     QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+  }
+
+  // The window manager's minimise (its title-bar button, a shortcut) reaches the window
+  // as a change of its state that the program did not ask for.
+  void theDesktopsMinimiseDoesWhatMDoes() {
+    for (const bool status_area : {true, false}) {
+      ConverterWindow& window = Open(status_area);
+      window.setWindowState(Qt::WindowMinimized);
+      QTRY_VERIFY(window.Minimised());
+      QCOMPARE(status_area_->icon_shown, status_area);
+      QCOMPARE(window.isVisible(), !status_area);
+      if (status_area) {
+        status_area_->DoubleClick();
+      } else {
+        window.showNormal();
+      }
+      QTRY_VERIFY(!window.Minimised());
+      QVERIFY(window.isVisible());
+      QVERIFY(!window.isMinimized());
+      QVERIFY(!status_area_->icon_shown);
+    }
   }
 
   void rightClickOnTheOtherFieldEntersItAndOpensTheMenu() {

@@ -1,8 +1,11 @@
-// Every text of the About dialog and of the help box is shown whole: each widget's text,
-// measured here with the widget's own font and the style's metrics, fits the widget (after
-// an option's round mark, inside a button's edges) and no other widget covers it. Run by
-// at_font_dpi.sh at the font DPI it names, which must be the one in use; in every language
-// the programs speak, and in a made-up one whose texts are about 40 % longer.
+// Every text of the About dialog, the help box and the converter window is shown whole and
+// clear of the edges beside it: each widget's text, measured here with the widget's own
+// font and the style's metrics, fits the widget (after an option's round mark, inside a
+// button's edges), and across it keeps the layout's text margin from the window's edges,
+// from the frames around it and from every other widget. Run by at_font_dpi.sh at the font
+// DPI it names, which must be the one in use; Qt's pixels are the layout's 96-DPI ones. The
+// dialogs are checked in every language the programs speak, and in a made-up one whose
+// texts are about 40 % longer.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +17,13 @@
 #include <optional>
 
 #include "core/separators.h"
+#include "fake_status_area.h"
 #include "language/catalogue.h"
 #include "tests/language/test_languages.h"
+#include "ui/common/layout.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/application.h"
+#include "ui/qt/converter_window.h"
 #include "ui/qt/help_box.h"
 
 namespace monvirta::qt {
@@ -94,9 +100,11 @@ QRect InDialog(const QWidget& widget, const QWidget& dialog, const QRect& rect) 
   return QRect(widget.mapTo(&dialog, rect.topLeft()), rect.size());
 }
 
-// Each text inside its widget and the dialog, and clear of the other widgets' places.
-void ExpectEveryTextWhole(QWidget& dialog) {
-  const QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+// Each text inside its widget, and with the margin on either side inside the window and
+// the widgets around it and clear of the other widgets' places.
+void ExpectEveryTextWhole(QWidget& window) {
+  const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  const int margin = layout::kTextMargin;
   int texts = 0;
   for (const QWidget* widget : widgets) {
     if (!widget->isVisible()) continue;
@@ -107,23 +115,32 @@ void ExpectEveryTextWhole(QWidget& dialog) {
                          (qobject_cast<const QAbstractButton*>(widget)
                               ? static_cast<const QAbstractButton*>(widget)->text()
                               : static_cast<const QLabel*>(widget)->text().left(24));
-    const QRect where = InDialog(*widget, dialog, text->text);
-    const QRect place = InDialog(*widget, dialog, widget->rect());
+    const QRect where = InDialog(*widget, window, text->text);
+    const QRect with_margin = where.adjusted(-margin, 0, margin, 0);
+    const QRect place = InDialog(*widget, window, widget->rect());
     QVERIFY2(text->room.contains(text->text),
              qPrintable(name + ": text at " + Describe(where) + " cut by its room at " +
-                        Describe(InDialog(*widget, dialog, text->room))));
-    QVERIFY2(dialog.rect().contains(place),
-             qPrintable(name + ": widget at " + Describe(place) + " outside the dialog"));
+                        Describe(InDialog(*widget, window, text->room))));
+    QVERIFY2(window.rect().contains(place),
+             qPrintable(name + ": widget at " + Describe(place) + " outside the window"));
+    QVERIFY2(window.rect().contains(with_margin),
+             qPrintable(name + ": text at " + Describe(where) + " closer than " +
+                        QString::number(margin) + " pixels to the window's edge"));
     for (const QWidget* other : widgets) {
-      // Containers hold their widgets; only siblings and their children can cover.
-      if (other == widget || !other->isVisible() || other->isAncestorOf(widget) ||
-          widget->isAncestorOf(other)) {
+      if (other == widget || !other->isVisible() || widget->isAncestorOf(other)) continue;
+      const QRect around = InDialog(*other, window, other->rect());
+      if (other->isAncestorOf(widget)) {
+        // A container's edges are a frame.
+        QVERIFY2(around.contains(with_margin),
+                 qPrintable(name + ": text at " + Describe(where) + " closer than " +
+                            QString::number(margin) + " pixels to the edge of " +
+                            other->metaObject()->className() + " at " + Describe(around)));
         continue;
       }
-      const QRect covering = InDialog(*other, dialog, other->rect());
-      QVERIFY2(!where.intersects(covering),
-               qPrintable(name + ": text at " + Describe(where) + " covered by " +
-                          other->metaObject()->className() + " at " + Describe(covering)));
+      QVERIFY2(!with_margin.intersects(around),
+               qPrintable(name + ": text at " + Describe(where) + " covered by, or closer than " +
+                          QString::number(margin) + " pixels to, " +
+                          other->metaObject()->className() + " at " + Describe(around)));
     }
   }
   QVERIFY(texts > 0);
@@ -136,6 +153,7 @@ class DialogTextTest : public QObject {
 
  private:
   QTemporaryDir config_home_;
+  int font_dpi_ = 0;
 
   static void AddLanguages() {
     QTest::addColumn<QString>("language");
@@ -152,10 +170,10 @@ class DialogTextTest : public QObject {
     // A font of 72 points is as many pixels high as the fonts' DPI.
     QFont inch;
     inch.setPointSize(72);
-    const int dpi = QFontInfo(inch).pixelSize();
-    qInfo("Font DPI: %d", dpi);
+    font_dpi_ = QFontInfo(inch).pixelSize();
+    qInfo("Font DPI: %d", font_dpi_);
     const QByteArray asked = qgetenv("MONVIRTA_TEST_FONT_DPI");
-    if (!asked.isEmpty()) QCOMPARE(dpi, asked.toInt());
+    if (!asked.isEmpty()) QCOMPARE(font_dpi_, asked.toInt());
   }
 
   void cleanup() { SpeakLanguage(""); }
@@ -178,6 +196,17 @@ class DialogTextTest : public QObject {
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     ExpectEveryTextWhole(box);
+  }
+
+  void everyTextOfTheConverterWindowIsWhole() {
+    // Its fields keep the table's height, so its fonts grow only with Qt's own scaling of
+    // the whole window, never alone as the dialogs' do here.
+    if (font_dpi_ != layout::kDesignDpi) QSKIP("the converter's fonts follow the window's scale");
+    FakeStatusArea status_area;
+    ConverterWindow converter(status_area);
+    converter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&converter));
+    ExpectEveryTextWhole(converter);
   }
 };
 

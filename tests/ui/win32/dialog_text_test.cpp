@@ -1,6 +1,8 @@
-// Every text of the About dialog and of the help box is shown whole: each control's text,
-// measured here with the control's own font, fits the control's rectangle (with the round
-// mark of an option, the edges of a button), and no other control covers it. Run at the
+// Every text of the About dialog, the help box and the converter window is shown whole and
+// clear of the edges beside it: each control's text, measured here with the control's own
+// font, fits the control's rectangle (with the round mark of an option, the edges of a
+// button), no other control covers it, and across it keeps the layout's text margin, scaled,
+// from the window's edges, from a frame around it and from every other control. Run at the
 // system DPI the program sees; `--dpi=N` first sets the DPI of the prefix's user and runs
 // the tests again in a new process, which is how a user's DPI reaches the program. Each test
 // runs in every language the program speaks and in a made-up one about 40 % longer.
@@ -23,10 +25,12 @@
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/window_driver.h"
+#include "ui/common/layout.h"
 #include "ui/common/texts.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/controls.h"
+#include "ui/win32/converter_window.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/help_box.h"
 
@@ -120,13 +124,16 @@ BOOL CALLBACK AddChild(HWND child, LPARAM list) {
   return TRUE;
 }
 
-// Each text inside its control and clear of the other controls that paint over it.
-void ExpectEveryTextWhole(HWND dialog) {
+// Each text inside its control and clear of the other controls that paint over it; with
+// the margin on either side, inside the window and the controls around it (a frame), and
+// clear of the others.
+void ExpectEveryTextWhole(HWND window) {
   std::vector<HWND> controls;
-  EnumChildWindows(dialog, AddChild, reinterpret_cast<LPARAM>(&controls));
+  EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&controls));
   ASSERT_FALSE(controls.empty());
-  RECT dialog_client{};
-  GetClientRect(dialog, &dialog_client);
+  RECT client{};
+  GetClientRect(window, &client);
+  const int margin = layout::ScaleLength(layout::kTextMargin, static_cast<int>(DpiOfWindow(window)));
   int texts = 0;
   for (const HWND control : controls) {
     const std::optional<RECT> text = TextPlace(control);
@@ -134,22 +141,40 @@ void ExpectEveryTextWhole(HWND dialog) {
     ++texts;
     RECT place{};
     GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
     SCOPED_TRACE(Utf8(WindowText(control)).substr(0, 24));
     RECT inside{};
     UnionRect(&inside, &place, &*text);
     EXPECT_TRUE(EqualRect(&inside, &place))
         << "text at " << Describe(*text) << " cut by its control at " << Describe(place);
-    UnionRect(&inside, &dialog_client, &place);
-    EXPECT_TRUE(EqualRect(&inside, &dialog_client))
-        << "control at " << Describe(place) << " outside the dialog";
+    UnionRect(&inside, &client, &place);
+    EXPECT_TRUE(EqualRect(&inside, &client)) << "control at " << Describe(place) << " outside";
+    RECT with_margin = *text;
+    InflateRect(&with_margin, margin, 0);
+    UnionRect(&inside, &client, &with_margin);
+    EXPECT_TRUE(EqualRect(&inside, &client))
+        << "text at " << Describe(*text) << " closer than " << margin << " to the window's edge";
     for (const HWND other : controls) {
-      if (other == control || !PaintsOver(other, control)) continue;
-      RECT covering{};
-      GetWindowRect(other, &covering);
-      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&covering), 2);
-      EXPECT_FALSE(Intersect(*text, covering))
-          << "text at " << Describe(*text) << " covered by the control at " << Describe(covering);
+      if (other == control) continue;
+      RECT around{};
+      GetWindowRect(other, &around);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&around), 2);
+      if (PaintsOver(other, control)) {
+        EXPECT_FALSE(Intersect(*text, around))
+            << "text at " << Describe(*text) << " covered by the control at " << Describe(around);
+      }
+      UnionRect(&inside, &around, &*text);
+      if (EqualRect(&inside, &around)) {
+        // A frame around the text.
+        UnionRect(&inside, &around, &with_margin);
+        EXPECT_TRUE(EqualRect(&inside, &around)) << "text at " << Describe(*text) << " closer than "
+                                                 << margin << " to the frame at " << Describe(around);
+      } else if (!Intersect(*text, around)) {
+        // A neighbour; one that overlaps the text is a cover, seen above.
+        EXPECT_FALSE(Intersect(with_margin, around))
+            << "text at " << Describe(*text) << " closer than " << margin
+            << " to the control at " << Describe(around);
+      }
     }
   }
   EXPECT_GT(texts, 0);
@@ -186,6 +211,13 @@ TEST_P(DialogTextTest, EveryTextOfTheHelpBoxIsWhole) {
   });
   ShowHelpBox(GetModuleHandleW(nullptr), owner.Handle(), nullptr);
   EXPECT_TRUE(watcher.Ran());
+}
+
+TEST_P(DialogTextTest, EveryTextOfTheConverterWindowIsWhole) {
+  const ApplicationWindow application(GetModuleHandleW(nullptr));
+  ConverterWindow converter(GetModuleHandleW(nullptr), application.Handle());
+  converter.ShowAtStartUp();
+  ExpectEveryTextWhole(converter.Handle());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTextTest,
