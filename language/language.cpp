@@ -18,7 +18,8 @@ std::string ChooseLanguage(std::span<const std::string> preferred,
                            std::span<const std::string_view> available) {
   for (const std::string& tag : preferred) {
     const std::string language = LanguageOfTag(tag);
-    if (!language.empty() && std::find(available.begin(), available.end(), language) != available.end()) {
+    if (!language.empty() &&
+        std::find(available.begin(), available.end(), language) != available.end()) {
       return language;
     }
   }

@@ -1,7 +1,7 @@
 # Gathers the Texts of SOURCES (comma-separated, relative to the source tree, the working
-# directory) into the
-# catalogues' template OUTPUT with xgettext. With CHECK set, compares instead: the template
-# must be OUTPUT as it stands, its creation date aside.
+# directory) into the catalogues' template OUTPUT with xgettext. With CHECK set, compares
+# instead: the template must be OUTPUT as it stands, its creation date and the line numbers
+# of its references aside (moving a text does not change a catalogue).
 string(REPLACE "," ";" SOURCES "${SOURCES}")
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword= --keyword=Text
@@ -18,7 +18,7 @@ if(NOT CHECK)
 endif()
 foreach(file IN ITEMS TEMPLATE OUTPUT)
   file(STRINGS ${${file}} lines_${file} REGEX "^(#|msg|\")")
-  list(FILTER lines_${file} EXCLUDE REGEX "^\"POT-Creation-Date:")
+  list(FILTER lines_${file} EXCLUDE REGEX "^(\"POT-Creation-Date:|#: )")
 endforeach()
 if(NOT lines_TEMPLATE STREQUAL lines_OUTPUT)
   message(FATAL_ERROR "${OUTPUT} is not the template of the sources' texts: build the "

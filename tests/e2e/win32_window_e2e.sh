@@ -154,10 +154,15 @@ window_titled() {
   return 1
 }
 # open_and_close <key> <box title>: the key opens the box of that title; Return closes it.
+# A freshly started wine may drop the first key, so it is pressed up to three times (a
+# press while the box is open opens no other).
 open_and_close() {
-  xdotool key "$1"
   local box="" closed=0
-  for _ in $(seq 300); do box=$(window_titled "$2") && break; sleep 0.1; done
+  for _ in 1 2 3; do
+    xdotool key "$1"
+    for _ in $(seq 100); do box=$(window_titled "$2") && break; sleep 0.1; done
+    [ -n "$box" ] && break
+  done
   [ -n "$box" ] || fail "$1 did not open \"$2\""
   xdotool mousemove --window "$box" 20 10
   sleep 1

@@ -25,8 +25,8 @@ using testing::MoFile;
 
 TEST(Catalogue, TranslatesWhatItHoldsAndLeavesTheRest) {
   for (const bool big_endian : {false, true}) {
-    const Bytes mo = MoFile({{"", "Language: ca\n"}, {"Abrir", "Obrir"}, {"Ayuda", "Ajuda"}},
-                            big_endian);
+    const Bytes mo =
+        MoFile({{"", "Language: ca\n"}, {"Abrir", "Obrir"}, {"Ayuda", "Ajuda"}}, big_endian);
     const Catalogue catalogue(mo);
     EXPECT_EQ(catalogue.Translate("Abrir"), "Obrir");
     EXPECT_EQ(catalogue.Translate("Ayuda"), "Ajuda");
@@ -54,8 +54,13 @@ TEST(Catalogue, MalformedBytesGiveTheEmptyCatalogue) {
   Bytes no_nul = whole;
   no_nul.pop_back();
   const Bytes cases[] = {
-      {}, Bytes(whole.begin(), whole.begin() + 20), wrong_magic, later_revision,
-      count_past_end, string_past_end, no_nul,
+      {},
+      Bytes(whole.begin(), whole.begin() + 20),
+      wrong_magic,
+      later_revision,
+      count_past_end,
+      string_past_end,
+      no_nul,
   };
   for (const Bytes& mo : cases) {
     EXPECT_EQ(Catalogue(mo).Translate("Abrir"), "Abrir") << mo.size();
@@ -141,8 +146,7 @@ TEST_F(SpokenLanguage, MenuAndHelpKeepTheCommandLetters) {
 TEST_F(SpokenLanguage, TrayTipAndWebLinkMessageAreTranslated) {
   SpeakLanguage("en");
   EXPECT_EQ(TrayTipLines("", ""), std::vector<std::string>{"Converter (by Vadimor)"});
-  EXPECT_EQ(TrayTipLines("10", "1.664"),
-            (std::vector<std::string>{" 10 \u20ac", " 1.664 Pta"}));
+  EXPECT_EQ(TrayTipLines("10", "1.664"), (std::vector<std::string>{" 10 \u20ac", " 1.664 Pta"}));
   EXPECT_EQ(texts::WebLinkFailedMessage("https://example.org"),
             "Could not open https://example.org");
   SpeakLanguage("eu");

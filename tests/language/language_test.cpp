@@ -15,9 +15,15 @@ TEST(LanguageOfTag, KeepsTheLanguageOfLocaleAndLanguageNames) {
     std::string_view want;
   };
   const Case cases[] = {
-      {"ca_ES.UTF-8@valencia", "ca"}, {"ca-ES-valencia", "ca"}, {"gl_ES", "gl"},
-      {"eu", "eu"},                   {"EN-gb", "en"},          {"es_ES.ISO-8859-1", "es"},
-      {"C", ""},                      {"C.UTF-8", ""},          {"POSIX", ""},
+      {"ca_ES.UTF-8@valencia", "ca"},
+      {"ca-ES-valencia", "ca"},
+      {"gl_ES", "gl"},
+      {"eu", "eu"},
+      {"EN-gb", "en"},
+      {"es_ES.ISO-8859-1", "es"},
+      {"C", ""},
+      {"C.UTF-8", ""},
+      {"POSIX", ""},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageOfTag(c.tag), c.want) << c.tag;
@@ -65,8 +71,8 @@ TEST(PreferredLanguages, ReadInGettextsOrder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PreferredLanguages(c.variables), c.want)
-        << c.variables.language << " | " << c.variables.lc_all << " | "
-        << c.variables.lc_messages << " | " << c.variables.lang;
+        << c.variables.language << " | " << c.variables.lc_all << " | " << c.variables.lc_messages
+        << " | " << c.variables.lang;
   }
 }
 

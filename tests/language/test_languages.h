@@ -60,13 +60,26 @@ inline std::string PseudoTranslation(std::string_view source) {
   size_t characters = 0;
   for (const char c : source) {
     switch (c) {
-      case 'a': text += "\u00e1"; break;
-      case 'e': text += "\u00e9"; break;
-      case 'i': text += "\u00ef"; break;
-      case 'o': text += "\u00f6"; break;
-      case 'u': text += "\u00fb"; break;
-      case 'n': text += "\u00f1"; break;
-      default: text += c;
+      case 'a':
+        text += "\u00e1";
+        break;
+      case 'e':
+        text += "\u00e9";
+        break;
+      case 'i':
+        text += "\u00ef";
+        break;
+      case 'o':
+        text += "\u00f6";
+        break;
+      case 'u':
+        text += "\u00fb";
+        break;
+      case 'n':
+        text += "\u00f1";
+        break;
+      default:
+        text += c;
     }
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
   }

@@ -130,7 +130,8 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
   size_t number = 0;
   const auto convert = [&](const char* line, size_t length) {
     if (length > 0 && line[length - 1] == '\r') --length;
-    if (!converter.Convert({line, length}, Text("line %s: the amount does not convert"), ++number)) {
+    if (!converter.Convert({line, length}, Text("line %s: the amount does not convert"),
+                           ++number)) {
       status = kCalcSomeFailed;
     }
   };

@@ -128,8 +128,9 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
     const Text message =
         decimal && thousands
             ? Text("the decimal and thousands separators must differ, but both are %s")
-            : Text("the decimal and thousands separators must differ, but both are %s once the "
-                   "locale's default fills in");
+            : Text(
+                  "the decimal and thousands separators must differ, but both are %s once the "
+                  "locale's default fills in");
     return UsageError{Formatted(message, {Shown(options.separators.decimal)})};
   }
   // The field drops any other character, so that "10t5" would read as 105.
@@ -139,8 +140,9 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
     // TRANSLATORS: the separators a field keeps, then the one chosen.
     const Text message =
         decimal ? Text("the decimal separator must be %s, but it is %s")
-                : Text("the decimal separator must be %s, but it is %s, the locale's default; "
-                       "give --decimal");
+                : Text(
+                      "the decimal separator must be %s, but it is %s, the locale's default; "
+                      "give --decimal");
     return UsageError{Formatted(message, {KeptSeparators(), Shown(chosen_decimal)})};
   }
   return options;

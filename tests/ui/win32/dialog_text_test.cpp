@@ -20,9 +20,9 @@
 
 #include "core/separators.h"
 #include "language/catalogue.h"
-#include "tests/language/test_languages.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
+#include "tests/language/test_languages.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/window_driver.h"
 #include "ui/common/layout.h"
