@@ -71,13 +71,6 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
   return TRUE;
 }
 
-// The icon in the size the notification area shows; shared, so the system keeps it.
-HICON SmallIcon(HINSTANCE instance) {
-  return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                       LR_SHARED));
-}
-
 RECT OuterRect(HWND window) {
   RECT outer{};
   GetWindowRect(window, &outer);
@@ -108,7 +101,7 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
   euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
   ApplyDpi(DpiOfWindow(window));
-  tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
+  tray_icon_.emplace(window, instance, L"MAINICON", notify_icon);
   behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
                      *peseta_field_);
 }
