@@ -10,6 +10,7 @@
 #include "platform/win32/utf16.h"
 #include "ui/common/layout.h"
 #include "ui/common/texts.h"
+#include "ui/common/window_position.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/dpi.h"
@@ -43,9 +44,15 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
 
 // Clipped by its siblings: the peseta label's box overlaps the field's edge, which the field
 // above it draws.
-HWND CreateLabel(HWND parent, int id, std::string_view caption) {
+HWND CreateLabel(HWND parent, int id, std::string_view caption, RECT place, HFONT font) {
   return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(),
-                            SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, id, {});
+                            SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, id, place, font);
+}
+
+SIZE OuterSize(UINT dpi) {
+  return OuterSizeForClient(layout::ScaleLength(kLayout.client.width, static_cast<int>(dpi)),
+                            layout::ScaleLength(kLayout.client.height, static_cast<int>(dpi)),
+                            kStyle, kExStyle, dpi);
 }
 
 void PlaceControl(HWND control, const layout::Place& place, UINT dpi) {
@@ -83,24 +90,36 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
                                  NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
   RegisterWindowClass(instance, WindowProc);
-  const SIZE outer =
-      OuterSizeForClient(kLayout.client.width, kLayout.client.height, kStyle, kExStyle, kDesignDpi);
-  CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0,
-                  0, outer.cx, outer.cy, application_window, nullptr, instance, this);
+  // Everything is worked out before the window is made, so that it and its children are
+  // made once, in their final places and fonts, with no further pass before the window
+  // shows. The system DPI is the primary monitor's; a window that lands on a monitor of
+  // another DPI is laid out again below.
+  const UINT dpi = SystemDpi();
+  form_font_ = CreateLayoutFont(kLayout.form_font, dpi);
+  peseta_label_font_ = CreateLayoutFont(kLayout.peseta_label_font, dpi);
+  const SIZE outer = OuterSize(dpi);
+  const StoredPosition stored = settings_store_.Read();
+  const Point place = StartUpPosition(stored.x, stored.y, PrimaryScreen(), {outer.cx, outer.cy},
+                                      Monitors(), WorkAreas());
+  CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle,
+                  place.x, place.y, outer.cx, outer.cy, application_window, nullptr, instance,
+                  this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
-  tooltip_ = CreateTooltip(window, TTS_NOPREFIX);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, layout::kToolTipDelayMs);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, layout::kToolTipShownMs);
-
   // Tab order follows creation order: the euro field, then the peseta field.
   AmountEditEvents& field_events = *this;
-  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName, tooltip_, field_events);
-  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName, tooltip_, field_events);
-  euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
-  peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
-  ApplyDpi(DpiOfWindow(window));
+  const int border = layout::ScaleLength(kLayout.field_border, static_cast<int>(dpi));
+  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName,
+                      PlaceRect(kLayout.euro_field, dpi), form_font_.get(), border, field_events);
+  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName,
+                        PlaceRect(kLayout.peseta_field, dpi), form_font_.get(), border,
+                        field_events);
+  euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel,
+                            PlaceRect(kLayout.euro_label, dpi), form_font_.get());
+  peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel,
+                              PlaceRect(kLayout.peseta_label, dpi), peseta_label_font_.get());
+  if (const UINT window_dpi = DpiOfWindow(window); window_dpi != dpi) ApplyDpi(window_dpi);
   tray_icon_.emplace(window, instance, L"MAINICON", notify_icon);
   behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
                      *peseta_field_);
@@ -178,6 +197,10 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
     case WM_CONTEXTMENU:
       ContextMenuRequested(lparam);
       return 0;
+    case WM_SETCURSOR:
+      // The pointer is over the window: the hints' tooltip is needed from now on.
+      if (!tooltip_) MakeHintTooltip();
+      break;
     case WM_CLOSE:
       if (behaviour_->CloseRequested()) PostQuitMessage(0);
       return 0;
@@ -201,11 +224,9 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
 }
 
 void ConverterWindow::ShowAtStartUp() {
-  const HWND window = window_.get();
-  behaviour_->PlaceAtStartUp();
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  ::ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
+  // Made on top at its start-up place: showing is all that is left.
+  ::ShowWindow(window_.get(), SW_SHOW);
+  SetForegroundWindow(window_.get());
 }
 
 bool ConverterWindow::PreviewKeyDown(const MSG& message) {
@@ -367,6 +388,14 @@ void ConverterWindow::ContextMenuRequested(LPARAM screen_point) {
   behaviour_->MenuRequested(x == -1 && y == -1 ? std::nullopt : std::optional<Point>({x, y}));
 }
 
+void ConverterWindow::MakeHintTooltip() {
+  tooltip_ = CreateTooltip(window_.get(), TTS_NOPREFIX);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, layout::kToolTipDelayMs);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, layout::kToolTipShownMs);
+  euro_field_->ShowHintIn(tooltip_);
+  peseta_field_->ShowHintIn(tooltip_);
+}
+
 void ConverterWindow::ApplyDpi(UINT dpi) {
   ScopedFont form_font = CreateLayoutFont(kLayout.form_font, dpi);
   ScopedFont peseta_label_font = CreateLayoutFont(kLayout.peseta_label_font, dpi);
@@ -385,9 +414,7 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
   peseta_field_->SetBorderWidth(border);
   PlaceControl(euro_label_, kLayout.euro_label, dpi);
   PlaceControl(peseta_label_, kLayout.peseta_label, dpi);
-  const SIZE outer = OuterSizeForClient(
-      layout::ScaleLength(kLayout.client.width, static_cast<int>(dpi)),
-      layout::ScaleLength(kLayout.client.height, static_cast<int>(dpi)), kStyle, kExStyle, dpi);
+  const SIZE outer = OuterSize(dpi);
   SetWindowPos(window_.get(), nullptr, 0, 0, outer.cx, outer.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
