@@ -11,7 +11,7 @@
 # warm-up that is not counted. Prints the medians and the ratios beside their goals.
 #
 # Usage: bench/startup_win32.sh <win64 build dir> [<win32 build dir>]; needs DISPLAY, a C
-# compiler with the Xlib headers, wine and openbox.
+# compiler with the Xlib headers, wine, openbox, xprop and xdotool.
 #   ROUNDS=15        counted rounds (medians of that many runs per program)
 #   IDLE_PERCENT=80  how idle the CPUs must be over a half-second sample before a run
 #   IDLE_LIMIT=20    seconds a run waits for that at most; it says when it gave up
@@ -43,6 +43,9 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
   window_manager_pid=$!
   sleep 1
 fi
+# The pointer out of the way: one resting where the window appears would have the program
+# make its hints' tooltip at once, as it does for a user who points at it.
+xdotool mousemove 0 0
 "$wineserver" -p  # kept up, so that each run pays only its own start
 "$wine" explorer >/dev/null 2>&1 &
 keep_alive_pid=$!
