@@ -46,7 +46,9 @@ fi
 # The pointer out of the way: one resting where the window appears would have the program
 # make its hints' tooltip at once, as it does for a user who points at it.
 xdotool mousemove 0 0
-"$wineserver" -p  # kept up, so that each run pays only its own start
+# Kept up, so that each run pays only its own start; a server already running for the
+# prefix refuses the option, and the desktop process below keeps it up as well.
+"$wineserver" -p 2>/dev/null || true
 "$wine" explorer >/dev/null 2>&1 &
 keep_alive_pid=$!
 sleep 3
