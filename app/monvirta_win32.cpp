@@ -16,6 +16,7 @@
 #include "ui/win32/application.h"
 #include "ui/win32/converter_window.h"
 #include "ui/win32/error_box.h"
+#include "ui/win32/modern_controls.h"
 #include "ui/win32/single_instance.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 void ShowCommandLineBox(const monvirta::CommandLineRequest& request, UINT icon) {
   std::string_view lines = request.text;
   if (lines.ends_with('\n')) lines.remove_suffix(1);
+  const monvirta::win32::ModernControlsScope modern_controls;
   MessageBoxW(nullptr, monvirta::win32::Utf16(lines).c_str(),
               monvirta::win32::Utf16(monvirta::texts::kWindowCaption).c_str(), MB_OK | icon);
 }

@@ -105,12 +105,10 @@ void ConverterBehaviour::Activated() {
   activated_before_ = true;
   if (!view_.WindowPlaceable()) return;
   const StoredPosition stored = store_.Read();
-  const Rect screen = view_.PrimaryScreen();
-  const Size outer = view_.WindowSize();
-  if (StoredPositionUsable(stored.x, stored.y, screen.right - screen.left,
-                           screen.bottom - screen.top, outer.width, outer.height,
-                           view_.Monitors())) {
-    view_.MoveWindow(KeptInWorkArea({*stored.x, *stored.y}, outer, view_.WorkAreas()));
+  if (const std::optional<Point> place =
+          StoredPlace(stored.x, stored.y, view_.PrimaryScreen(), view_.WindowSize(),
+                      view_.Monitors(), view_.WorkAreas())) {
+    view_.MoveWindow(*place);
   }
 }
 

@@ -3,7 +3,8 @@
 // A toolkit builds its window, its two amount fields and its status icon, implements
 // ConverterView (ui/common/converter_view.h) over them and makes one ConverterBehaviour.
 // From then on its event handlers only translate their events into these calls:
-//  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows;
+//  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows (where the
+//    toolkit can make the window in its place, it makes it at StartUpPosition instead);
 //    Activated() at every activation (the first applies the stored position);
 //  - a field getting the focus: FieldFocused, with the mouse button whose press gave it;
 //    a field's text changing: FieldChanged;

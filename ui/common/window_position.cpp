@@ -50,4 +50,27 @@ Point KeptInWorkArea(Point corner, Size window, std::span<const Rect> work_areas
   return best;
 }
 
+std::optional<Point> StoredPlace(std::optional<int> x, std::optional<int> y, Rect primary_screen,
+                                 Size window, std::span<const Rect> monitors,
+                                 std::span<const Rect> work_areas) {
+  if (!StoredPositionUsable(x, y, primary_screen.right - primary_screen.left,
+                            primary_screen.bottom - primary_screen.top, window.width, window.height,
+                            monitors)) {
+    return std::nullopt;
+  }
+  return KeptInWorkArea({*x, *y}, window, work_areas);
+}
+
+Point StartUpPosition(std::optional<int> x, std::optional<int> y, Rect primary_screen, Size window,
+                      std::span<const Rect> monitors, std::span<const Rect> work_areas) {
+  if (const std::optional<Point> stored = StoredPlace(x, y, primary_screen, window, monitors,
+                                                      work_areas)) {
+    return *stored;
+  }
+  const Point centred =
+      CentredPosition(primary_screen.right - primary_screen.left,
+                      primary_screen.bottom - primary_screen.top, window.width, window.height);
+  return {primary_screen.left + centred.x, primary_screen.top + centred.y};
+}
+
 }  // namespace monvirta

@@ -29,4 +29,15 @@ bool StoredPositionUsable(std::optional<int> x, std::optional<int> y, int screen
 // KeptInWorkArea({1000, 1023}, {125, 60}, {{0, 0, 1280, 1000}}) → {1000, 940}
 Point KeptInWorkArea(Point corner, Size window, std::span<const Rect> work_areas);
 
+// Where a window goes at start-up from its stored corner: there, kept in the work areas,
+// when the rule above accepts it; nullopt when it does not.
+std::optional<Point> StoredPlace(std::optional<int> x, std::optional<int> y, Rect primary_screen,
+                                 Size window, std::span<const Rect> monitors,
+                                 std::span<const Rect> work_areas);
+
+// Where the window first appears, known before it is made, so that it is made there: its
+// stored place, or else centred on the primary screen.
+Point StartUpPosition(std::optional<int> x, std::optional<int> y, Rect primary_screen, Size window,
+                      std::span<const Rect> monitors, std::span<const Rect> work_areas);
+
 }  // namespace monvirta

@@ -1,7 +1,5 @@
 #include "ui/win32/amount_edit.h"
 
-#include <commctrl.h>
-
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/win32/controls.h"
@@ -10,14 +8,19 @@
 
 namespace monvirta::win32 {
 
-AmountEdit::AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
-                       AmountEditEvents& events)
-    : edit_(CreateChildControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control_id, {})),
-      tooltip_(tooltip),
+AmountEdit::AmountEdit(HWND parent, int control_id, std::string_view accessible_name, RECT place,
+                       HFONT font, int border_width, AmountEditEvents& events)
+    : edit_(CreateChildControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control_id, place,
+                               font)),
       events_(events),
-      accessible_name_(Utf16(accessible_name)) {
-  SetWindowSubclass(edit_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  AddTooltipTool(tooltip_, edit_, hint_);
+      accessible_name_(Utf16(accessible_name)),
+      border_width_(border_width) {
+  SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  control_procedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+  // The control measured its frame before it was subclassed: once more with the edge.
+  SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::string AmountEdit::Text() const {
@@ -34,7 +37,12 @@ void AmountEdit::SetText(std::string_view text) {
 
 void AmountEdit::SetHint(std::string_view hint) {
   hint_ = Utf16(hint);
-  UpdateTooltipText(tooltip_, edit_, hint_);
+  if (tooltip_) UpdateTooltipText(tooltip_, edit_, hint_);
+}
+
+void AmountEdit::ShowHintIn(HWND tooltip) {
+  tooltip_ = tooltip;
+  AddTooltipTool(tooltip_, edit_, hint_);
 }
 
 void AmountEdit::SetCaretAtEnd() {
@@ -63,11 +71,14 @@ void AmountEdit::PaintBorder() {
   }
 }
 
-LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                          UINT_PTR, DWORD_PTR self) {
-  return GuardedCall(edit, 0, [&] {
-    return reinterpret_cast<AmountEdit*>(self)->HandleMessage(message, wparam, lparam);
-  });
+LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam,
+                                          LPARAM lparam) {
+  auto* self = reinterpret_cast<AmountEdit*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+  return GuardedCall(edit, 0, [&] { return self->HandleMessage(message, wparam, lparam); });
+}
+
+LRESULT AmountEdit::CallControl(UINT message, WPARAM wparam, LPARAM lparam) {
+  return CallWindowProcW(control_procedure_, edit_, message, wparam, lparam);
 }
 
 LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -88,7 +99,7 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN: {
       // The control takes the focus inside its own handling of the click.
       button_going_down_ = MouseButton::Left;
-      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      const LRESULT result = CallControl(message, wparam, lparam);
       button_going_down_.reset();
       return result;
     }
@@ -100,7 +111,7 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_SETFOCUS: {
-      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      const LRESULT result = CallControl(message, wparam, lparam);
       events_.FieldFocused(*this, button_going_down_);
       return result;
     }
@@ -117,19 +128,19 @@ LRESULT AmountEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_NCCALCSIZE: {
-      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      const LRESULT result = CallControl(message, wparam, lparam);
       RECT& client = wparam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam)->rgrc[0]
                             : *reinterpret_cast<RECT*>(lparam);
       InflateRect(&client, -border_width_, -border_width_);
       return result;
     }
     case WM_NCPAINT: {
-      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      const LRESULT result = CallControl(message, wparam, lparam);
       PaintBorder();
       return result;
     }
   }
-  return DefSubclassProc(edit_, message, wparam, lparam);
+  return CallControl(message, wparam, lparam);
 }
 
 }  // namespace monvirta::win32

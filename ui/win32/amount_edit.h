@@ -5,9 +5,10 @@
 // name from the field itself, as its label is only a symbol.
 //
 // The changed event is the control's EN_CHANGE, which the system sends to the parent
-// window synchronously, also while the program assigns a text. The control is subclassed
-// so that the window sees typed characters, focus arrivals and context-menu requests
-// before the control does.
+// window synchronously, also while the program assigns a text. The control's window
+// procedure is replaced (a plain subclass, which needs no common-controls library) so that
+// the window sees typed characters, focus arrivals and context-menu requests before the
+// control does.
 #pragma once
 
 #include <windows.h>
@@ -41,10 +42,10 @@ class AmountEditEvents {
 
 class AmountEdit final : public AmountField {
  public:
-  // The control is a child of `parent` and is destroyed with it. Its hint is shown by
-  // `tooltip`, a tooltip control of the same parent.
-  AmountEdit(HWND parent, int control_id, std::string_view accessible_name, HWND tooltip,
-             AmountEditEvents& events);
+  // The control is a child of `parent`, made at `place` (client pixels) with `font` and an
+  // edge `border_width` pixels wide, and is destroyed with it.
+  AmountEdit(HWND parent, int control_id, std::string_view accessible_name, RECT place, HFONT font,
+             int border_width, AmountEditEvents& events);
   AmountEdit(const AmountEdit&) = delete;
   AmountEdit& operator=(const AmountEdit&) = delete;
 
@@ -55,22 +56,26 @@ class AmountEdit final : public AmountField {
   void SetHint(std::string_view hint) override;
   void SetCaretAtEnd() override;
   void SelectAll();
+  // Shows the hint from now on in `tooltip`, a tooltip control owned by the parent.
+  void ShowHintIn(HWND tooltip);
   // The edge's width in pixels, for the monitor's DPI; the control keeps its outer place.
   void SetBorderWidth(int pixels);
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                       UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT CallControl(UINT message, WPARAM wparam, LPARAM lparam);
   void PaintBorder();
 
   HWND edit_;
-  HWND tooltip_;
+  WNDPROC control_procedure_ = nullptr;
+  // Null until the first hover makes the tooltip.
+  HWND tooltip_ = nullptr;
   AmountEditEvents& events_;
   std::wstring accessible_name_;
   std::wstring hint_;
   std::optional<MouseButton> button_going_down_;
-  int border_width_ = 0;
+  int border_width_;
   // Set up on the first accessibility question, which needs it; most runs are never asked.
   std::optional<ComApartment> com_apartment_;
 };

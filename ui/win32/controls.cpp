@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/win32/dpi.h"
+#include "ui/win32/modern_controls.h"
 
 namespace monvirta::win32 {
 namespace {
@@ -50,13 +51,13 @@ INT_PTR RunEmptyDialog(HINSTANCE instance, HWND owner, std::wstring_view caption
   words.push_back(0);  // the standard dialog class
   words.insert(words.end(), caption.begin(), caption.end());
   words.push_back(0);
+  const ModernControlsScope modern_controls;
   return DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(words.data()),
                                  owner, procedure, parameter);
 }
 
 HWND CreateTooltip(HWND owner, DWORD style) {
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-  InitCommonControlsEx(&classes);
+  const ModernControlsScope modern_controls;
   return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE)),

@@ -20,13 +20,13 @@ HWND CreateChildControl(HWND parent, const wchar_t* window_class, const wchar_t*
 ScopedFont CreatePixelFont(const wchar_t* face, int height, int weight);
 
 // Runs a modal dialog with a frame of `style` and `caption` and no controls: its procedure
-// adds them at pixel places in WM_INITDIALOG, which dialog units cannot express. Returns
-// what EndDialog was given.
+// adds them at pixel places in WM_INITDIALOG, which dialog units cannot express. They have
+// the common controls' current look (modern_controls.h). Returns what EndDialog was given.
 INT_PTR RunEmptyDialog(HINSTANCE instance, HWND owner, std::wstring_view caption, DWORD style,
                        DLGPROC procedure, LPARAM parameter);
 
-// A tooltip control owned by `owner` (and destroyed with it); `style` adds to WS_POPUP |
-// TTS_ALWAYSTIP.
+// A tooltip control in the common controls' current look, owned by `owner` (and destroyed
+// with it); `style` adds to WS_POPUP | TTS_ALWAYSTIP.
 HWND CreateTooltip(HWND owner, DWORD style);
 
 // Shows `text` as the tip of the control `tool`, a child of the tooltip's owner; the first

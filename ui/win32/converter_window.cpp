@@ -11,6 +11,7 @@
 #include "platform/win32/utf16.h"
 #include "ui/common/converter_fit.h"
 #include "ui/common/texts.h"
+#include "ui/common/window_position.h"
 #include "ui/win32/about_dialog.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/dpi.h"
@@ -42,9 +43,12 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_procedure) {
   if (!RegisterClassExW(&window_class)) throw Error("RegisterClassEx");
 }
 
-HWND CreateLabel(HWND parent, int id, std::string_view caption) {
-  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(), SS_LEFT | SS_NOPREFIX, id,
-                            {});
+// Clipped by its siblings: the peseta label's box overlaps the field's edge, which the field
+// above it draws.
+HWND CreateLabel(HWND parent, int id, std::string_view caption, const layout::Place& place,
+                 HFONT font) {
+  return CreateChildControl(parent, L"STATIC", Utf16(caption).c_str(),
+                            SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, id, RectOf(place), font);
 }
 
 // A place already scaled to the window's DPI.
@@ -52,14 +56,21 @@ void PlaceControl(HWND control, const layout::Place& place) {
   ::MoveWindow(control, place.left, place.top, place.width, place.height, TRUE);
 }
 
-// A label's text on one line, as the static control draws it with its font.
-Size LabelTextSize(HWND label) {
-  const WindowDc dc(label);
-  const Selection font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+// A label's text on one line, as a static control draws it in `font`; measured on the
+// screen, so that the window can be laid out before it exists.
+Size LabelTextSize(std::string_view text, HFONT font) {
+  const WindowDc dc(nullptr);
+  const Selection selected(dc.get(), font);
   RECT extent{0, 0, 0, 0};
-  DrawTextW(dc.get(), WindowText(label).c_str(), -1, &extent,
-            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(dc.get(), Utf16(text).c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+// The converter's places at `dpi`, its labels fitted to their texts in these fonts.
+layout::ConverterLayout FittedLayout(HFONT form_font, HFONT peseta_label_font, UINT dpi) {
+  return layout::FitConverterLayout(LabelTextSize(texts::kEuroLabel, form_font),
+                                    LabelTextSize(texts::kPesetaLabel, peseta_label_font),
+                                    static_cast<int>(dpi));
 }
 
 BOOL CALLBACK AddMonitorRect(HMONITOR, HDC, LPRECT place, LPARAM monitors) {
@@ -79,13 +90,6 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
   return TRUE;
 }
 
-// The icon in the size the notification area shows; shared, so the system keeps it.
-HICON SmallIcon(HINSTANCE instance) {
-  return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                       LR_SHARED));
-}
-
 RECT OuterRect(HWND window) {
   RECT outer{};
   GetWindowRect(window, &outer);
@@ -98,25 +102,39 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
                                  NotifyIconFunction notify_icon)
     : instance_(instance), application_window_(application_window) {
   RegisterWindowClass(instance, WindowProc);
+  // Everything is worked out before the window is made, so that it and its children are
+  // made once, in their final places and fonts, with no further pass before the window
+  // shows. The system DPI is the primary monitor's; a window that lands on a monitor of
+  // another DPI is laid out again below.
+  const UINT dpi = SystemDpi();
+  form_font_ = CreateLayoutFont(kLayout.form_font, dpi);
+  peseta_label_font_ = CreateLayoutFont(kLayout.peseta_label_font, dpi);
+  const layout::ConverterLayout places =
+      FittedLayout(form_font_.get(), peseta_label_font_.get(), dpi);
   const SIZE outer =
-      OuterSizeForClient(kLayout.client.width, kLayout.client.height, kStyle, kExStyle, kDesignDpi);
-  CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle, 0,
-                  0, outer.cx, outer.cy, application_window, nullptr, instance, this);
+      OuterSizeForClient(places.client.width, places.client.height, kStyle, kExStyle, dpi);
+  const StoredPosition stored = settings_store_.Read();
+  const Point place = StartUpPosition(stored.x, stored.y, PrimaryScreen(), {outer.cx, outer.cy},
+                                      Monitors(), WorkAreas());
+  CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle,
+                  place.x, place.y, outer.cx, outer.cy, application_window, nullptr, instance,
+                  this);
   if (!window_) throw Error("CreateWindowEx");
   const HWND window = window_.get();
 
-  tooltip_ = CreateTooltip(window, TTS_NOPREFIX);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, layout::kToolTipDelayMs);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, layout::kToolTipShownMs);
-
   // Tab order follows creation order: the euro field, then the peseta field.
   AmountEditEvents& field_events = *this;
-  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName, tooltip_, field_events);
-  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName, tooltip_, field_events);
-  euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel);
-  peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel);
-  ApplyDpi(DpiOfWindow(window));
-  tray_icon_.emplace(window, SmallIcon(instance), notify_icon);
+  euro_field_.emplace(window, kEuroFieldId, texts::kEuroFieldName, RectOf(places.euro_field),
+                      form_font_.get(), places.field_border, field_events);
+  peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName,
+                        RectOf(places.peseta_field), form_font_.get(), places.field_border,
+                        field_events);
+  euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel, places.euro_label,
+                            form_font_.get());
+  peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel, places.peseta_label,
+                              peseta_label_font_.get());
+  if (const UINT window_dpi = DpiOfWindow(window); window_dpi != dpi) ApplyDpi(window_dpi);
+  tray_icon_.emplace(window, instance, L"MAINICON", notify_icon);
   behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
                      *peseta_field_);
 }
@@ -193,6 +211,10 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
     case WM_CONTEXTMENU:
       ContextMenuRequested(lparam);
       return 0;
+    case WM_SETCURSOR:
+      // The pointer is over the window: the hints' tooltip is needed from now on.
+      if (!tooltip_) MakeHintTooltip();
+      break;
     case WM_CLOSE:
       if (behaviour_->CloseRequested()) PostQuitMessage(0);
       return 0;
@@ -216,11 +238,9 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
 }
 
 void ConverterWindow::ShowAtStartUp() {
-  const HWND window = window_.get();
-  behaviour_->PlaceAtStartUp();
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  ::ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
+  // Made on top at its start-up place: showing is all that is left.
+  ::ShowWindow(window_.get(), SW_SHOW);
+  SetForegroundWindow(window_.get());
 }
 
 bool ConverterWindow::PreviewKeyDown(const MSG& message) {
@@ -382,6 +402,14 @@ void ConverterWindow::ContextMenuRequested(LPARAM screen_point) {
   behaviour_->MenuRequested(x == -1 && y == -1 ? std::nullopt : std::optional<Point>({x, y}));
 }
 
+void ConverterWindow::MakeHintTooltip() {
+  tooltip_ = CreateTooltip(window_.get(), TTS_NOPREFIX);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, layout::kToolTipDelayMs);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, layout::kToolTipShownMs);
+  euro_field_->ShowHintIn(tooltip_);
+  peseta_field_->ShowHintIn(tooltip_);
+}
+
 void ConverterWindow::ApplyDpi(UINT dpi) {
   ScopedFont form_font = CreateLayoutFont(kLayout.form_font, dpi);
   ScopedFont peseta_label_font = CreateLayoutFont(kLayout.peseta_label_font, dpi);
@@ -393,8 +421,8 @@ void ConverterWindow::ApplyDpi(UINT dpi) {
   form_font_ = std::move(form_font);
   peseta_label_font_ = std::move(peseta_label_font);
 
-  const layout::ConverterLayout places = layout::FitConverterLayout(
-      LabelTextSize(euro_label_), LabelTextSize(peseta_label_), static_cast<int>(dpi));
+  const layout::ConverterLayout places =
+      FittedLayout(form_font_.get(), peseta_label_font_.get(), dpi);
   PlaceControl(euro_field_->Handle(), places.euro_field);
   PlaceControl(peseta_field_->Handle(), places.peseta_field);
   euro_field_->SetBorderWidth(places.field_border);

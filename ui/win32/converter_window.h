@@ -27,8 +27,9 @@ inline constexpr int kPesetaLabelId = 104;
 
 class ConverterWindow : private AmountEditEvents, protected ConverterView {
  public:
-  // Creates the window hidden, owned by the application's hidden window. The notification
-  // icon goes through `notify_icon`.
+  // Creates the window hidden, on top, in its start-up place (stored or centred) and size,
+  // owned by the application's hidden window. The notification icon goes through
+  // `notify_icon`.
   ConverterWindow(HINSTANCE instance, HWND application_window,
                   NotifyIconFunction notify_icon = &NotifyThroughShell);
   virtual ~ConverterWindow();
@@ -37,7 +38,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
 
   HWND Handle() const { return window_.get(); }
 
-  // The first showing: centred on the screen, on top, active, focus in the euro field.
+  // The first showing: active, focus in the euro field.
   void ShowAtStartUp();
 
   // Key-down preview, run by the message loop before the key is translated or reaches
@@ -82,6 +83,9 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   AmountEdit& FieldControl(Field field);
   Field FieldOf(const AmountEdit& field) const;
   void ContextMenuRequested(LPARAM screen_point);
+  // Made when the pointer first comes over the window, rather than at start: most starts
+  // never show a hint.
+  void MakeHintTooltip();
   void ApplyDpi(UINT dpi);
   LRESULT FieldColours(HDC dc, bool is_field);
 

@@ -50,9 +50,11 @@ std::wstring NotifyTipText(const std::vector<std::string>& lines) {
   return wide;
 }
 
-TrayIcon::TrayIcon(HWND window, HICON icon, NotifyIconFunction notify)
+TrayIcon::TrayIcon(HWND window, HINSTANCE icon_module, const wchar_t* icon_name,
+                   NotifyIconFunction notify)
     : window_(window),
-      icon_(icon),
+      icon_module_(icon_module),
+      icon_name_(icon_name),
       notify_(notify),
       callback_message_(RegisterWindowMessageW(kTrayMessageName.data())),
       taskbar_created_message_(TaskbarCreatedMessage()) {}
@@ -63,6 +65,8 @@ TrayIcon::~TrayIcon() {
 
 TrayIcon::TrayIcon(TrayIcon&& other) noexcept
     : window_(other.window_),
+      icon_module_(other.icon_module_),
+      icon_name_(other.icon_name_),
       icon_(other.icon_),
       notify_(other.notify_),
       callback_message_(other.callback_message_),
@@ -74,6 +78,8 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
   if (this != &other) {
     Delete();
     window_ = other.window_;
+    icon_module_ = other.icon_module_;
+    icon_name_ = other.icon_name_;
     icon_ = other.icon_;
     notify_ = other.notify_;
     callback_message_ = other.callback_message_;
@@ -87,7 +93,7 @@ TrayIcon& TrayIcon::operator=(TrayIcon&& other) noexcept {
 bool TrayIcon::Add(const std::vector<std::string>& tip_lines) {
   Delete();
   tip_ = NotifyTipText(tip_lines);
-  shown_ = Notify(notify_, NIM_ADD, window_, icon_, callback_message_, tip_);
+  shown_ = Notify(notify_, NIM_ADD, window_, Image(), callback_message_, tip_);
   return shown_;
 }
 
@@ -102,6 +108,15 @@ bool TrayIcon::AddAgain() {
   if (!shown_) return true;
   shown_ = Notify(notify_, NIM_ADD, window_, icon_, callback_message_, tip_);
   return shown_;
+}
+
+HICON TrayIcon::Image() {
+  if (!icon_) {
+    icon_ = static_cast<HICON>(LoadImageW(icon_module_, icon_name_, IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXSMICON),
+                                          GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  }
+  return icon_;
 }
 
 // Registered once by each icon, which compares every message of its window with it.

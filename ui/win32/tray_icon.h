@@ -19,10 +19,13 @@ using NotifyIconFunction = BOOL(WINAPI*)(DWORD operation, PNOTIFYICONDATAW recor
 BOOL WINAPI NotifyThroughShell(DWORD operation, PNOTIFYICONDATAW record);
 
 // Owns the one notification icon of a window (uID 0). The icon is removed when the owner
-// goes, so that none is left behind at exit.
+// goes, so that none is left behind at exit. Its image, the icon resource `icon_name` of
+// `icon_module` (a system icon for a null module) in the size the area shows, is loaded
+// when the icon is first added: most runs never go to the notification area.
 class TrayIcon {
  public:
-  TrayIcon(HWND window, HICON icon, NotifyIconFunction notify = &NotifyThroughShell);
+  TrayIcon(HWND window, HINSTANCE icon_module, const wchar_t* icon_name,
+           NotifyIconFunction notify = &NotifyThroughShell);
   ~TrayIcon();
   TrayIcon(TrayIcon&& other) noexcept;
   TrayIcon& operator=(TrayIcon&& other) noexcept;
@@ -45,7 +48,12 @@ class TrayIcon {
   bool AddAgain();
 
  private:
+  HICON Image();
+
   HWND window_ = nullptr;
+  HINSTANCE icon_module_ = nullptr;
+  const wchar_t* icon_name_ = nullptr;
+  // Shared, so the system keeps it.
   HICON icon_ = nullptr;
   NotifyIconFunction notify_ = nullptr;
   UINT callback_message_ = 0;

@@ -84,5 +84,35 @@ TEST(KeptInWorkArea, AWindowLargerThanTheWorkAreaKeepsItsTopLeftCornerInside) {
   EXPECT_EQ(kept.y, 0);
 }
 
+// The place the window is made at: the stored corner as the rules above take it, or centred
+// on the primary screen, which need not start at the origin.
+TEST(StartUpPosition, StoredPlaceWhenUsableElseCentredOnThePrimaryScreen) {
+  const Rect screen{0, 0, 1280, 1024};
+  const std::vector<Rect> monitors = {screen, {-1280, 0, 0, 1024}};
+  const std::vector<Rect> work_areas = {{0, 0, 1280, 1000}, {-1280, 30, 0, 1024}};
+  struct Case {
+    const char* name;
+    std::optional<int> x;
+    std::optional<int> y;
+    Rect screen;
+    Point want;
+  };
+  const Case cases[] = {
+      {"nothing stored", std::nullopt, std::nullopt, screen, {577, 482}},
+      {"stored and inside", 100, 200, screen, {100, 200}},
+      {"stored under the panel", 100, 990, screen, {100, 940}},
+      {"stored on the left monitor", -600, 0, screen, {-600, 30}},
+      {"only x stored", 100, std::nullopt, screen, {577, 482}},
+      {"unset", kPositionUnset, 200, screen, {577, 482}},
+      {"off every monitor", -5000, 200, screen, {577, 482}},
+      {"screen not at the origin", std::nullopt, std::nullopt, {100, 50, 1380, 1074}, {677, 532}},
+  };
+  for (const Case& c : cases) {
+    const Point place = StartUpPosition(c.x, c.y, c.screen, {125, 60}, monitors, work_areas);
+    EXPECT_EQ(place.x, c.want.x) << c.name;
+    EXPECT_EQ(place.y, c.want.y) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace monvirta

@@ -55,7 +55,7 @@ class AmountEditTest : public ::testing::Test {
 
   ScopedWindow parent = CreateParent();
   NoEvents events;
-  AmountEdit field{parent.get(), 1, "Euros", nullptr, events};
+  AmountEdit field{parent.get(), 1, "Euros", {4, 4, 104, 24}, nullptr, 1, events};
 };
 
 TEST_F(AmountEditTest, AssigningADifferentTextRaisesTheChangedEventBeforeReturning) {

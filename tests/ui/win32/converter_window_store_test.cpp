@@ -32,7 +32,8 @@ constexpr wchar_t kKey[] = L"Software\\Trevalk\\Monvirta";
 
 // The primary monitor's work area: the screen less the taskbar and docked bars.
 RECT PrimaryWorkArea() {
-  MONITORINFO info{.cbSize = sizeof(info)};
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
   GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
   return info.rcWork;
 }

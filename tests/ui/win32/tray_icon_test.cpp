@@ -76,7 +76,7 @@ class TrayIconTest : public ::testing::Test {
         CreateWindowExW(WS_EX_TOOLWINDOW, L"TrayIconTestHost", L"Monvirta", WS_POPUP | WS_VISIBLE,
                         100, 100, 200, 80, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_TRUE(window_);
-    icon_ = std::make_unique<TrayIcon>(window_, LoadIconW(nullptr, IDI_APPLICATION));
+    icon_ = std::make_unique<TrayIcon>(window_, nullptr, IDI_APPLICATION);
     host_.icon = icon_.get();
     host = &host_;
   }
