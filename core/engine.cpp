@@ -83,7 +83,7 @@ bool ConversionEngine::Convert(Field driving) {
   // Pesetas beyond the double range can convert into euros that fit: the typed amount
   // fails on its own.
   const std::optional<double> typed = converted ? Stored(amount) : std::nullopt;
-  if (!typed) {
+  if (!converted || !typed) {
     euro_value_ = 0;
     peseta_value_ = 0;
     // The hints show the zeroes once the other field loses a text, or when only the typed
