@@ -14,10 +14,7 @@
 set -euo pipefail
 target=$(realpath "${1:?usage: $0 <path of monvirta or Windows build directory>}")
 source "$(dirname "$0")/linux_x_session.sh"
-export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 XDG_CONFIG_HOME=$x_session_dir/config
-export XDG_RUNTIME_DIR=$x_session_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS
+as_desktop_user
 
 fail() {
   echo "boxes_in_sight_e2e: $*" >&2
@@ -25,15 +22,8 @@ fail() {
 }
 
 if [ -d "$target" ]; then
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  wine=/usr/lib/wine/wine64
-  if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$x_session_dir/wineprefix
-  fi
-  # The prefix's processes start afresh on this display, and no stored place moves the
-  # converter away from the centre.
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  use_wine
+  # No stored place moves the converter away from the centre.
   "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
   start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
 else
@@ -47,19 +37,7 @@ else
     sed -n 's/^"Valor Euros"=sz:"\(.*\)"$/\1/p' "$XDG_CONFIG_HOME/Trevalk/Monvirta.conf"
   }
 fi
-stop_wine() {
-  if [ -n "${wine:-}" ]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-  fi
-  x_session_cleanup
-}
-trap stop_wine EXIT
-
-openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
-x_session_pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox did not start" wm_running
+start_openbox
 
 # x y width height of a window's client area, on the root.
 rectangle() {

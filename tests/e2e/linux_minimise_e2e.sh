@@ -11,20 +11,14 @@
 set -euo pipefail
 program=$(realpath "${1:?usage: $0 <path of monvirta>}")
 source "$(dirname "$0")/linux_x_session.sh"
-export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 XDG_CONFIG_HOME=$x_session_dir/config
-export XDG_RUNTIME_DIR=$x_session_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS  # the XEmbed tray of this display, not a desktop's
+as_desktop_user
 
 fail() {
   echo "linux_minimise_e2e: $*" >&2
   exit 1
 }
 
-openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
-x_session_pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox did not start" wm_running
+start_openbox
 
 # The converter's window, shown or not, found by its title.
 converter=""

@@ -1,6 +1,7 @@
 # Sourced by the Linux end-to-end scripts: a private X display with a status-area host,
 # so that no other window on a shared display can take the keyboard or the tray.
-# Sets DISPLAY and x_session_dir; stops everything it started on exit. The sourcing script
+# Sets DISPLAY and x_session_dir; stops everything it started on exit (wine too, once
+# use_wine below has run). The sourcing script
 # defines fail <why>, which wait_for calls. A script that needs a session bus of its own (a
 # status-notifier host, the accessibility bus) sets x_session_private_bus=1 before sourcing:
 # it is then run again, with the same arguments, inside dbus-run-session.
@@ -13,6 +14,10 @@ x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-x.XXXXXX")
 x_session_pids=()
 x_session_cleanup() {
   local pid
+  if [ -n "${wine:-}" ]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+  fi
   local pids=("${x_session_pids[@]}" $(jobs -p))
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   # A program stopped by a signal still writes its settings into this directory: wait for
@@ -69,4 +74,33 @@ stored_as_on_close() {
   grep -qx '"Posicion Y"=dword:-\?[0-9]\+' "$1" || fail "Posicion Y missing"
   grep -qx "\"Valor Euros\"=sz:\"$2\"" "$1" || fail "Valor Euros is not $2"
   grep -qx "\"Valor Ptas\"=sz:\"$3\"" "$1" || fail "Valor Ptas is not $3"
+}
+
+# as_desktop_user: the Spanish settings of the program's users, its settings and runtime
+# folders inside the session, and the status area of this display rather than a desktop's
+# session bus.
+as_desktop_user() {
+  export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 XDG_CONFIG_HOME=$x_session_dir/config
+  export XDG_RUNTIME_DIR=$x_session_dir/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+
+# use_wine: the Windows program runs under wine64 (the variable wine), in the session's own
+# prefix unless WINEPREFIX names one; the prefix's processes start afresh on this display
+# and are stopped on exit.
+use_wine() {
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wine=/usr/lib/wine/wine64
+  export WINEPREFIX=${WINEPREFIX:-$x_session_dir/wineprefix}
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+}
+
+# start_openbox: a window manager, as every desktop has one; waits until it runs.
+start_openbox() {
+  openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+  x_session_pids+=($!)
+  wait_for "openbox did not start" \
+    eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 }

@@ -8,10 +8,7 @@
 set -euo pipefail
 target=$(realpath "${1:?usage: $0 <path of monvirta or Windows build directory>}")
 source "$(dirname "$0")/linux_x_session.sh"
-export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 XDG_CONFIG_HOME=$x_session_dir/config
-export XDG_RUNTIME_DIR=$x_session_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS
+as_desktop_user
 settings=$XDG_CONFIG_HOME/Trevalk/Monvirta.conf
 
 fail() {
@@ -20,13 +17,7 @@ fail() {
 }
 
 if [ -d "$target" ]; then
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  wine=/usr/lib/wine/wine64
-  if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$x_session_dir/wineprefix
-  fi
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  use_wine
   # store_place <x> <y>: the registry holds DWORDs, so a negative place is its 32-bit pattern.
   store_place() {
     local name value
@@ -46,19 +37,7 @@ else
   }
   start_program() { "$target" >>"$x_session_dir/monvirta.log" 2>&1 & }
 fi
-stop_wine() {
-  if [ -n "${wine:-}" ]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-  fi
-  x_session_cleanup
-}
-trap stop_wine EXIT
-
-openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
-x_session_pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "openbox did not start" wm_running
+start_openbox
 
 # The work area of the desktop: x y width height.
 work_area() { xprop -root _NET_WORKAREA | sed 's/^.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
