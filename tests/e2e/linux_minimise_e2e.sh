@@ -51,7 +51,9 @@ back_as_before() {
   wait_for "$1 left the window minimised" eval '! iconic'
   wait_for "$1 left the window below others (no _NET_WM_STATE_ABOVE)" has_state _NET_WM_STATE_ABOVE
   wait_for "$1 left the window in the taskbar" has_state _NET_WM_STATE_SKIP_TASKBAR
-  [ "$(client_place)" = "$place" ] || fail "$1 moved the window from $place to $(client_place)"
+  # The window manager frames the window again as it comes back: the place is read once it
+  # has settled.
+  wait_for "$1 moved the window from $place" eval '[ "$(client_place)" = "$place" ]'
   no_icon || fail "$1 left the icon in the status area"
 }
 
