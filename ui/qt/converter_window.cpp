@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include "platform/locale_separators.h"
 #include "ui/common/field_keys.h"
@@ -194,17 +195,28 @@ void ConverterWindow::CloseWindow() {
   close();
 }
 
+// The frame is read from the desktop each time: the widget's own copy of it can still be the
+// unframed window's when the window manager has only just framed it, and a place worked out
+// from that would keep the client, not the title bar, on the screen.
 Point ConverterWindow::WindowPosition() const {
-  return PointOf(pos());
+  const QWindow* window = windowHandle();
+  return PointOf(window ? window->framePosition() : pos());
 }
 
 Size ConverterWindow::WindowSize() const {
-  const QSize outer = frameGeometry().size();
-  return {outer.width(), outer.height()};
+  const QWindow* window = windowHandle();
+  if (!window) return {width(), height()};
+  const QMargins frame = window->frameMargins();
+  return {width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom()};
 }
 
 void ConverterWindow::MoveWindow(Point outer_top_left) {
-  move(outer_top_left.x, outer_top_left.y);
+  // Placing the frame lets the window manager put its own frame there, whatever Qt knows of it.
+  if (QWindow* window = windowHandle()) {
+    window->setFramePosition({outer_top_left.x, outer_top_left.y});
+  } else {
+    move(outer_top_left.x, outer_top_left.y);
+  }
 }
 
 Point ConverterWindow::ClientOrigin() const {
