@@ -6,9 +6,10 @@
 # text, its web link and its buttons are in sight. Keys typed as soon as the converter has
 # the focus, and after each box closes (by Return, as a user would, or by Alt+F4), reach the
 # field without a click, and so do those typed after a double click on the status icon
-# brings the converter back: the amount stored at the end holds every one of them (the
-# Linux program). On Linux, with no browser to be found, the About dialog's web link opens
-# an error box. Then Escape ends the program.
+# brings the converter back: the amount stored at the end holds every one of them. Under
+# wine the window manager activates the converter before each typing (see below). On Linux,
+# with no browser to be found, the About dialog's web link opens an error box. Then Escape
+# ends the program.
 # Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
 # needs Xvfb, openbox, trayer, xdotool, xprop and, for a build directory, wine64.
 set -euo pipefail
@@ -26,8 +27,18 @@ if [ -d "$target" ]; then
   # No stored place moves the converter away from the centre.
   "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
   start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
+  stored_euros() {
+    "$wine" reg query 'HKCU\Software\Trevalk\Monvirta' /v 'Valor Euros' 2>/dev/null |
+      tr -d '\r' | sed -n 's/^ *Valor Euros \{4\}REG_SZ \{4\}\(.*\)$/\1/p'
+  }
+  # The status icon is a window of wine's desktop process, which docks it into the tray.
+  icon_class=explorer.exe
+  # Openbox gives the focus to no window that asks to stay out of the taskbar, as wine's
+  # owned tool windows do, and wine 8 never asks it to: the keys are typed once the window
+  # manager has activated the converter, as a click on it would. The field they reach is
+  # still the program's choice.
+  activated_by_window_manager=1
 else
-  typed_keys_checked=1
   # No browser anywhere on the program's PATH: its web link can only fail.
   mkdir "$x_session_dir/no-browser"
   start_program() {
@@ -36,6 +47,7 @@ else
   stored_euros() {
     sed -n 's/^"Valor Euros"=sz:"\(.*\)"$/\1/p' "$XDG_CONFIG_HOME/Trevalk/Monvirta.conf"
   }
+  icon_class=monvirta
 fi
 start_openbox
 
@@ -94,12 +106,9 @@ converter=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' 
 # The window manager gives the new window the focus; the keys typed then are the user's first.
 converter_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$converter" ]; }
 type_into_converter() {  # type_into_converter <what was closed> <keys>
-  if [ -n "${typed_keys_checked:-}" ]; then
-    wait_for "the converter did not get the focus back after $1" converter_focused
-    xdotool type --delay 100 "$2"
-  else
-    xdotool windowactivate --sync "$converter"
-  fi
+  [ -z "${activated_by_window_manager:-}" ] || xdotool windowactivate "$converter"
+  wait_for "the converter did not get the focus back after $1" converter_focused
+  xdotool type --delay 100 "$2"
 }
 type_into_converter "its start" 12
 sleep 1
@@ -132,27 +141,23 @@ xdotool key alt+F4
 wait_for "Alt+F4 did not close the About dialog" box_closed '^Acerca de\.\.\.$'
 type_into_converter "Alt+F4 closed the About dialog" 5
 
-if [ -n "${typed_keys_checked:-}" ]; then
-  # Into the status area and back by a double click on the icon, the program's only window
-  # there besides the converter.
-  xdotool key m
-  wait_for "m did not hide the converter" box_closed '^Monvirta$'
-  find_icon() {
-    icon=$(xdotool search --onlyvisible --class monvirta 2>/dev/null | grep -vx "$converter" |
-      head -n 1) || true
-    [ -n "$icon" ]
-  }
-  wait_for "m put no icon into the status area" find_icon
-  xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
-  wait_for "a double click on the icon did not bring the converter back" window_shown
-  type_into_converter "a double click on the status icon" 6
-fi
+# Into the status area and back by a double click on the icon, the program's only window
+# there besides the converter.
+xdotool key m
+wait_for "m did not hide the converter" box_closed '^Monvirta$'
+find_icon() {
+  icon=$(xdotool search --onlyvisible --classname "$icon_class" 2>/dev/null |
+    grep -vx "$converter" | head -n 1) || true
+  [ -n "$icon" ]
+}
+wait_for "m put no icon into the status area" find_icon
+xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
+wait_for "a double click on the icon did not bring the converter back" window_shown
+type_into_converter "a double click on the status icon" 6
 sleep 1
 
 xdotool key Escape
 ended_with_status_0 "$program_pid" Escape
-if [ -n "${typed_keys_checked:-}" ]; then
-  [ "$(stored_euros)" = "123456" ] ||
-    fail "the euro field held '$(stored_euros)', not every key typed (123456)"
-fi
+[ "$(stored_euros)" = "123456" ] ||
+  fail "the euro field held '$(stored_euros)', not every key typed (123456)"
 echo "boxes_in_sight_e2e: passed"
