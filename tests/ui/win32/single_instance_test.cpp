@@ -100,7 +100,7 @@ TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
       {"answers", kShowRequestAnswered, 0ms, 0ms, true},
       {"still creating its window", kShowRequestAnswered, 0ms, 500ms, true},
       {"another program's window of that class", 0, 0ms, 0ms, false},
-      {"busy past the timeout", kShowRequestAnswered, 3000ms, 0ms, false},
+      {"busy past the timeout", kShowRequestAnswered, 6000ms, 0ms, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.running_copy);
@@ -112,7 +112,8 @@ TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
         for (int i = 0; i < 100 && !FindWindowW(OtherCopy::kClass, nullptr); ++i) Sleep(10);
       }
     }
-    EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, 1500ms), c.shown);
+    // A timeout well past the late window's start, so that a loaded machine does not miss it.
+    EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, 4000ms), c.shown);
   }
 }
 
