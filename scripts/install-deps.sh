@@ -36,7 +36,7 @@ run_packages=(
 test_packages=(
   # the Windows builds and running them
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 mingw-w64-tools
-  wine64 xvfb xdotool x11-utils imagemagick
+  wine64 xvfb xdotool xclip x11-utils imagemagick
   # the Linux program's tests: a status-area host for the end-to-end run, a desktop
   # launcher for autostart
   trayer libglib2.0-bin

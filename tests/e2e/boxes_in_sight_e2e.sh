@@ -6,12 +6,12 @@
 # text, its web link and its buttons are in sight. Keys typed as soon as the converter has
 # the focus, and after each box closes (by Return, as a user would, or by Alt+F4), reach the
 # field without a click, and so do those typed after a double click on the status icon
-# brings the converter back: the amount stored at the end holds every one of them. Under
-# wine the window manager activates the converter before each typing (see below). On Linux,
-# with no browser to be found, the About dialog's web link opens an error box. Then Escape
-# ends the program.
+# brings the converter back, and a paste of two lines adds only the first: the amount
+# stored at the end holds every one of them. Under wine the window manager activates the
+# converter before each typing (see below). On Linux, with no browser to be found, the
+# About dialog's web link opens an error box. Then Escape ends the program.
 # Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
-# needs Xvfb, openbox, trayer, xdotool, xprop and, for a build directory, wine64.
+# needs Xvfb, openbox, trayer, xdotool, xprop, xclip and, for a build directory, wine64.
 set -euo pipefail
 target=$(realpath "${1:?usage: $0 <path of monvirta or Windows build directory>}")
 source "$(dirname "$0")/linux_x_session.sh"
@@ -154,10 +154,17 @@ wait_for "m put no icon into the status area" find_icon
 xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
 wait_for "a double click on the icon did not bring the converter back" window_shown
 type_into_converter "a double click on the status icon" 6
+
+# A paste of two lines keeps the first only, as a single-line field does.
+printf '7\n8' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+x_session_pids+=($!)
+clipboard_holds_two_lines() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = $'7\n8' ]; }
+wait_for "the clipboard did not take the two lines" clipboard_holds_two_lines
+xdotool key ctrl+v
 sleep 1
 
 xdotool key Escape
 ended_with_status_0 "$program_pid" Escape
-[ "$(stored_euros)" = "123456" ] ||
-  fail "the euro field held '$(stored_euros)', not every key typed (123456)"
+[ "$(stored_euros)" = "1234567" ] ||
+  fail "the euro field held '$(stored_euros)', not every key typed and the pasted line (1234567)"
 echo "boxes_in_sight_e2e: passed"
