@@ -8,8 +8,9 @@
 # field without a click, and so do those typed after a double click on the status icon
 # brings the converter back, and a paste of two lines adds only the first: the amount
 # stored at the end holds every one of them. Under wine the window manager activates the
-# converter before each typing (see below). On Linux, with no browser to be found, the
-# About dialog's web link opens an error box. Then Escape ends the program.
+# converter before each typing (see below). With no browser to be found (on Linux) or no
+# program for web addresses (under wine), the About dialog's web link opens an error box.
+# Then Escape ends the program.
 # Usage: boxes_in_sight_e2e.sh <path of the Linux monvirta | win64 or win32 build directory>;
 # needs Xvfb, openbox, trayer, xdotool, xprop, xclip and, for a build directory, wine64.
 set -euo pipefail
@@ -26,6 +27,8 @@ if [ -d "$target" ]; then
   use_wine
   # No stored place moves the converter away from the centre.
   "$wine" reg delete 'HKCU\Software\Trevalk\Monvirta' /f >/dev/null 2>&1 || true
+  # No program takes web addresses: the About dialog's web link can only fail.
+  "$wine" reg delete 'HKCR\https' /f >/dev/null 2>&1 || true
   start_program() { "$wine" "$target/app/monvirta.exe" >>"$x_session_dir/monvirta.log" 2>&1 & }
   stored_euros() {
     "$wine" reg query 'HKCU\Software\Trevalk\Monvirta' /v 'Valor Euros' 2>/dev/null |
@@ -127,16 +130,14 @@ type_into_converter "the About dialog" 4
 
 xdotool key d
 box_in_sight "the About dialog" '^Acerca de\.\.\.$'
-if [ ! -d "$target" ]; then
-  # The web link, right-aligned in its place of the 96-DPI layout, is clicked near its end.
-  about=$(xdotool search --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
-  xdotool mousemove --window "$about" 180 90 click 1
-  timeout 10 xdotool search --sync --onlyvisible --name '^Monvirta 1\.8$' >/dev/null ||
-    fail "a web link that no browser took showed no error box"
-  xdotool key Return
-  wait_for "Enter did not close the web link's error box" box_closed '^Monvirta 1\.8$'
-  xdotool windowactivate --sync "$about"
-fi
+# The web link, right-aligned in its place of the 96-DPI layout, is clicked near its end.
+about=$(xdotool search --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
+xdotool mousemove --window "$about" 180 90 click 1
+timeout 10 xdotool search --sync --onlyvisible --name '^Monvirta 1\.8$' >/dev/null ||
+  fail "a web link that no browser took showed no error box"
+xdotool key Return
+wait_for "Enter did not close the web link's error box" box_closed '^Monvirta 1\.8$'
+xdotool windowactivate --sync "$about"
 xdotool key alt+F4
 wait_for "Alt+F4 did not close the About dialog" box_closed '^Acerca de\.\.\.$'
 type_into_converter "Alt+F4 closed the About dialog" 5
