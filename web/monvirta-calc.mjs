@@ -55,33 +55,27 @@ function pause() {
   Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 10);
 }
 
+// The arguments and the environment reach the module alike: first their count and total
+// size, then the strings one after another, with a pointer to each.
+function putSizes(strings, count, size) {
+  view().setUint32(count, strings.length, true);
+  view().setUint32(size, strings.reduce((sum, s) => sum + s.length, 0), true);
+  return ERRNO.success;
+}
+function putStrings(strings, pointers, buffer) {
+  for (const [i, string] of strings.entries()) {
+    view().setUint32(pointers + 4 * i, buffer, true);
+    bytes(buffer, string.length).set(string);
+    buffer += string.length;
+  }
+  return ERRNO.success;
+}
+
 const wasi = {
-  args_sizes_get(count, size) {
-    view().setUint32(count, args.length, true);
-    view().setUint32(size, args.reduce((sum, a) => sum + a.length, 0), true);
-    return ERRNO.success;
-  },
-  args_get(pointers, buffer) {
-    for (const [i, arg] of args.entries()) {
-      view().setUint32(pointers + 4 * i, buffer, true);
-      bytes(buffer, arg.length).set(arg);
-      buffer += arg.length;
-    }
-    return ERRNO.success;
-  },
-  environ_sizes_get(count, size) {
-    view().setUint32(count, environment.length, true);
-    view().setUint32(size, environment.reduce((sum, e) => sum + e.length, 0), true);
-    return ERRNO.success;
-  },
-  environ_get(pointers, buffer) {
-    for (const [i, variable] of environment.entries()) {
-      view().setUint32(pointers + 4 * i, buffer, true);
-      bytes(buffer, variable.length).set(variable);
-      buffer += variable.length;
-    }
-    return ERRNO.success;
-  },
+  args_sizes_get: (count, size) => putSizes(args, count, size),
+  args_get: (pointers, buffer) => putStrings(args, pointers, buffer),
+  environ_sizes_get: (count, size) => putSizes(environment, count, size),
+  environ_get: (pointers, buffer) => putStrings(environment, pointers, buffer),
   fd_read(fd, iovs, count, read) {
     let total = 0;
     for (let i = 0; i < count; ++i) {

@@ -34,8 +34,7 @@ if [ -d "$target" ]; then
     "$wine" reg query 'HKCU\Software\Trevalk\Monvirta' /v 'Valor Euros' 2>/dev/null |
       tr -d '\r' | sed -n 's/^ *Valor Euros \{4\}REG_SZ \{4\}\(.*\)$/\1/p'
   }
-  # The status icon is a window of wine's desktop process, which docks it into the tray.
-  icon_class=explorer.exe
+  status_icon_class=explorer.exe
   # Openbox gives the focus to no window that asks to stay out of the taskbar, as wine's
   # owned tool windows do, and wine 8 never asks it to: the keys are typed once the window
   # manager has activated the converter, as a click on it would. The field they reach is
@@ -50,7 +49,6 @@ else
   stored_euros() {
     sed -n 's/^"Valor Euros"=sz:"\(.*\)"$/\1/p' "$XDG_CONFIG_HOME/Trevalk/Monvirta.conf"
   }
-  icon_class=monvirta
 fi
 start_openbox
 
@@ -146,11 +144,6 @@ type_into_converter "Alt+F4 closed the About dialog" 5
 # there besides the converter.
 xdotool key m
 wait_for "m did not hide the converter" box_closed '^Monvirta$'
-find_icon() {
-  icon=$(xdotool search --onlyvisible --classname "$icon_class" 2>/dev/null |
-    grep -vx "$converter" | head -n 1) || true
-  [ -n "$icon" ]
-}
 wait_for "m put no icon into the status area" find_icon
 xdotool mousemove --window "$icon" 6 6 click --repeat 2 --delay 100 1
 wait_for "a double click on the icon did not bring the converter back" window_shown

@@ -22,15 +22,6 @@ fail() {
   [ -f "$settings" ] && cat "$settings" >&2
   exit 1
 }
-# The icon is the program's only window on screen besides the converter, inside the tray
-# host's panel.
-icon=""
-find_icon() {
-  icon=$(xdotool search --onlyvisible --class monvirta 2>/dev/null | grep -vx "$(visible_window)" |
-    head -n 1) || true
-  [ -n "$icon" ]
-}
-no_icon() { ! find_icon; }
 
 "$program" >"$x_session_dir/monvirta.log" 2>&1 &
 program_pid=$!

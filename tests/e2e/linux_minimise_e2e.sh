@@ -22,13 +22,6 @@ start_openbox
 
 # The converter's window, shown or not, found by its title.
 converter=""
-icon=""
-find_icon() {
-  icon=$(xdotool search --onlyvisible --class monvirta 2>/dev/null | grep -vx "$converter" |
-    head -n 1) || true
-  [ -n "$icon" ]
-}
-no_icon() { ! find_icon; }
 states() { xprop -id "$converter" _NET_WM_STATE 2>/dev/null || true; }
 has_state() { states | grep -q "$1"; }
 iconic() { xprop -id "$converter" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }

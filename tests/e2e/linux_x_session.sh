@@ -59,6 +59,18 @@ wait_for() {  # wait_for <what> <command...>: up to 10 s
   fail "$what"
 }
 
+# find_icon: the status icon, the program's only window on screen besides the converter,
+# into icon; no_icon: there is none. The icon's X class name is the program's, or that of
+# wine's desktop process (explorer.exe), which docks the icons of Windows programs.
+icon=""
+status_icon_class=monvirta
+find_icon() {
+  icon=$(xdotool search --onlyvisible --classname "$status_icon_class" 2>/dev/null |
+    grep -vx "$(visible_window)" | head -n 1) || true
+  [ -n "$icon" ]
+}
+no_icon() { ! find_icon; }
+
 # ended_with_status_0 <pid> <how>: the program ends within 10 s of <how>, with status 0.
 ended_with_status_0() {
   timeout 10 tail --pid="$1" -f /dev/null || fail "$2 did not end the program"
