@@ -26,7 +26,7 @@ constexpr auto kAllowedBytes = [] {
 }();
 
 // Euros are shown to the cent, pesetas to the unit.
-std::string_view PatternOf(Field field) {
+NumberPattern PatternOf(Field field) {
   return field == Field::Euro ? kEuroPattern : kPesetaPattern;
 }
 
