@@ -123,53 +123,17 @@ TEST_F(FastPathTest, EighteenDigitsOfRandomValuesAndDoubles) {
 }
 
 // Amounts at the boundaries the integer formatting must get right: zero and negative zero,
-// amounts rounding to zero (the zero text, without a minus), the
-// 999/1000 steps of the thousands separators, ties at the last decimal, 1e-9, 10^18 and
-// 2^64, where the digits run past the 18 computed ones.
+// amounts rounding to zero (the zero text, without a minus), the 999/1000 steps of the
+// thousands separators, ties at the last decimal, 1e-9, 10^18 and 2^64, where the digits run
+// past the 18 computed ones.
 TEST_F(FastPathTest, FormattingAtTheBoundaries) {
   std::vector<Extended> values;
-  for (const double amount : {0.0,
-                              -0.0,
-                              1.0,
-                              -1.0,
-                              0.5,
-                              1.5,
-                              2.5,
-                              -2.5,
-                              0.125,
-                              0.005,
-                              0.015,
-                              1.005,
-                              0.004,
-                              -0.004,
-                              0.0049999999999999999,
-                              999.0,
-                              999.4,
-                              999.5,
-                              1000.0,
-                              999.995,
-                              999.994,
-                              999999.5,
-                              1e6,
-                              -999999.5,
-                              1663.86,
-                              166.386,
-                              6010.12,
-                              1e-9,
-                              5e-10,
-                              1e-18,
-                              1e-300,
-                              9.999999999999998e14,
-                              1e15,
-                              1e17,
-                              999999999999999872.0,
-                              1e18,
-                              1.5e18,
-                              1e19,
-                              1.8446744073709552e19,
-                              1e22,
-                              1e300,
-                              4.9e-324}) {
+  for (const double amount :
+       {0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.005, 0.015, 1.005, 0.004, -0.004,
+        0.0049999999999999999, 999.0, 999.4, 999.5, 1000.0, 999.995, 999.994, 999999.5, 1e6,
+        -999999.5, 1663.86, 166.386, 6010.12, 1e-9, 5e-10, 1e-18, 1e-300, 9.999999999999998e14,
+        1e15, 1e17, 999999999999999872.0, 1e18, 1.5e18, 1e19, 1.8446744073709552e19, 1e22,
+        1e300, 4.9e-324}) {
     values.push_back(ExtendedFromDouble(amount));
   }
   for (const uint64_t integer :
@@ -182,12 +146,13 @@ TEST_F(FastPathTest, FormattingAtTheBoundaries) {
   // neighbouring multiples of them.
   for (int k = -12; k <= 20; ++k) {
     const double power = std::pow(10.0, k);
-    for (const double amount : {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power),
-                                5 * power, 1.5 * power, 999.5 * power, -power}) {
+    for (const double amount :
+         {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power), 5 * power,
+          1.5 * power, 999.5 * power, -power}) {
       values.push_back(ExtendedFromDouble(amount));
     }
   }
-  // Every decimal count another currency or a later pattern could ask for.
+  // Every decimal count another currency could ask for, up to the 18 the digits reach.
   std::vector<NumberPattern> patterns = {kPesetaPattern, kEuroPattern, kMemoryPattern};
   for (int decimals = 1; decimals <= 18; ++decimals) patterns.push_back(AmountPattern(decimals));
   const Separators separator_sets[] = {{U',', U'.'}, {U'?', U'~'}, {U'\u066b', U'\u00a0'}};
@@ -216,29 +181,11 @@ TEST_F(FastPathTest, FormattingRandomAmounts) {
 // The general form rounds to 15 digits: ties there, carries into a new digit, the switch to
 // the exponent form below 10^-4 and from 10^15, and trailing zeros of every length.
 TEST_F(FastPathTest, GeneralFormAtTheBoundaries) {
-  std::vector<double> values = {0.0,
-                                -0.0,
-                                1.0,
-                                -1.0,
-                                0.1,
-                                0.001,
-                                0.0001,
-                                0.00009999999999999999,
-                                1e-5,
-                                999999999999999.5,
-                                999999999999999.4,
-                                9.999999999999995,
-                                9.9999999999999947,
-                                0.1234567890123455,
-                                123456789012345.6,
-                                1e15,
-                                1e16,
-                                1.66386e22,
-                                166.386,
-                                18446744073709551616.0,
-                                1.7976931348623157e308,
-                                2.2250738585072014e-308,
-                                4.9e-324};
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.001, 0.0001, 0.00009999999999999999,
+                                1e-5, 999999999999999.5, 999999999999999.4, 9.999999999999995,
+                                9.9999999999999947, 0.1234567890123455, 123456789012345.6, 1e15,
+                                1e16, 1.66386e22, 166.386, 18446744073709551616.0,
+                                1.7976931348623157e308, 2.2250738585072014e-308, 4.9e-324};
   for (int k = -320; k <= 308; ++k) {
     const double power = std::pow(10.0, k);
     for (const double value :
@@ -263,7 +210,8 @@ TEST_F(FastPathTest, GeneralFormAtTheBoundaries) {
   for (const Separators& separators : {Separators{U',', U'.'}, Separators{U'\u066b', U'~'}}) {
     SetCurrentSeparators(separators);
     for (const double value : values) {
-      ASSERT_EQ(FullPrecisionText(value), reference::FullPrecisionTextDigitByDigit(value)) << value;
+      ASSERT_EQ(FullPrecisionText(value), reference::FullPrecisionTextDigitByDigit(value))
+          << value;
     }
   }
 }
