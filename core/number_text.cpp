@@ -80,38 +80,45 @@ GeneralDigits RoundToGeneralDigits(const Extended& value) {
   return rounded;
 }
 
-std::string GeneralText(const Extended& value) {
-  if (IsZero(value)) return "0";
+void AppendGeneral(std::string& out, const Extended& value) {
+  if (IsZero(value)) {
+    out += '0';
+    return;
+  }
   const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   const GeneralDigits rounded = RoundToGeneralDigits(value);
-  const std::string_view digits(rounded.digits.data(), rounded.length);
+  const char* const digits = rounded.digits.data();
+  const int length = rounded.length;
   const int exponent = rounded.exponent;
-  std::string out;
   if (value.negative) out += '-';
   if (exponent > kGeneralDigits || exponent < -3) {
     // One digit before the separator: d,ddd × 10^(exponent − 1).
     out += digits[0];
-    if (digits.size() > 1) {
+    if (length > 1) {
       out += decimal_separator;
-      out += digits.substr(1);
+      out.append(digits + 1, length - 1);
     }
     out += 'E';
     out += std::to_string(exponent - 1);
   } else if (exponent >= 1) {
     // The integer digits: the kept ones, then zeros up to the units.
-    const auto integer_digits = static_cast<size_t>(exponent);
-    out += digits.substr(0, integer_digits);
-    if (integer_digits > digits.size()) out.append(integer_digits - digits.size(), '0');
-    if (digits.size() > integer_digits) {
+    out.append(digits, std::min(length, exponent));
+    if (exponent > length) out.append(static_cast<size_t>(exponent - length), '0');
+    if (length > exponent) {
       out += decimal_separator;
-      out += digits.substr(integer_digits);
+      out.append(digits + exponent, length - exponent);
     }
   } else {
     out += '0';
     out += decimal_separator;
     out.append(static_cast<size_t>(-exponent), '0');
-    out += digits;
+    out.append(digits, length);
   }
+}
+
+std::string GeneralText(const Extended& value) {
+  std::string out;
+  AppendGeneral(out, value);
   return out;
 }
 
