@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 import { launch } from '../tests/web/browser.mjs';
-import { serve } from '../web/serve.mjs';
+import { serve } from '../scripts/serve.mjs';
 
 const site = process.argv[2] ?? 'build/web/site';
 

@@ -6,7 +6,7 @@
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
 import { CHROMIUM, CHROMIUM_FLAGS } from './browser.mjs';
-import { serve } from '../../web/serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 
 const [siteFolder, option] = process.argv.slice(2);
 const REQUIRED = ['accessibility', 'best-practices', 'seo'];

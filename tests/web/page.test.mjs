@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { calcWith, check, equal, launch, runAll } from './browser.mjs';
-import { serve } from '../../web/serve.mjs';
+import { serve } from '../../scripts/serve.mjs';
 
 const [siteFolder, calc] = process.argv.slice(2);
 const server = await serve(siteFolder);

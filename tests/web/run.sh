@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web block of the test command: builds the web preset, checks monvirta-calc under
 # Node byte for byte against the native one, the page in Chromium, and Lighthouse's
-# accessibility, best-practices and SEO scores. Ends with "web tests: N passed".
+# accessibility, best-practices and SEO scores. Ends with "web tests: N passed, M failed".
 #   tests/web/run.sh NATIVE_MONVIRTA_CALC   (build/linux's, by default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,9 +13,22 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 echo "page module: $(stat -c %s build/web/site/monvirta.wasm) bytes"
 
-status=0
-node tests/web/calc-same.mjs "$native" build/web/monvirta-calc.mjs | tee -a "$log" || status=1
-node tests/web/page.test.mjs build/web/site "$native" | tee -a "$log" || status=1
-CHROME_PATH=/usr/bin/chromium node tests/web/lighthouse.mjs build/web/site | tee -a "$log" || status=1
-[ "$status" -eq 0 ] || { echo "web tests failed"; exit 1; }
-echo "web tests: $(sed -n 's/^[a-z ]*: \([0-9]*\) passed, 0 failed.*/\1/p' "$log" | awk '{s += $1} END {print s + 0}') passed"
+# run <command...>: adds up the "name: N passed, M failed" lines it prints; a run that fails
+# without counting a failure (a crash, a browser that did not start) is one failure more.
+passed=0
+failed=0
+run() {
+  local status=0 counts p f failed_before=$failed
+  "$@" | tee "$log" || status=1
+  counts=$(sed -n 's/^[a-z ]*: \([0-9]*\) passed, \([0-9]*\) failed.*/\1 \2/p' "$log")
+  while read -r p f; do
+    passed=$((passed + p))
+    failed=$((failed + f))
+  done <<<"${counts:-0 0}"
+  [ "$status" -eq 0 ] || [ "$failed" -gt "$failed_before" ] || failed=$((failed + 1))
+}
+run node tests/web/calc-same.mjs "$native" build/web/monvirta-calc.mjs
+run node tests/web/page.test.mjs build/web/site "$native"
+run env CHROME_PATH=/usr/bin/chromium node tests/web/lighthouse.mjs build/web/site
+echo "web tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -38,8 +38,8 @@ struct UsageError {
 // every argument after "--" is an amount, so that an amount may start with "-".
 // A separator is one character, neither an ASCII digit nor a control character, and the
 // two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
-// The decimal separator, given or filled in, must also be one that an amount field keeps
-// (ALLOWED_CHARS): the field would drop any other from the amount.
+// The decimal separator, given or filled in, must also be one that an amount field keeps,
+// "," or ".": the field would drop any other from the amount.
 std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
     std::span<const std::string_view> args, const Separators& locale);
 
