@@ -85,12 +85,16 @@ fi
 
 [ "$profile" = run ] && exit 0
 
-# The Spanish locale, for the tests and demonstrations that run under it.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  "${sudo_cmd[@]}" sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo_cmd[@]}" locale-gen >/dev/null
-fi
+# The Spanish locale, and an English one (decimal point), for the tests and
+# demonstrations that run under them.
+for generated_locale in es_ES en_GB; do
+  if ! locale -a 2>/dev/null | grep -qi "^$generated_locale\\.utf-\\?8\$"; then
+    "${sudo_cmd[@]}" sed -i "s/^# *\\($generated_locale.UTF-8 UTF-8\\)/\\1/" /etc/locale.gen
+    grep -q "^$generated_locale.UTF-8 UTF-8" /etc/locale.gen ||
+      echo "$generated_locale.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
+done
 
 # 32-bit Windows programs: wine's 32-bit loader, run natively where the kernel can, else
 # through qemu's user-mode emulator registered for 32-bit x86 programs. Bookworm's own

@@ -133,7 +133,8 @@ bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
 
 char32_t ConverterBehaviour::CharTyped(char32_t typed) {
   if (box_open_) return typed;
-  const TypedCharAction action = ActionForTypedChar(typed);
+  // The separators every parse reads: the locale's, as last read.
+  const TypedCharAction action = ActionForTypedChar(typed, CurrentSeparators().decimal);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
   return action.character;

@@ -362,13 +362,16 @@ TEST_F(ConverterBehaviourTest, TheWindowsKeysAndMenuDoNothingWhileABoxIsOpen) {
 }
 
 // The separators are read again from the desktop's settings when they change, and the next
-// conversion writes with them.
+// conversion writes with them, and the point key types the new decimal separator.
 TEST_F(ConverterBehaviourTest, ASettingsChangeRereadsTheSeparators) {
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U',');
   converter.view.locale_separators = {U'.', U','};
   behaviour.SettingsChanged();
   EXPECT_EQ(CurrentSeparators(), (Separators{U'.', U','}));
   converter.Type(Field::Euro, "10");
   EXPECT_EQ(converter.peseta.Text(), "1,664");
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U'.');
+  EXPECT_EQ(behaviour.CharTyped(U','), U',');
 }
 
 TEST_F(ConverterBehaviourTest, TheMenuOpensWhereAskedAndItsChoiceRunsAfterIt) {
