@@ -74,10 +74,12 @@ void ConverterBehaviour::Minimise() {
   if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
     state_ = WindowState::InStatusArea;
     view_.HideWindow();
-  } else {
+  } else if (view_.TaskbarReachable()) {
     state_ = WindowState::OnTaskbar;
     if (!view_.MinimiseToTaskbar()) state_ = WindowState::Shown;
   }
+  // Otherwise neither the user nor a second start could be sure to find a minimised window
+  // again: it stays as it is.
 }
 
 void ConverterBehaviour::MinimisedByDesktop() {
