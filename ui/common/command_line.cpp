@@ -22,8 +22,7 @@ constexpr Option kOptions[] = {
     {"--help", "show this help"},
     {"--version", "show the version"},
 };
-constexpr Option kRemoveAutostart = {"--remove-autostart",
-                                     "remove this copy's start-at-log-on value, with no window"};
+constexpr Option kRemoveAutostart = {"--remove-autostart", "do not start this copy at log-on"};
 
 constexpr std::string_view kQtOptions =
     "Options of one dash, with their values, are Qt's own (for example -platform xcb) and go "
@@ -68,8 +67,8 @@ std::string TerminalHelp() {
 }
 
 // For a message box, which wraps each line to its own width in a proportional font: the
-// text as one line, and each option on a short line of its own, which no box wraps and no
-// column of spaces would keep aligned.
+// text as one line, and each option on a short line of its own, which the box does not
+// wrap and no column of spaces would keep aligned.
 std::string BoxHelp() {
   std::string help = std::string(kUsage) + "\n" + std::string(kDescription) + "\n\n";
   for (const Option& option : kOptions) {

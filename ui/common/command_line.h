@@ -37,7 +37,8 @@ inline constexpr int kNoDisplayStatus = 1;
 // every line under 80 columns, the options in two aligned columns.
 //   "  --version  show the version\n"
 // The Windows program shows it in a message box, which wraps the text to its own width in
-// a proportional font: each paragraph is one line, and each option a short line of its own.
+// a proportional font: each paragraph is one line, and each option a line of its own short
+// enough for the narrowest box (about 50 characters).
 //   "--version: show the version\n"
 CommandLineRequest ReadCommandLine(std::span<const std::string_view> args, ProgramKind program);
 

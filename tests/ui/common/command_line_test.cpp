@@ -108,6 +108,8 @@ TEST(CommandLineTest, HelpIsLaidOutForATerminalOrForABox) {
   }
   EXPECT_GT(description_column, 0u);
 
+  // What a message box at 96 DPI keeps on one line of these characters, as wine's shows.
+  constexpr std::size_t kBoxLineWidth = 52;
   const std::vector<std::string> box = LinesOf(Read({"--help"}, ProgramKind::kWindows).text);
   const auto rate = std::find_if(box.begin(), box.end(), [](const std::string& line) {
     return line.find("166.386") != std::string::npos;
@@ -118,7 +120,7 @@ TEST(CommandLineTest, HelpIsLaidOutForATerminalOrForABox) {
   std::vector<std::string> options;
   for (const std::string& line : box) {
     if (!line.starts_with("--")) continue;
-    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_LE(line.size(), kBoxLineWidth) << line;
     options.push_back(line.substr(0, line.find(':')));
   }
   EXPECT_EQ(options, (std::vector<std::string>{"--help", "--version", "--remove-autostart"}));
