@@ -104,11 +104,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The Spanish locale, for the tests and demonstrations that run under it.
-if wants linux web windows release && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  "${sudo_cmd[@]}" sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo_cmd[@]}" locale-gen >/dev/null
+# The Spanish locale, and an English one (decimal point), for the tests and
+# demonstrations that run under them.
+if wants linux web windows release; then
+  for generated_locale in es_ES en_GB; do
+    if ! locale -a 2>/dev/null | grep -qi "^$generated_locale\\.utf-\\?8\$"; then
+      "${sudo_cmd[@]}" sed -i "s/^# *\\($generated_locale.UTF-8 UTF-8\\)/\\1/" /etc/locale.gen
+      grep -q "^$generated_locale.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "$generated_locale.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+      "${sudo_cmd[@]}" locale-gen >/dev/null
+    fi
+  done
 fi
 
 # The web tests' npm packages, exactly as package-lock.json pins them; again only when the

@@ -56,10 +56,11 @@ for (const separators of LOCALES) {
     equal((await values(page))[1], native('--to-pta', '125').shown, 'pesetas for 125 euros');
     // The thousands separator the other field shows is the language's.
     check((await values(page))[1].includes(thousands), `pesetas grouped with ${JSON.stringify(thousands)}`);
-    // The point key types the decimal comma, as on the desktop.
+    // The point key types the decimal separator, as on the desktop: the comma where that
+    // is the language's, the point everywhere else.
     await page.locator('#euro').pressSequentially('.5');
-    equal((await values(page))[0], '125,5', 'euros after the point key');
-    equal((await values(page))[1], native('--to-pta', '125,5').shown, 'pesetas for "125,5"');
+    equal((await values(page))[0], `125${decimal}5`, 'euros after the point key');
+    equal((await values(page))[1], native('--to-pta', `125${decimal}5`).shown, `pesetas for "125${decimal}5"`);
     equal(errors.join('\n'), '', 'page errors');
     await context.close();
   }]);
@@ -111,6 +112,18 @@ for (const separators of LOCALES) {
     await context.close();
   }]);
 }
+
+tests.push(['en-GB: the point key types the decimal point, and decimal amounts convert', async () => {
+  const { context, page } = await open({ locale: 'en-GB' });
+  const euro = page.locator('#euro');
+  for (const [typed, pesetas] of [['2.5', '416'], ['1234.5', '205,404']]) {
+    await euro.press('Control+A');
+    await euro.press('Delete');
+    await euro.pressSequentially(typed);
+    equal((await values(page)).join('|'), `${typed}|${pesetas}`, `both fields after typing ${typed}`);
+  }
+  await context.close();
+}]);
 
 tests.push(['hints: full precision on hover, and under the focused field on touch', async () => {
   const native = calcWith(calc, LOCALES[0]);

@@ -55,14 +55,13 @@ class Output {
     FlushOutput();
     FlushErrors();
   }
+  // A standard file failed: the run goes no further.
+  bool Failed() const { return FirstFailure(files_) != nullptr; }
   void FlushErrors() {
     if (err_.empty()) return;
     // Emptied even when the write fails, so that nothing is written twice.
-    struct Empty {
-      std::string& block;
-      ~Empty() { block.clear(); }
-    } empty{err_};
     files_.err.Write(err_);
+    err_.clear();
   }
 
  private:
@@ -97,8 +96,9 @@ class Converter {
       output_.Append(window_.pta().hint());
     }
     output_.EndLine();
-    // Every converted amount shows some text; a failure empties the driven field.
-    if (!driven.text().empty()) return true;
+    // Every converted amount shows some text; a failure empties the driven field. Once a
+    // standard file has failed, nothing more is said about the amount.
+    if (!driven.text().empty() || output_.Failed()) return true;
     message_.assign("monvirta-calc: ");
     message_ += Formatted(where, {std::to_string(number)});
     message_ += '\n';
@@ -113,13 +113,14 @@ class Converter {
   std::string message_;
 };
 
-int ConvertArguments(Converter& converter, const CalcOptions& options) {
+int ConvertArguments(Converter& converter, Output& output, const CalcOptions& options) {
   int status = kCalcAllConverted;
   for (const CalcOptions::Amount& amount : options.amounts) {
     if (!converter.Convert(amount.text, Text("argument %s: the amount does not convert"),
                            amount.position)) {
       status = kCalcSomeFailed;
     }
+    if (output.Failed()) break;
   }
   return status;
 }
@@ -143,12 +144,14 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
     while (const void* found = std::memchr(buffer.data() + scanned, '\n', end - scanned)) {
       const size_t line_end = static_cast<const char*>(found) - buffer.data();
       convert(buffer.data() + begin, line_end - begin);
+      if (output.Failed()) return status;
       begin = scanned = line_end + 1;
     }
     scanned = end;
     // Answers each batch before waiting for more, so that an interactive user or a
     // coprocess sees its results.
     output.Flush();
+    if (output.Failed()) return status;
     // The start of a line goes to the front; a line longer than the buffer widens it.
     buffer.erase(0, begin);
     end -= begin;
@@ -159,7 +162,8 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
     if (count == 0) break;
     end += count;
   }
-  if (end > 0) convert(buffer.data(), end);  // the last line had no line end
+  // The last line had no line end; after a failed read it may be only part of a line.
+  if (end > 0 && !output.Failed()) convert(buffer.data(), end);
   return status;
 }
 
@@ -182,28 +186,23 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   SetCurrentSeparators(options.separators);
   Converter converter(options, output);
   return options.amounts.empty() ? ConvertLines(converter, output, files.in)
-                                 : ConvertArguments(converter, options);
+                                 : ConvertArguments(converter, output, options);
 }
 
 }  // namespace
 
 int RunCalc(std::span<const std::string_view> args, CalcFiles files) {
   Output output(files);
-  try {
-    const int status = Run(args, files, output);
-    output.Flush();
-    files.out.Close();
-    return status;
-  } catch (const FileError& error) {
-    // The messages of failed lines come first, as far as they can still be written.
-    try {
-      output.FlushErrors();
-      files.err.Write("monvirta-calc: " + std::string(error.what()) + "\n");
-    } catch (const FileError&) {
-      // Standard error is gone too; the exit status still tells.
-    }
-    return kCalcFileError;
-  }
+  const int status = Run(args, files, output);
+  if (!output.Failed()) output.Flush();
+  if (!output.Failed()) files.out.Close();
+  const std::string* failure = FirstFailure(files);
+  if (!failure) return status;
+  // The messages of failed lines come first, as far as they can still be written; where
+  // standard error is gone too, the exit status still tells.
+  output.FlushErrors();
+  files.err.Write("monvirta-calc: " + *failure + "\n");
+  return kCalcFileError;
 }
 
 }  // namespace monvirta

@@ -7,34 +7,36 @@
 
 namespace monvirta {
 
-// TRANSLATORS: the options and AMOUNT stay as they are; keep the lines within 80 columns.
+// TRANSLATORS: the options and AMOUNT stay as they are; keep each line under 80 columns,
+// so that it fits an 80-column terminal (a test measures them).
 const Text kCalcUsage = Text(
-    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C] [--hints]\n"
-    "                     [AMOUNT ...]\n"
+    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C]\n"
+    "                     [--hints] [AMOUNT ...]\n"
     "\n"
     "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
-    "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is pasted\n"
-    "into the driving field of a fresh window, and the text the other field then shows is\n"
-    "printed, one line per amount.\n"
+    "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is\n"
+    "pasted into the driving field of a fresh window, and the text the other field\n"
+    "then shows is printed, one line per amount.\n"
     "\n"
     "  --to-pta       euros to pesetas (the default)\n"
     "  --to-eur       pesetas to euros\n"
     "  --decimal C    decimal separator, one character (default: the user's locale)\n"
-    "  --thousands C  thousands separator, one character (default: the user's locale)\n"
-    "  --hints        print three tab-separated columns: the result, then the euro and\n"
-    "                 the peseta field's full-precision hints\n"
+    "  --thousands C  thousands separator, one character (default: the user's\n"
+    "                 locale)\n"
+    "  --hints        print three tab-separated columns: the result, then the euro\n"
+    "                 and the peseta field's full-precision hints\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "  --             every later argument is an amount\n"
     "\n"
-    "The two separators must differ, and neither may be a digit or a control character.\n"
-    "The decimal separator must be one an amount field keeps, \",\" or \".\": any other\n"
-    "would be dropped from the amount.\n"
+    "The two separators must differ, and neither may be a digit or a control\n"
+    "character. The decimal separator must be one an amount field keeps, \",\" or \".\":\n"
+    "any other would be dropped from the amount.\n"
     "\n"
-    "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
-    "printed for it and its line or argument is named on standard error), 2 on a usage\n"
-    "error, 3 when reading or writing failed (the failure is named on standard error;\n"
-    "this status wins over 1).\n");
+    "Exit status: 0 when every amount converted, 1 when one did not (an empty line\n"
+    "is printed for it and its line or argument is named on standard error), 2 on a\n"
+    "usage error, 3 when reading or writing failed (the failure is named on standard\n"
+    "error; this status wins over 1).\n");
 
 namespace {
 

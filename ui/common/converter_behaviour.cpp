@@ -74,10 +74,12 @@ void ConverterBehaviour::Minimise() {
   if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
     state_ = WindowState::InStatusArea;
     view_.HideWindow();
-  } else {
+  } else if (view_.TaskbarReachable()) {
     state_ = WindowState::OnTaskbar;
     if (!view_.MinimiseToTaskbar()) state_ = WindowState::Shown;
   }
+  // Otherwise neither the user nor a second start could be sure to find a minimised window
+  // again: it stays as it is.
 }
 
 void ConverterBehaviour::MinimisedByDesktop() {
@@ -133,7 +135,8 @@ bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
 
 char32_t ConverterBehaviour::CharTyped(char32_t typed) {
   if (box_open_) return typed;
-  const TypedCharAction action = ActionForTypedChar(typed);
+  // The separators every parse reads: the locale's, as last read.
+  const TypedCharAction action = ActionForTypedChar(typed, CurrentSeparators().decimal);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
   return action.character;

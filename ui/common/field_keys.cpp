@@ -26,7 +26,7 @@ KeyDownAction ActionForKeyDown(const KeyDown& key, Field pressed_in, FocusStops 
   return {};
 }
 
-TypedCharAction ActionForTypedChar(char32_t typed) {
+TypedCharAction ActionForTypedChar(char32_t typed, char32_t decimal_separator) {
   TypedCharAction action{std::nullopt, false, typed};
   switch (typed) {
     case 27:
@@ -40,7 +40,7 @@ TypedCharAction ActionForTypedChar(char32_t typed) {
       action.move_to_other_field = true;
       break;
     case U'.':
-      action.character = U',';
+      if (decimal_separator == U',') action.character = U',';
       break;
     default:
       break;

@@ -249,6 +249,11 @@ bool ConverterWindow::WindowPlaceable() const {
   return !RunsAsWaylandClient();
 }
 
+bool ConverterWindow::TaskbarReachable() const {
+  // A Wayland client can minimise its window but never restore it.
+  return !RunsAsWaylandClient();
+}
+
 Separators ConverterWindow::LocaleSeparators() const {
   return ReadLocaleSeparators();
 }

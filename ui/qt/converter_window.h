@@ -58,6 +58,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   std::vector<Rect> Monitors() const override;
   std::vector<Rect> WorkAreas() const override;
   bool WindowPlaceable() const override;
+  bool TaskbarReachable() const override;
   Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;

@@ -27,20 +27,26 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     const char* name;
     bool status_area;
     bool taskbar;
+    bool taskbar_reachable;
     Log minimise;
     bool minimised;
   };
   const std::string tip = "icon ' 10 \u20ac| 1.664 Pta'";
   const Case cases[] = {
-      {"status area", true, true, {tip, "hide"}, true},
-      {"taskbar only", false, true, {tip, "minimise to taskbar"}, true},
-      {"nowhere: the window stays", false, false, {tip, "minimise to taskbar"}, false},
+      {"status area", true, true, true, {tip, "hide"}, true},
+      {"status area, taskbar out of reach", true, true, false, {tip, "hide"}, true},
+      {"taskbar only", false, true, true, {tip, "minimise to taskbar"}, true},
+      {"nowhere: the window stays", false, false, true, {tip, "minimise to taskbar"}, false},
+      // A native Wayland window minimised could come back only from a taskbar the desktop
+      // may not have: it stays, untouched.
+      {"taskbar out of reach: the window stays", false, true, false, {tip}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeConverter fresh;
     fresh.view.status_area = c.status_area;
     fresh.view.taskbar = c.taskbar;
+    fresh.view.taskbar_reachable = c.taskbar_reachable;
     fresh.Type(Field::Euro, "10");
     fresh.behaviour.Run(Command::Minimise);
     EXPECT_EQ(std::exchange(fresh.view.log, {}), c.minimise);
@@ -52,7 +58,16 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     fresh.view.log.clear();
 
     fresh.behaviour.Run(Command::Restore);
-    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon", "focus euro"}) : Log());
+    EXPECT_EQ(std::exchange(fresh.view.log, {}),
+              c.minimised ? Log({"show", "remove icon", "focus euro"}) : Log());
+    EXPECT_FALSE(fresh.behaviour.Minimised());
+
+    // Wherever the window is, a second start shows it.
+    fresh.behaviour.Run(Command::Minimise);
+    fresh.view.log.clear();
+    fresh.behaviour.AnotherCopyStarted();
+    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon", "focus euro"})
+                                          : Log({"show", "focus euro"}));
     EXPECT_FALSE(fresh.behaviour.Minimised());
   }
 }
@@ -362,13 +377,16 @@ TEST_F(ConverterBehaviourTest, TheWindowsKeysAndMenuDoNothingWhileABoxIsOpen) {
 }
 
 // The separators are read again from the desktop's settings when they change, and the next
-// conversion writes with them.
+// conversion writes with them, and the point key types the new decimal separator.
 TEST_F(ConverterBehaviourTest, ASettingsChangeRereadsTheSeparators) {
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U',');
   converter.view.locale_separators = {U'.', U','};
   behaviour.SettingsChanged();
   EXPECT_EQ(CurrentSeparators(), (Separators{U'.', U','}));
   converter.Type(Field::Euro, "10");
   EXPECT_EQ(converter.peseta.Text(), "1,664");
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U'.');
+  EXPECT_EQ(behaviour.CharTyped(U','), U',');
 }
 
 TEST_F(ConverterBehaviourTest, TheMenuOpensWhereAskedAndItsChoiceRunsAfterIt) {

@@ -26,6 +26,7 @@ class FakeView : public ConverterView {
   std::vector<std::string> log;
   bool status_area = true;
   bool taskbar = true;
+  bool taskbar_reachable = true;
   bool placeable = true;
   bool minimisable = true;
   Point position{300, 200};
@@ -50,6 +51,7 @@ class FakeView : public ConverterView {
     return taskbar;
   }
   bool Minimisable() const override { return minimisable; }
+  bool TaskbarReachable() const override { return taskbar_reachable; }
   void ShowWindow() override { log.push_back("show"); }
   void CloseWindow() override { log.push_back("close"); }
   Point WindowPosition() const override { return position; }
