@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/engine.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_options.h"
-#include "tools/monvirta-calc/calc_window.h"
 #include "version.h"
 
 namespace monvirta {
@@ -81,24 +81,24 @@ class Converter {
   Converter(const CalcOptions& options, Output& output)
       : options_(options),
         output_(output),
-        window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {}
+        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone) {}
 
   // Prints what the other field shows; false when the amount did not convert.
   // `where` names the amount's place: "line %s" or "argument %s", %s being `number`.
   bool Convert(std::string_view amount, Text where, size_t number) {
-    window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
-    const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
-    output_.Append(driven.text());
+    const EditResult shown = PasteIntoFreshWindow(amount);
+    const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
+    output_.Append(driven);
     if (options_.hints) {
       output_.Append("\t");
-      output_.Append(window_.euro().hint());
+      output_.Append(shown.euro_hint ? *shown.euro_hint : std::string_view());
       output_.Append("\t");
-      output_.Append(window_.pta().hint());
+      output_.Append(shown.peseta_hint ? *shown.peseta_hint : std::string_view());
     }
     output_.EndLine();
-    // Every converted amount shows some text; a failure empties the driven field. Once a
-    // standard file has failed, nothing more is said about the amount.
-    if (!driven.text().empty() || output_.Failed()) return true;
+    // Every converted amount shows some text; a failure leaves the driven field empty. Once
+    // a standard file has failed, nothing more is said about the amount.
+    if (!driven.empty() || output_.Failed()) return true;
     message_.assign("monvirta-calc: ");
     message_ += Formatted(where, {std::to_string(number)});
     message_ += '\n';
@@ -107,9 +107,19 @@ class Converter {
   }
 
  private:
+  // What the converter window shows once opened afresh, with the driving field entered and
+  // `amount` pasted into it. Pasting nothing into the empty field is no edit.
+  EditResult PasteIntoFreshWindow(std::string_view amount) const {
+    const Field driving = options_.to_pesetas ? Field::Euro : Field::Peseta;
+    ConversionEngine engine(hints_);
+    engine.Entered(driving);
+    if (amount.empty()) return {};
+    return engine.Edited(driving, amount, "");
+  }
+
   const CalcOptions& options_;
   Output& output_;
-  CalcWindow window_;
+  const ConversionEngine::Hints hints_;
   std::string message_;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/common/converter_behaviour.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/separators.h"
@@ -32,8 +34,7 @@ ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsSt
       view_(view),
       store_(store),
       euro_field_(euro_field),
-      peseta_field_(peseta_field),
-      engine_(euro_field, peseta_field) {}
+      peseta_field_(peseta_field) {}
 
 void ConverterBehaviour::Run(Command command) {
   switch (command) {
@@ -122,7 +123,25 @@ void ConverterBehaviour::FieldFocused(Field field, std::optional<MouseButton> pr
 }
 
 void ConverterBehaviour::FieldChanged(Field field) {
-  engine_.Changed(field);
+  AmountField& edited = FieldOf(field);
+  AmountField& other = FieldOf(OtherThan(field));
+  const EditResult shown = engine_.Edited(field, edited.Text(), other.Text());
+  if (shown.cleaned_text) edited.SetText(*shown.cleaned_text);
+  edited.SetCaretAtEnd();
+  if (shown.other_text) {
+    other.SetText(*shown.other_text);
+    other.SetCaretAtEnd();
+  }
+  const std::optional<std::string>& other_hint =
+      field == Field::Euro ? shown.peseta_hint : shown.euro_hint;
+  const std::optional<std::string>& edited_hint =
+      field == Field::Euro ? shown.euro_hint : shown.peseta_hint;
+  if (other_hint) other.SetHint(*other_hint);
+  if (edited_hint) edited.SetHint(*edited_hint);
+}
+
+AmountField& ConverterBehaviour::FieldOf(Field field) const {
+  return field == Field::Euro ? euro_field_ : peseta_field_;
 }
 
 bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {

@@ -7,7 +7,8 @@
 //    toolkit can make the window in its place, it makes it at StartUpPosition instead);
 //    Activated() at every activation (the first applies the stored position);
 //  - a field getting the focus: FieldFocused, with the mouse button whose press gave it;
-//    a field's text changing: FieldChanged;
+//    the user changing a field's text: FieldChanged (the field shows what the engine makes
+//    of the edit without raising its changed event again);
 //  - a key-down in the window: KeyDown (true: the key goes no further); a typed character,
 //    before the field sees it: CharTyped (the field receives what it returns instead);
 //  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked
@@ -28,6 +29,7 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/command.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
@@ -54,7 +56,6 @@ class ConverterBehaviour {
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
 
-  const ConversionEngine& engine() const { return engine_; }
   // Hidden behind the status icon, or minimised to the taskbar: the menu offers "Mostrar".
   bool Minimised() const { return state_ != WindowState::Shown; }
   // The field the focus belongs in: the one entered last, the euro field at first.
@@ -74,6 +75,8 @@ class ConverterBehaviour {
   // the window. Entering selects the whole text, unless a left click placed the caret;
   // `pressed` is nullopt when no mouse button gave the focus.
   void FieldFocused(Field field, std::optional<MouseButton> pressed);
+  // The user changed the field's text: the engine's cleaning, conversion and hints are shown
+  // in the two fields, once.
   void FieldChanged(Field field);
   // Neither runs anything while a box is open: KeyDown finishes no key then, and CharTyped
   // hands the character back as it came.
@@ -125,6 +128,7 @@ class ConverterBehaviour {
   void BackToTheWindow();
   void ShowMenuAt(Point at);
   void Store();
+  AmountField& FieldOf(Field field) const;
 
   const FocusStops tab_stops_;
   ConverterView& view_;

@@ -32,10 +32,6 @@ TypedCharAction ActionForTypedChar(char32_t typed, char32_t decimal_separator) {
     case 27:
       action.command = Command::Exit;
       break;
-    case U'm':
-    case U'M':
-      action.command = Command::Minimise;
-      break;
     case U'\r':
       action.move_to_other_field = true;
       break;
@@ -43,6 +39,9 @@ TypedCharAction ActionForTypedChar(char32_t typed, char32_t decimal_separator) {
       if (decimal_separator == U',') action.character = U',';
       break;
     default:
+      // Plain letters are taken at key-down: the minimise letter arrives here only typed
+      // with Shift, and minimises all the same.
+      if (CommandForShortcut(typed) == Command::Minimise) action.command = Command::Minimise;
       break;
   }
   return action;

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "core/engine.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/position_and_amounts_store.h"
@@ -26,7 +25,6 @@ class ConverterWindow : public QWidget, private ConverterView {
 
   QLineEdit& euro_field() { return euro_field_; }
   QLineEdit& peseta_field() { return peseta_field_; }
-  const ConversionEngine& engine() const { return behaviour_.engine(); }
   // True while the window is minimised: hidden behind the status icon, or, without a
   // status area, minimised to the taskbar.
   bool Minimised() const { return behaviour_.Minimised(); }

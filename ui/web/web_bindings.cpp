@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/field.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "ui/common/about_model.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
@@ -55,27 +55,18 @@ size_t Utf16Length(std::string_view utf8) {
   return units;
 }
 
-// One <input> of the page, as the engine sees it. Like the desktop's edit controls, a new
-// text puts the caret at the start and raises the changed event at once.
+// One <input> of the page, as the behaviour sees it.
 class PageField final : public AmountField {
  public:
   explicit PageField(Field field) : field_(field) {}
 
-  void Connect(ConverterBehaviour& behaviour) { behaviour_ = &behaviour; }
-
   // The user changed the text in the page.
-  void Edited(std::string_view text) {
-    text_.assign(text);
-    behaviour_->FieldChanged(field_);
-  }
+  void Edited(std::string_view text) { text_.assign(text); }
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override {
-    if (text == text_) return;
     text_.assign(text);
-    caret_ = 0;
     PageFieldChanged(static_cast<int>(field_));
-    behaviour_->FieldChanged(field_);
   }
   void SetHint(std::string_view hint) override {
     hint_.assign(hint);
@@ -92,7 +83,6 @@ class PageField final : public AmountField {
 
  private:
   Field field_;
-  ConverterBehaviour* behaviour_ = nullptr;
   std::string text_;
   std::string hint_;
   size_t caret_ = 0;
@@ -160,10 +150,7 @@ class PageView final : public ConverterView {
 struct Converter {
   explicit Converter(bool keep_on_top_offered)
       : view(keep_on_top_offered),
-        behaviour(view, store, euro, peseta, FocusStops::FieldsAmongOthers) {
-    euro.Connect(behaviour);
-    peseta.Connect(behaviour);
-  }
+        behaviour(view, store, euro, peseta, FocusStops::FieldsAmongOthers) {}
 
   PageField euro{Field::Euro};
   PageField peseta{Field::Peseta};
@@ -197,22 +184,22 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
 // for the page's lang attribute.
 std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
   return {
-    std::string(texts::kApplicationTitle),                              // 0
-    std::string(texts::kEuroLabel),                                     // 1
-    std::string(texts::kPesetaLabel),                                   // 2
-    std::string(texts::kEuroFieldName),                                 // 3
-    std::string(texts::kPesetaFieldName),                               // 4
-    std::string(texts::kHelpCaption),                                   // 5
-    HelpText(keep_on_top_offered),                                      // 6
-    std::string(texts::kHelpButton),                                    // 7
-    std::string(texts::kAboutCaption),                                  // 8
-    std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
-    std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
-    std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
-    TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
-    std::string(texts::kMenuButtonName),                                // 13
-    std::string(texts::kErrorBoxButton),                                // 14
-    std::string(language.empty() ? "es" : language),                   // 15
+      std::string(texts::kApplicationTitle),                              // 0
+      std::string(texts::kEuroLabel),                                     // 1
+      std::string(texts::kPesetaLabel),                                   // 2
+      std::string(texts::kEuroFieldName),                                 // 3
+      std::string(texts::kPesetaFieldName),                               // 4
+      std::string(texts::kHelpCaption),                                   // 5
+      HelpText(keep_on_top_offered),                                      // 6
+      std::string(texts::kAcceptButton),                                  // 7
+      std::string(texts::kAboutCaption),                                  // 8
+      std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
+      std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
+      std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
+      TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
+      std::string(texts::kMenuButtonName),                                // 13
+      std::string(texts::kAcceptButton),                                  // 14
+      std::string(language.empty() ? "es" : language),                    // 15
   };
 }
 
@@ -272,6 +259,7 @@ PAGE_EXPORT(locale_changed) void LocaleChanged() {
 // The field's new text is the first `size` bytes of the exchange buffer.
 PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+  converter->behaviour.FieldChanged(static_cast<monvirta::Field>(field));
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.

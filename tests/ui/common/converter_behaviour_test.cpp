@@ -236,19 +236,33 @@ TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
     Log log;
   };
   const Case cases[] = {
-      {"about closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
+      {"about closed",
+       false,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
        {"about open", "about closed", "show", "focus peseta"}},
-      {"help closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+      {"help closed",
+       false,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
        {"help open", "help closed", "show", "focus peseta"}},
-      {"error box closed", false, [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
+      {"error box closed",
+       false,
+       [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
        {"error box", "show", "focus peseta"}},
-      {"second start", false, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+      {"second start",
+       false,
+       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
        {"show", "focus peseta"}},
-      {"icon", true, [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
+      {"icon",
+       true,
+       [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
        {"show", "remove icon", "focus peseta"}},
-      {"second start when minimised", true, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+      {"second start when minimised",
+       true,
+       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
        {"show", "remove icon", "focus peseta"}},
-      {"help from the icon's menu", true, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+      {"help from the icon's menu",
+       true,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
        {"help open", "help closed"}},
   };
   for (const Case& c : cases) {
@@ -305,19 +319,18 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
 TEST_F(ConverterBehaviourTest, OnlyAMoveFromTheOtherFieldEntersIt) {
   behaviour.FieldFocused(Field::Euro, std::nullopt);
   EXPECT_EQ(Taken(), Log({"select all euro"}));
-  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Euro);
-  converter.euro.SetText("10");
+  // The euro field drives now: the peseta field would before any field was entered.
+  converter.euro.Edit("10");
   EXPECT_EQ(converter.peseta.Text(), "1.664");
 
   behaviour.FieldFocused(Field::Peseta, MouseButton::Left);
   EXPECT_EQ(Taken(), Log());  // the click placed the caret
-  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Peseta);
   EXPECT_EQ(behaviour.FieldToFocus(), Field::Peseta);
 
   // The focus coming back with the window: no entering, the selection is left alone.
   behaviour.FieldFocused(Field::Peseta, std::nullopt);
   EXPECT_EQ(Taken(), Log());
-  converter.peseta.SetText("166386");
+  converter.peseta.Edit("166386");
   EXPECT_EQ(converter.euro.Text(), "1.000,00");
 }
 
@@ -343,7 +356,7 @@ TEST_F(ConverterBehaviourTest, OnlyALeftClickKeepsTheTextUnselected) {
     fresh.view.log.clear();
     fresh.behaviour.FieldFocused(Field::Peseta, c.pressed);
     EXPECT_EQ(fresh.view.log, c.entering);
-    EXPECT_EQ(fresh.behaviour.engine().EnteredField(), Field::Peseta);
+    EXPECT_EQ(fresh.behaviour.FieldToFocus(), Field::Peseta);
   }
 }
 

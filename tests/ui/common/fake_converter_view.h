@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/separators.h"
 #include "platform/settings_key.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/position_and_amounts_store.h"
@@ -98,19 +98,19 @@ class FakeView : public ConverterView {
   }
 };
 
-// Raises its changed event synchronously, as the engine requires.
+// Holds what it is shown; Edit is the user changing its text.
 class FakeField : public AmountField {
  public:
-  std::function<void()> on_changed;
+  std::function<void()> on_edited;
 
   std::string Text() const override { return text_; }
-  void SetText(std::string_view text) override {
-    if (text == text_) return;
-    text_ = text;
-    if (on_changed) on_changed();
-  }
+  void SetText(std::string_view text) override { text_ = text; }
   void SetHint(std::string_view hint) override { hint_ = hint; }
   void SetCaretAtEnd() override {}
+  void Edit(std::string_view text) {
+    text_ = text;
+    if (on_edited) on_edited();
+  }
   const std::string& hint() const { return hint_; }
 
  private:
@@ -151,13 +151,13 @@ struct FakeConverter {
   ConverterBehaviour behaviour{view, store, euro, peseta};
 
   FakeConverter() {
-    euro.on_changed = [this] { behaviour.FieldChanged(Field::Euro); };
-    peseta.on_changed = [this] { behaviour.FieldChanged(Field::Peseta); };
+    euro.on_edited = [this] { behaviour.FieldChanged(Field::Euro); };
+    peseta.on_edited = [this] { behaviour.FieldChanged(Field::Peseta); };
   }
   // The field gets the focus, and what is typed replaces its text, as after a select-all.
   void Type(Field field, std::string_view text) {
     behaviour.FieldFocused(field, std::nullopt);
-    (field == Field::Euro ? euro : peseta).SetText(text);
+    (field == Field::Euro ? euro : peseta).Edit(text);
     view.log.clear();
   }
 };

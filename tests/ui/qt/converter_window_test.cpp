@@ -75,8 +75,10 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Monvirta"));
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EnteredField() == Field::Euro);
     QVERIFY(window.euro_field().text().isEmpty() && window.peseta_field().text().isEmpty());
+    // Entered at start: its amount converts.
+    QTest::keyClicks(&window.euro_field(), "1");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("166"));
   }
 
   // Each field keeps its tooltip colour inside a flat one-pixel edge of the window's text
@@ -159,13 +161,13 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(&window.euro_field(), Qt::Key_Return);
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(window.engine().EnteredField() == Field::Peseta);
     QTest::keyClicks(&window.peseta_field(), "166386");
     QCOMPARE(window.peseta_field().text(), QStringLiteral("166386"));
     QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
     QTest::keyClick(&window.peseta_field(), Qt::Key_Enter);
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EnteredField() == Field::Euro);
+    QTest::keyClicks(&window.euro_field(), "2");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("333"));
   }
 
   void navigationKeysReachTheOtherField_data() {
@@ -187,8 +189,10 @@ class ConverterWindowTest : public QObject {
       QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(QApplication::focusWidget(), &to);
       QCOMPARE(to.selectedText(), to.text());
-      QVERIFY(window.engine().EnteredField() ==
-              (&to == &window.euro_field() ? Field::Euro : Field::Peseta));
+      // Entered: what is typed there replaces the text and drives the other field.
+      QTest::keyClicks(&to, "3");
+      QCOMPARE(from->text(),
+               &to == &window.euro_field() ? QStringLiteral("499") : QStringLiteral("0,02"));
     }
     QCOMPARE(window.euro_field().text(), QStringLiteral("3"));
     QCOMPARE(window.peseta_field().text(), QStringLiteral("499"));
@@ -286,7 +290,9 @@ class ConverterWindowTest : public QObject {
              (QStringList{"Minimizar\tM", "-", "Acerca de...\tD", "Ayuda\tA", "-", "Salir\tS"}));
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(window.engine().EnteredField() == Field::Peseta);
+    // Entered: what is typed there drives the euro field.
+    QTest::keyClicks(&window.peseta_field(), "166386");
+    QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
   }
 
   void theMenuKeyOpensTheMenuAtTheClientOrigin() {
