@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The web block of the test command: builds the web preset, checks monvirta-calc under
-# Node byte for byte against the native one, the page in Chromium, and Lighthouse's
-# accessibility, best-practices and SEO scores. Ends with "web tests: N passed, M failed".
+# The web block of the test command: builds the web preset, links the page with nothing of
+# ui/common left out, checks monvirta-calc under Node byte for byte against the native one,
+# the page in Chromium, and Lighthouse's accessibility, best-practices and SEO scores. Ends
+# with "web tests: N passed, M failed".
 #   tests/web/run.sh NATIVE_MONVIRTA_CALC   (build/linux's, by default)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -12,6 +13,10 @@ trap 'rm -f "$log"' EXIT
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 echo "page module: $(stat -c %s build/web/site/monvirta.wasm) bytes"
+# The page again with nothing of ui/common left out: a system call in the shared code fails
+# this link, where the page's own link would drop it unused.
+cmake --build --preset web --target monvirta_page_whole >/dev/null
+echo "page linked whole: 1 passed, 0 failed" | tee -a "$log"
 
 # run <command...>: adds up the "name: N passed, M failed" lines it prints; a run that fails
 # without counting a failure (a crash, a browser that did not start) is one failure more.

@@ -27,12 +27,14 @@ class RaisedFlag {
 
 }  // namespace
 
-ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store,
-                                       AmountField& euro_field, AmountField& peseta_field,
-                                       FocusStops tab_stops)
+ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore* store,
+                                       const PositionAndAmounts& stored, AmountField& euro_field,
+                                       AmountField& peseta_field, FocusStops tab_stops)
     : tab_stops_(tab_stops),
       view_(view),
       store_(store),
+      stored_x_(stored.x),
+      stored_y_(stored.y),
       euro_field_(euro_field),
       peseta_field_(peseta_field) {}
 
@@ -96,20 +98,15 @@ void ConverterBehaviour::Restore() {
 }
 
 void ConverterBehaviour::PlaceAtStartUp() {
-  const Rect screen = view_.PrimaryScreen();
-  const Size outer = view_.WindowSize();
-  const Point centred = CentredPosition(screen.right - screen.left, screen.bottom - screen.top,
-                                        outer.width, outer.height);
-  view_.MoveWindow({screen.left + centred.x, screen.top + centred.y});
+  view_.MoveWindow(CentredOn(view_.PrimaryScreen(), view_.WindowSize()));
 }
 
 void ConverterBehaviour::Activated() {
   if (activated_before_) return;
   activated_before_ = true;
   if (!view_.WindowPlaceable()) return;
-  const StoredPosition stored = store_.Read();
   if (const std::optional<Point> place =
-          StoredPlace(stored.x, stored.y, view_.PrimaryScreen(), view_.WindowSize(),
+          StoredPlace(stored_x_, stored_y_, view_.PrimaryScreen(), view_.WindowSize(),
                       view_.Monitors(), view_.WorkAreas())) {
     view_.MoveWindow(*place);
   }
@@ -210,14 +207,17 @@ void ConverterBehaviour::ShowMenuAt(Point at) {
 }
 
 void ConverterBehaviour::Store() {
+  if (!store_) return;
+  PositionAndAmounts values{.euro_text = euro_field_.Text(), .peseta_text = peseta_field_.Text()};
   // A window in the status area is hidden but keeps its place: that place is stored. Where
   // the desktop places every window itself, the stored place is left for a session that can
   // use it.
   if (view_.WindowPlaceable()) {
-    store_.Store(view_.WindowPosition(), euro_field_.Text(), peseta_field_.Text());
-  } else {
-    store_.StoreValues(euro_field_.Text(), peseta_field_.Text());
+    const Point position = view_.WindowPosition();
+    values.x = position.x;
+    values.y = position.y;
   }
+  store_->Write(values);
 }
 
 bool ConverterBehaviour::CloseRequested() {

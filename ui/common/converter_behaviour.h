@@ -3,9 +3,12 @@
 // A toolkit builds its window, its two amount fields and its status icon, implements
 // ConverterView (ui/common/converter_view.h) over them and makes one ConverterBehaviour.
 // From then on its event handlers only translate their events into these calls:
-//  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows (where the
-//    toolkit can make the window in its place, it makes it at StartUpPosition instead);
-//    Activated() at every activation (the first applies the stored position);
+//  - start-up: the toolkit reads its store once, before it makes its window, and hands what it
+//    read to the behaviour. Where it can make the window in its place, it makes it at
+//    StartUpPosition (ui/common/window_position.h) of that corner; otherwise
+//    PlaceAtStartUp() centres it once its frame is known, before it shows. Activated() at
+//    every activation: the first moves the window to its stored place (StoredPlace), the
+//    frame then being known everywhere;
 //  - a field getting the focus: FieldFocused, with the mouse button whose press gave it;
 //    the user changing a field's text: FieldChanged (the field shows what the engine makes
 //    of the edit without raising its changed event again);
@@ -49,9 +52,12 @@ enum class MouseButton { Left, Middle, Right, Other };
 
 class ConverterBehaviour {
  public:
-  // The fields are the view's; all four must outlive the behaviour. `tab_stops` tells whether
-  // the view has controls that Tab must reach besides the two fields.
-  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store, AmountField& euro_field,
+  // The fields are the view's; they, the view and the store must outlive the behaviour.
+  // `store` keeps the position and the texts at the close, nullptr where nothing is kept (a
+  // page); `stored` is what the store held at start-up. `tab_stops` tells whether the view
+  // has controls that Tab must reach besides the two fields.
+  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore* store,
+                     const PositionAndAmounts& stored, AmountField& euro_field,
                      AmountField& peseta_field, FocusStops tab_stops = FocusStops::FieldsOnly);
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
@@ -68,7 +74,10 @@ class ConverterBehaviour {
   // field to focus has the keyboard, so that the next key typed is not lost.
   void Run(Command command);
 
+  // Centred on the primary screen.
   void PlaceAtStartUp();
+  // The first activation moves the window to its stored place, when the corner read at
+  // start-up is usable there (StoredPlace); later ones leave it where the user put it.
   void Activated();
 
   // Only a move from the other field enters a field, not the focus coming back to it with
@@ -132,7 +141,10 @@ class ConverterBehaviour {
 
   const FocusStops tab_stops_;
   ConverterView& view_;
-  PositionAndAmountsStore& store_;
+  PositionAndAmountsStore* const store_;
+  // The window's corner as the store held it at start-up.
+  const std::optional<int> stored_x_;
+  const std::optional<int> stored_y_;
   AmountField& euro_field_;
   AmountField& peseta_field_;
   ConversionEngine engine_;

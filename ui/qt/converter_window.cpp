@@ -108,7 +108,7 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       peseta_label_(ToQString(texts::kPesetaLabel), this),
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
-      behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
+      behaviour_(*this, &settings_store_, settings_store_.Read(), euro_amount_, peseta_amount_) {
   setWindowTitle(ToQString(texts::kWindowCaption));
   // A tool window, without minimise or maximise buttons: its minimise is the program's
   // (see MinimiseToTaskbar), and its size fixed.

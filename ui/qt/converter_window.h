@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/settings_store.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/amount_field.h"
 #include "ui/qt/status_area.h"
 
@@ -81,7 +81,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   QLabel peseta_label_;
   LineEditField euro_amount_;
   LineEditField peseta_amount_;
-  SettingsKeyStore settings_store_;
+  SettingsStore settings_store_;
   ConverterBehaviour behaviour_;
   // Set while a mouse button's press gives a field the focus.
   std::optional<MouseButton> button_going_down_;

@@ -88,15 +88,6 @@ class PageField final : public AmountField {
   size_t caret_ = 0;
 };
 
-// A page keeps nothing: the desktop program writes its two texts but never reads them
-// back, and the browser places the window itself.
-class NothingStored final : public PositionAndAmountsStore {
- public:
-  StoredPosition Read() override { return {}; }
-  void Store(Point, std::string_view, std::string_view) override {}
-  void StoreValues(std::string_view, std::string_view) override {}
-};
-
 std::string exchange;
 
 // The page's window. The browser places it and there is no status area: "Minimizar"
@@ -147,15 +138,15 @@ class PageView final : public ConverterView {
   bool keep_on_top_offered_;
 };
 
+// A page keeps nothing, and the browser places the window itself: no store.
 struct Converter {
   explicit Converter(bool keep_on_top_offered)
       : view(keep_on_top_offered),
-        behaviour(view, store, euro, peseta, FocusStops::FieldsAmongOthers) {}
+        behaviour(view, nullptr, {}, euro, peseta, FocusStops::FieldsAmongOthers) {}
 
   PageField euro{Field::Euro};
   PageField peseta{Field::Peseta};
   PageView view;
-  NothingStored store;
   ConverterBehaviour behaviour;
 
   PageField& FieldAt(int field) { return field == 1 ? peseta : euro; }

@@ -113,7 +113,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
       FittedLayout(form_font_.get(), peseta_label_font_.get(), dpi);
   const SIZE outer =
       OuterSizeForClient(places.client.width, places.client.height, kStyle, kExStyle, dpi);
-  const StoredPosition stored = settings_store_.Read();
+  // Read once: the behaviour moves the window to the same stored place at its first activation.
+  const PositionAndAmounts stored = settings_store_.Read();
   const Point place = StartUpPosition(stored.x, stored.y, PrimaryScreen(), {outer.cx, outer.cy},
                                       Monitors(), WorkAreas());
   CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle,
@@ -135,7 +136,7 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
                               peseta_label_font_.get());
   if (const UINT window_dpi = DpiOfWindow(window); window_dpi != dpi) ApplyDpi(window_dpi);
   tray_icon_.emplace(window, instance, L"MAINICON", notify_icon);
-  behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
+  behaviour_.emplace(static_cast<ConverterView&>(*this), &settings_store_, stored, *euro_field_,
                      *peseta_field_);
 }
 

@@ -431,8 +431,8 @@ TEST_F(ConverterBehaviourTest, CloseStoresAndAFailureKeepsTheWindowWithAnErrorBo
   EXPECT_TRUE(behaviour.CloseRequested());
   EXPECT_EQ(converter.store.stored.x, -20);
   EXPECT_EQ(converter.store.stored.y, 30);
-  EXPECT_EQ(converter.store.euro_text, "10");
-  EXPECT_EQ(converter.store.peseta_text, "1.664");
+  EXPECT_EQ(converter.store.stored.euro_text, "10");
+  EXPECT_EQ(converter.store.stored.peseta_text, "1.664");
   // Stored already: the session's end, coming next, writes nothing more.
   behaviour.SessionEnding();
   EXPECT_EQ(converter.store.stores, 1);
@@ -452,44 +452,43 @@ TEST_F(ConverterBehaviourTest, TheSessionEndStoresOnceAndSilently) {
 }
 
 TEST_F(ConverterBehaviourTest, WhereTheDesktopPlacesTheWindowTheStoredPositionIsLeftAlone) {
+  FakeConverter converter({.x = 500, .y = 300});
   converter.view.placeable = false;
-  converter.store.stored = {500, 300};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log());
+  converter.behaviour.Activated();
+  EXPECT_EQ(converter.view.log, Log());
 
   converter.Type(Field::Euro, "10");
   converter.view.position = {0, 0};
-  EXPECT_TRUE(behaviour.CloseRequested());
+  EXPECT_TRUE(converter.behaviour.CloseRequested());
   EXPECT_EQ(converter.store.stored.x, 500);
   EXPECT_EQ(converter.store.stored.y, 300);
-  EXPECT_EQ(converter.store.euro_text, "10");
-  EXPECT_EQ(converter.store.peseta_text, "1.664");
+  EXPECT_EQ(converter.store.stored.euro_text, "10");
+  EXPECT_EQ(converter.store.stored.peseta_text, "1.664");
 
-  FakeConverter ending;
+  FakeConverter ending({.x = 500, .y = 300});
   ending.view.placeable = false;
-  ending.store.stored = {500, 300};
   ending.Type(Field::Peseta, "1");
   ending.behaviour.SessionEnding();
   EXPECT_EQ(ending.store.stores, 1);
   EXPECT_EQ(ending.store.stored.x, 500);
-  EXPECT_EQ(ending.store.euro_text, "0,01");
+  EXPECT_EQ(ending.store.stored.euro_text, "0,01");
 }
 
+// The stored place is the one read at start-up: a store changed later is not read again.
 TEST_F(ConverterBehaviourTest, CentredAtStartUpThenMovedToAUsableStoredPlaceAtTheFirstActivation) {
+  FakeConverter converter({.x = 500, .y = 300});
   converter.view.screen = {100, 50, 1124, 818};
   converter.view.monitors = {converter.view.screen};
-  behaviour.PlaceAtStartUp();
-  EXPECT_EQ(Taken(), Log({"move 549,404"}));
+  converter.behaviour.PlaceAtStartUp();
+  EXPECT_EQ(std::exchange(converter.view.log, {}), Log({"move 549,404"}));
 
-  converter.store.stored = {500, 300};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log({"move 500,300"}));
-  converter.store.stored = {600, 400};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log());
+  converter.store.stored = {.x = 600, .y = 400};
+  converter.behaviour.Activated();
+  EXPECT_EQ(std::exchange(converter.view.log, {}), Log({"move 500,300"}));
+  converter.behaviour.Activated();
+  EXPECT_EQ(converter.view.log, Log());
 
-  FakeConverter off_screen;
-  off_screen.store.stored = {-600, -600};
+  FakeConverter off_screen({.x = -600, .y = -600});
   off_screen.behaviour.Activated();
   EXPECT_EQ(off_screen.view.log, Log());
 }
@@ -506,8 +505,7 @@ TEST_F(ConverterBehaviourTest, AStoredPlaceHalfOffTheWorkAreaIsBroughtInsideIt) 
       {{1000, 100}, "move 899,100"},  // cut by the right edge
   };
   for (const Case& c : cases) {
-    FakeConverter converter;
-    converter.store.stored = {c.stored.x, c.stored.y};
+    FakeConverter converter({.x = c.stored.x, .y = c.stored.y});
     converter.behaviour.Activated();
     EXPECT_EQ(converter.view.log, Log({c.want})) << c.stored.x << "," << c.stored.y;
   }

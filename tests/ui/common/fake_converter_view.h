@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/separators.h"
-#include "platform/settings_key.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
@@ -120,25 +119,21 @@ class FakeField : public AmountField {
 
 class FakePositionAndAmountsStore : public PositionAndAmountsStore {
  public:
-  StoredPosition stored;
+  PositionAndAmounts stored;
   bool fails = false;
   int stores = 0;
-  std::string euro_text;
-  std::string peseta_text;
 
-  StoredPosition Read() override { return stored; }
-  void Store(Point position, std::string_view euro, std::string_view peseta) override {
-    if (fails) throw SettingsKeyError("Failed to set data for 'Posicion Y'");
+  PositionAndAmounts Read() const override { return stored; }
+  void Write(const PositionAndAmounts& values) override {
+    if (fails) {
+      throw SettingsError(values.y ? "Failed to set data for 'Posicion Y'"
+                                   : "Failed to set data for 'Valor Euros'");
+    }
     ++stores;
-    stored = {position.x, position.y};
-    euro_text = euro;
-    peseta_text = peseta;
-  }
-  void StoreValues(std::string_view euro, std::string_view peseta) override {
-    if (fails) throw SettingsKeyError("Failed to set data for 'Valor Euros'");
-    ++stores;
-    euro_text = euro;
-    peseta_text = peseta;
+    if (values.x) stored.x = values.x;
+    if (values.y) stored.y = values.y;
+    stored.euro_text = values.euro_text;
+    stored.peseta_text = values.peseta_text;
   }
 };
 
@@ -148,9 +143,12 @@ struct FakeConverter {
   FakePositionAndAmountsStore store;
   FakeField euro;
   FakeField peseta;
-  ConverterBehaviour behaviour{view, store, euro, peseta};
+  ConverterBehaviour behaviour;
 
-  FakeConverter() {
+  // `stored`: what the store holds at start-up, read once as a toolkit does.
+  explicit FakeConverter(const PositionAndAmounts& stored = {})
+      : behaviour(view, &store, stored, euro, peseta) {
+    store.stored = stored;
     euro.on_edited = [this] { behaviour.FieldChanged(Field::Euro); };
     peseta.on_edited = [this] { behaviour.FieldChanged(Field::Peseta); };
   }

@@ -13,7 +13,7 @@
 #include "fake_status_area.h"
 #include "modal_helper.h"
 #include "platform/autostart.h"
-#include "platform/settings_key.h"
+#include "platform/settings_store.h"
 #include "platform/user_files_linux.h"
 #include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/about_dialog.h"
@@ -339,10 +339,9 @@ class ConverterWindowTest : public QObject {
     const QPoint where = window.pos();
     QTest::keyClick(&window.euro_field(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
-    SettingsKey registry;
-    QVERIFY(registry.OpenKey("Software\\Trevalk\\Monvirta", false));
-    QCOMPARE(registry.ReadInteger("Posicion X"), where.x());
-    QCOMPARE(registry.ReadInteger("Posicion Y"), where.y());
+    const PositionAndAmounts stored = SettingsStore().Read();
+    QCOMPARE(stored.x, std::optional<int>(where.x()));
+    QCOMPARE(stored.y, std::optional<int>(where.y()));
     const std::string settings = SettingsText();
     QVERIFY(settings.find("\"Valor Euros\"=sz:\"10\"") != std::string::npos);
     QVERIFY(settings.find("\"Valor Ptas\"=sz:\"1.664\"") != std::string::npos);
@@ -443,10 +442,7 @@ class ConverterWindowTest : public QObject {
     QFETCH(int, y);
     QFETCH(bool, applied);
     QFETCH(QPoint, shown_at);
-    {
-      SettingsKey registry;
-      StorePositionAndValues(registry, {x, y}, "", "");
-    }
+    SettingsStore().Write({.x = x, .y = y});
     ConverterWindow& window = Open();
     if (applied) {
       // The offscreen platform may nudge a window by its frame margins.
