@@ -48,6 +48,8 @@ test_packages=(
   at-spi2-core python3-pyatspi
   # tests, fuzzing and benchmarks
   googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
+  # the exact conversion's reference: rational arithmetic
+  libgmp-dev
   # release packaging: the Debian package and its checks, the Windows installers and
   # archives
   dpkg-dev lintian debootstrap msitools wixl faketime zip
