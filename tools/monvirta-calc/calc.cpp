@@ -7,6 +7,7 @@
 
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "tools/monvirta-calc/calc_currencies.h"
 #include "tools/monvirta-calc/calc_options.h"
 #include "tools/monvirta-calc/calc_window.h"
 #include "version.h"
@@ -82,23 +83,28 @@ class Converter {
   Converter(const CalcOptions& options, Output& output)
       : options_(options),
         output_(output),
-        window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {}
+        window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {
+    if (const auto& currencies = options.currencies) {
+      currencies_.emplace(*currencies->from, *currencies->to, currencies->triangulation,
+                          options.hints);
+    }
+  }
 
   // Prints what the other field shows; false when the amount did not convert.
   // `where` names the amount's place: "line %s" or "argument %s", %s being `number`.
   bool Convert(std::string_view amount, Text where, size_t number) {
-    window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
-    const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
-    output_.Append(driven.text());
-    if (options_.hints) {
-      output_.Append("\t");
-      output_.Append(window_.euro().hint());
-      output_.Append("\t");
-      output_.Append(window_.pta().hint());
+    bool converted;
+    if (currencies_) {
+      converted = currencies_->Convert(amount);
+      Print(currencies_->text(), currencies_->from_hint(), currencies_->to_hint());
+    } else {
+      window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
+      const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
+      Print(driven.text(), window_.euro().hint(), window_.pta().hint());
+      // Every converted amount shows some text; a failure empties the driven field.
+      converted = !driven.text().empty();
     }
-    output_.EndLine();
-    // Every converted amount shows some text; a failure empties the driven field.
-    if (!driven.text().empty()) return true;
+    if (converted) return true;
     message_.assign("monvirta-calc: ");
     message_ += Formatted(where, {std::to_string(number)});
     message_ += '\n';
@@ -107,9 +113,21 @@ class Converter {
   }
 
  private:
+  void Print(std::string_view result, std::string_view first_hint, std::string_view second_hint) {
+    output_.Append(result);
+    if (options_.hints) {
+      output_.Append("\t");
+      output_.Append(first_hint);
+      output_.Append("\t");
+      output_.Append(second_hint);
+    }
+    output_.EndLine();
+  }
+
   const CalcOptions& options_;
   Output& output_;
   CalcWindow window_;
+  std::optional<CurrencyCalc> currencies_;
   std::string message_;
 };
 
@@ -167,6 +185,10 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   const auto parsed = ParseCalcOptions(args, ReadLocaleSeparators());
   if (std::holds_alternative<HelpRequested>(parsed)) {
     output.Append(kCalcUsage);
+    return kCalcAllConverted;
+  }
+  if (std::holds_alternative<ListRequested>(parsed)) {
+    output.Append(CurrencyList());
     return kCalcAllConverted;
   }
   if (std::holds_alternative<VersionRequested>(parsed)) {
