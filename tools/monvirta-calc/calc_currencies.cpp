@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/number_text.h"
 
@@ -36,9 +37,9 @@ CurrencyCalc::CurrencyCalc(const Currency& from, const Currency& to,
     : conversion_(from, to, triangulation), hints_(hints) {}
 
 std::string_view CurrencyCalc::Cleaned(std::string_view pasted) {
-  if (std::ranges::all_of(pasted, Allowed)) return pasted;
+  if (std::all_of(pasted.begin(), pasted.end(), Allowed)) return pasted;
   cleaned_.clear();
-  std::ranges::copy_if(pasted, std::back_inserter(cleaned_), Allowed);
+  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), Allowed);
   return cleaned_;
 }
 
