@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # monvirta-calc beside the one-line awk script a user would reach for, side by side in one
 # run: 1,000,000 lines of `seq` through monvirta-calc, through monvirta-calc --hints and
-# through mawk '{printf "%.0f\n", $1*166.386}', and 1,000,000 lines that all fail; then one
+# through mawk '{printf "%.0f\n", $1*166.386}', and 1,000,000 lines that all fail; the same
+# lines from marks to euros and from pesetas to marks through the euro rounded to 3
+# decimals, each beside the awk script for the same rates; then one
 # keystroke against strtold + snprintf (Google Benchmark). The command runs are interleaved,
 # REPEAT rounds (default 7); medians and the ratios beside their goals are printed.
 # CPU time (user + system) decides: on a shared machine the wall time also counts the other
@@ -25,13 +27,17 @@ seq 1000000 >"$work/good"
 # "1.5" with the thousands separator '.' is no amount: every line fails.
 seq -f '%g.5' 1000000 >"$work/failing"
 
-names=(calc hints awk failing)
+names=(calc hints awk failing dem awk_dem esp_dem awk_esp_dem)
 run() {
   case $1 in
     calc) "$calc" --decimal , --thousands . <"$work/good" ;;
     hints) "$calc" --hints --decimal , --thousands . <"$work/good" ;;
     awk) mawk '{printf "%.0f\n", $1*166.386}' <"$work/good" ;;
     failing) "$calc" --decimal , --thousands . <"$work/failing" 2>/dev/null || [ $? -eq 1 ] ;;
+    dem) "$calc" --decimal , --thousands . --from DEM --to EUR <"$work/good" ;;
+    awk_dem) mawk '{printf "%.2f\n", $1/1.95583}' <"$work/good" ;;
+    esp_dem) "$calc" --decimal , --thousands . --from ESP --to DEM --triangulation 3 <"$work/good" ;;
+    awk_esp_dem) mawk '{printf "%.2f\n", sprintf("%.3f", $1/166.386)*1.95583}' <"$work/good" ;;
   esac
 }
 
@@ -55,6 +61,8 @@ label() {
   case $1 in
     calc) echo "monvirta-calc" ;; hints) echo "monvirta-calc --hints" ;;
     awk) echo "mawk printf %.0f" ;; failing) echo "monvirta-calc, every line failing" ;;
+    dem) echo "monvirta-calc DEM -> EUR" ;; awk_dem) echo "mawk DEM -> EUR" ;;
+    esp_dem) echo "monvirta-calc ESP -> DEM, 3" ;; awk_esp_dem) echo "mawk ESP -> DEM, 3" ;;
   esac
 }
 for name in "${names[@]}"; do
@@ -73,6 +81,8 @@ echo
 ratio "monvirta-calc / awk" calc awk 0.5
 ratio "monvirta-calc --hints / awk" hints awk 1.0
 ratio "failing lines / good lines" failing calc 1.5
+ratio "DEM -> EUR / awk" dem awk_dem 0.5
+ratio "ESP -> DEM, triangulated / awk" esp_dem awk_esp_dem 0.5
 
 echo
 "$bench" --benchmark_filter='Keystroke' --benchmark_format=console 2>/dev/null |

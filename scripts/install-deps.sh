@@ -57,7 +57,9 @@ packages=(
 )
 # The test builds of the Linux and Windows presets, and the native monvirta-calc that the
 # web block compares with.
-wants linux web windows release && packages+=(googletest libbenchmark-dev locales)
+wants linux web windows release && packages+=(googletest libbenchmark-dev locales
+  # the exact conversion's reference: rational arithmetic
+  libgmp-dev)
 # X displays for the windowed tests, and the tools that drive them.
 wants linux windows release && packages+=(xvfb xdotool xclip x11-utils imagemagick
   # a status-area host and a window manager for the end-to-end runs

@@ -211,6 +211,11 @@ TEST_F(CalcTest, UsageErrorsExitWithTwoAndPointToHelp) {
       {"--thousands", "\xc2\xa0.", "1"},  // two characters
       {"--to-euros", "1"},
       {"--decimal", "t", "10t5"},
+      {"--from", "XYZ", "--to", "EUR", "1"},
+      {"--from", "DEM", "1"},
+      {"--from"},
+      {"--triangulation", "3", "1"},
+      {"--from", "DEM", "--to", "FRF", "--triangulation"},
   };
   for (const std::vector<std::string_view>& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -220,6 +225,102 @@ TEST_F(CalcTest, UsageErrorsExitWithTwoAndPointToHelp) {
     EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
     EXPECT_TRUE(run.err.ends_with("\nTry 'monvirta-calc --help'.\n")) << run.err;
     EXPECT_EQ(std::ranges::count(run.err, '\n'), 2) << run.err;
+  }
+}
+
+// Each rule of the currency options is named.
+TEST_F(CalcTest, CurrencyOptionsNameTheRuleBroken) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--from", "XYZ", "--to", "EUR", "1"},
+       "--from takes one of the currency codes that --list shows, not \"XYZ\""},
+      {{"--from", "DEM", "--to", "", "1"},
+       "--to takes one of the currency codes that --list shows, not \"\""},
+      {{"--from"}, "--from needs a currency code"},
+      {{"--to", "DEM", "1"}, "--from and --to must both be given"},
+      {{"--from", "DEM", "--to", "dem", "1"},
+       "--from and --to must name two different currencies, but both are DEM"},
+      {{"--from", "EUR", "--to", "eur", "1"},
+       "--from and --to must name two different currencies, but both are EUR"},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation", "2", "1"},
+       "--triangulation takes a number of decimals from 3 to 15, not \"2\""},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation", "16", "1"},
+       "--triangulation takes a number of decimals from 3 to 15, not \"16\""},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation", "+3", "1"},
+       "--triangulation takes a number of decimals from 3 to 15, not \"+3\""},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation", "3.0", "1"},
+       "--triangulation takes a number of decimals from 3 to 15, not \"3.0\""},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation"},
+       "--triangulation needs a number of decimals"},
+      {{"--from", "DEM", "--to", "EUR", "--triangulation", "3", "1"},
+       "--triangulation rounds the euro amount between two national currencies: give --from "
+       "and --to, neither of them EUR"},
+      {{"--triangulation", "3", "1"},
+       "--triangulation rounds the euro amount between two national currencies: give --from "
+       "and --to, neither of them EUR"},
+      {{"--to-eur", "--from", "ESP", "--to", "EUR", "1"},
+       "--to-pta and --to-eur convert between the euro and the peseta alone; give them without "
+       "--from and --to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CalcRun run = Calc(c.args, "1\n");
+    EXPECT_EQ(run.status, kCalcUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "monvirta-calc: " + std::string(c.message) + "\nTry 'monvirta-calc --help'.\n");
+  }
+}
+
+// --from and --to: the legal result in the target's pattern, from arguments or lines, with
+// the hints of the amount given and of the result.
+TEST_F(CalcTest, ConvertsBetweenAnyTwoCurrencies) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string input;
+    const char* out;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--from", "EUR", "--to", "LVL", "1000000"}, "", "702.804,00\n", 0},
+      {{"--from", "DEM", "--to", "ESP", "--triangulation", "3", "100"}, "", "8.507\n", 0},
+      {{"--triangulation", "3", "--to", "esp", "--from", "dem", "100"}, "", "8.507\n", 0},
+      {{"--from", "DEM", "--to", "FRF", "--triangulation", "3", "1"}, "", "3,35\n", 0},
+      {{"--from", "dem", "--to", "Eur", "1", "0", "0,01"}, "", "0,51\n0\n0,01\n", 0},
+      // Exactly half a cent, and just under.
+      {{"--from", "ESP", "--to", "EUR", "0,83193", "0,83192"}, "", "0,01\n0\n", 0},
+      {{"--from", "EUR", "--to", "ITL"}, "1\r\n10\nx\n1.5\n", "1.936\n19.363\n\n\n", 1},
+      {{"--hints", "--from", "DEM", "--to", "EUR", "100"}, "", "51,13\t100\t51,1291881196218\n", 0},
+      {{"--hints", "--from", "EUR", "--to", "DEM", "x"}, "", "\t\t\n", 1},
+      // Pasted, then cleaned as a field cleans it.
+      {{"--from", "DEM", "--to", "EUR", "1a 2,5"}, "", "6,39\n", 0},
+      {{"--from", "DEM", "--to", "EUR", "--", "-5"}, "", "2,56\n", 0},
+      {{"--from", "EUR", "--to", "ESP", "10000000000000000"}, "", "1,66386E18\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string_view> args = {"--decimal", ",", "--thousands", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CalcRun run = Calc(args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, c.status);
+  }
+  const CalcRun failed = Calc({"--from", "EUR", "--to", "ITL"}, "1\nx\n");
+  EXPECT_EQ(failed.err, "monvirta-calc: line 2: the amount does not convert\n");
+}
+
+TEST_F(CalcTest, ListShowsEveryCurrencyOnItsLine) {
+  const CalcRun run = Calc({"--list", "1"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(std::ranges::count(run.out, '\n'), 22);
+  EXPECT_TRUE(run.out.starts_with("EUR\t1\t2\t€\nATS\t13.7603\t2\tS\n")) << run.out;
+  for (const char* line :
+       {"\nESP\t166.386\t0\tPta\n", "\nMTL\t0.429300\t2\tLm\n", "\nITL\t1936.27\t0\tL.\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
 

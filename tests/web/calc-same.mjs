@@ -1,7 +1,8 @@
 // The WebAssembly monvirta-calc under Node must answer byte for byte as the native one:
 // the same amounts (long digit strings, ties, junk, UTF-8, line ends), under three
 // separator sets and the locale's, both directions, with and without the hints, from
-// standard input and from arguments, and the same usage errors and exit statuses.
+// standard input and from arguments, between other currencies with and without
+// triangulation, and the same usage errors and exit statuses.
 //
 // node tests/web/calc-same.mjs NATIVE_CALC NODE_CALC_MJS
 import { spawnSync } from 'node:child_process';
@@ -107,6 +108,21 @@ for (const set of separatorSets) {
       }
     }
   }
+  // The exact conversion between the other currencies: to and from the euro, whole units,
+  // and through the euro with and without its amount rounded.
+  for (const pair of [['DEM', 'EUR'], ['eur', 'itl'], ['ESP', 'DEM', '3'], ['LVL', 'BEF'],
+    ['CYP', 'MTL', '6']]) {
+    for (const hints of [[], ['--hints']]) {
+      const triangulation = pair[2] ? ['--triangulation', pair[2]] : [];
+      const args = ['--from', pair[0], '--to', pair[1], ...triangulation, '--decimal', set.decimal,
+        '--thousands', set.thousands, ...hints];
+      const result = same(`${set.name} ${args.join(' ')}`, args, input);
+      const shown = result.stdout.toString().split('\n').map((line) => line.split('\t')[0]);
+      if (shown.filter((text) => text === '').length < 50 || shown.filter((text) => text !== '').length < 500) {
+        failures.push(`${set.name} ${args.join(' ')}: too few lines converted or refused`);
+      }
+    }
+  }
   same(`${set.name}, amounts as arguments`,
     ['--decimal', set.decimal, '--thousands', set.thousands, '--hints', '--', '-5', `1${set.decimal}5`, 'x', '٣', '0'],
     '');
@@ -122,7 +138,10 @@ if (execFileSync('locale', ['-a']).toString().split('\n').some((l) => /^es_ES\.u
 for (const args of [['--bogus'], ['--decimal'], ['--decimal', ',', '--thousands', ','],
   ['--decimal', '5'], ['--decimal', 'ab'], ['--decimal', ';'], ['--decimal', '\u066b'],
   ['--thousands', '\u0007'], ['--help'], ['--version'],
-  ['--to-eur', '--to-pta', '--', '--hints']]) {
+  ['--to-eur', '--to-pta', '--', '--hints'], ['--list'], ['--from', 'XYZ', '--to', 'EUR'],
+  ['--from', 'DEM'], ['--from', 'DEM', '--to', 'dem'], ['--from', 'DEM', '--to', 'FRF', '--triangulation', '2'],
+  ['--from', 'DEM', '--to', 'EUR', '--triangulation', '3'], ['--triangulation', '3'],
+  ['--to-eur', '--from', 'ESP', '--to', 'EUR'], ['--from', 'DEM', '--to', 'FRF', '--triangulation']]) {
   same(`options ${JSON.stringify(args)}`, args, '');
 }
 // Standard files that fail, through a shell: closed ones, a full device, a directory as

@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "tools/monvirta-calc/calc_currencies.h"
 #include "tools/monvirta-calc/calc_options.h"
 #include "version.h"
 
@@ -81,24 +82,30 @@ class Converter {
   Converter(const CalcOptions& options, Output& output)
       : options_(options),
         output_(output),
-        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone) {}
+        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone) {
+    if (const auto& currencies = options.currencies) {
+      currencies_.emplace(*currencies->from, *currencies->to, currencies->triangulation,
+                          options.hints);
+    }
+  }
 
   // Prints what the other field shows; false when the amount did not convert.
   // `where` names the amount's place: "line %s" or "argument %s", %s being `number`.
   bool Convert(std::string_view amount, Text where, size_t number) {
-    const EditResult shown = PasteIntoFreshWindow(amount);
-    const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
-    output_.Append(driven);
-    if (options_.hints) {
-      output_.Append("\t");
-      output_.Append(shown.euro_hint ? *shown.euro_hint : std::string_view());
-      output_.Append("\t");
-      output_.Append(shown.peseta_hint ? *shown.peseta_hint : std::string_view());
+    bool converted;
+    if (currencies_) {
+      converted = currencies_->Convert(amount);
+      Print(currencies_->text(), currencies_->from_hint(), currencies_->to_hint());
+    } else {
+      const EditResult shown = PasteIntoFreshWindow(amount);
+      const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
+      Print(driven, shown.euro_hint ? *shown.euro_hint : std::string_view(),
+            shown.peseta_hint ? *shown.peseta_hint : std::string_view());
+      // Every converted amount shows some text; a failure leaves the driven field empty.
+      converted = !driven.empty();
     }
-    output_.EndLine();
-    // Every converted amount shows some text; a failure leaves the driven field empty. Once
-    // a standard file has failed, nothing more is said about the amount.
-    if (!driven.empty() || output_.Failed()) return true;
+    // Once a standard file has failed, nothing more is said about the amount.
+    if (converted || output_.Failed()) return true;
     message_.assign("monvirta-calc: ");
     message_ += Formatted(where, {std::to_string(number)});
     message_ += '\n';
@@ -117,9 +124,21 @@ class Converter {
     return engine.Edited(driving, amount, "");
   }
 
+  void Print(std::string_view result, std::string_view first_hint, std::string_view second_hint) {
+    output_.Append(result);
+    if (options_.hints) {
+      output_.Append("\t");
+      output_.Append(first_hint);
+      output_.Append("\t");
+      output_.Append(second_hint);
+    }
+    output_.EndLine();
+  }
+
   const CalcOptions& options_;
   Output& output_;
   const ConversionEngine::Hints hints_;
+  std::optional<CurrencyCalc> currencies_;
   std::string message_;
 };
 
@@ -181,6 +200,10 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   const auto parsed = ParseCalcOptions(args, ReadLocaleSeparators());
   if (std::holds_alternative<HelpRequested>(parsed)) {
     output.Append(kCalcUsage);
+    return kCalcAllConverted;
+  }
+  if (std::holds_alternative<ListRequested>(parsed)) {
+    output.Append(CurrencyList());
     return kCalcAllConverted;
   }
   if (std::holds_alternative<VersionRequested>(parsed)) {

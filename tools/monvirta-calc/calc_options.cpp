@@ -1,7 +1,9 @@
 #include "tools/monvirta-calc/calc_options.h"
 
+#include <charconv>
 #include <cstdio>
 
+#include "core/currency_conversion.h"
 #include "core/number_text.h"
 #include "core/separators.h"
 
@@ -12,19 +14,33 @@ namespace monvirta {
 const Text kCalcUsage = Text(
     "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C]\n"
     "                     [--hints] [AMOUNT ...]\n"
+    "       monvirta-calc --from CODE --to CODE [--triangulation N] [--decimal C]\n"
+    "                     [--thousands C] [--hints] [AMOUNT ...]\n"
+    "       monvirta-calc --list\n"
     "\n"
     "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
     "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is\n"
     "pasted into the driving field of a fresh window, and the text the other field\n"
     "then shows is printed, one line per amount.\n"
     "\n"
+    "With --from and --to it converts between the euro and any currency it replaced,\n"
+    "or between two of those through the euro, at the fixed rates and exactly as the\n"
+    "law rounds: half up, to the cent, or to the unit for ESP, ITL, BEF and LUF.\n"
+    "\n"
     "  --to-pta       euros to pesetas (the default)\n"
     "  --to-eur       pesetas to euros\n"
+    "  --from CODE    the currency of the amounts: EUR or a code that --list shows\n"
+    "  --to CODE      the currency to convert them to\n"
+    "  --triangulation N\n"
+    "                 between two national currencies, round the euro amount half up\n"
+    "                 to N decimals (3 to 15) first; without it, it is not rounded\n"
+    "  --list         show each currency's code, rate, decimals and symbol\n"
     "  --decimal C    decimal separator, one character (default: the user's locale)\n"
     "  --thousands C  thousands separator, one character (default: the user's\n"
     "                 locale)\n"
     "  --hints        print three tab-separated columns: the result, then the euro\n"
-    "                 and the peseta field's full-precision hints\n"
+    "                 and the peseta field's full-precision hints (with --from and\n"
+    "                 --to, the amount's and the result's)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "  --             every later argument is an amount\n"
@@ -78,13 +94,29 @@ std::string KeptSeparators() {
   return text;
 }
 
+// --triangulation's number: digits only, within the bounds.
+std::optional<int> ReadTriangulation(std::string_view text) {
+  int decimals = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), decimals);
+  if (text.empty() || text.front() == '-' || error != std::errc() ||
+      end != text.data() + text.size() || decimals < kMinTriangulationDecimals ||
+      decimals > kMaxTriangulationDecimals) {
+    return std::nullopt;
+  }
+  return decimals;
+}
+
 }  // namespace
 
-std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
-    std::span<const std::string_view> args, const Separators& locale) {
+std::variant<CalcOptions, HelpRequested, VersionRequested, ListRequested, UsageError>
+ParseCalcOptions(std::span<const std::string_view> args, const Separators& locale) {
   CalcOptions options;
   std::optional<char32_t> decimal;
   std::optional<char32_t> thousands;
+  bool direction_given = false;
+  const Currency* from = nullptr;
+  const Currency* to = nullptr;
+  std::optional<int> triangulation;
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -99,8 +131,35 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
       return VersionRequested{};
     } else if (arg == "--to-pta" || arg == "--to-eur") {
       options.to_pesetas = arg == "--to-pta";
+      direction_given = true;
     } else if (arg == "--hints") {
       options.hints = true;
+    } else if (arg == "--list") {
+      return ListRequested{};
+    } else if (arg == "--from" || arg == "--to") {
+      // TRANSLATORS: %s is the option, --from or --to.
+      if (i + 1 == args.size())
+        return UsageError{Formatted(Text("%s needs a currency code"), {arg})};
+      const Currency* currency = FindCurrency(args[++i]);
+      if (currency == nullptr) {
+        // TRANSLATORS: the option, then the text given for it.
+        return UsageError{
+            Formatted(Text("%s takes one of the currency codes that --list shows, not \"%s\""),
+                      {arg, args[i]})};
+      }
+      (arg == "--from" ? from : to) = currency;
+    } else if (arg == "--triangulation") {
+      const std::string lowest = std::to_string(kMinTriangulationDecimals);
+      const std::string highest = std::to_string(kMaxTriangulationDecimals);
+      // TRANSLATORS: the lowest and the highest number of decimals, then the text given.
+      const Text rule =
+          Text("--triangulation takes a number of decimals from %s to %s, not \"%s\"");
+      if (i + 1 == args.size()) {
+        // TRANSLATORS: %s is the option, --triangulation.
+        return UsageError{Formatted(Text("%s needs a number of decimals"), {arg})};
+      }
+      triangulation = ReadTriangulation(args[++i]);
+      if (!triangulation) return UsageError{Formatted(rule, {lowest, highest, args[i]})};
     } else if (arg == "--decimal" || arg == "--thousands") {
       // TRANSLATORS: %s is the option, --decimal or --thousands.
       if (i + 1 == args.size()) return UsageError{Formatted(Text("%s needs a character"), {arg})};
@@ -125,6 +184,28 @@ std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalc
       return UsageError{Formatted(Text("unknown option %s"), {arg})};
     }
   }
+  if (from != nullptr || to != nullptr) {
+    if (from == nullptr || to == nullptr) {
+      return UsageError{std::string(Text("--from and --to must both be given"))};
+    }
+    if (from == to) {
+      // TRANSLATORS: %s is the currency's code, such as DEM.
+      return UsageError{
+          Formatted(Text("--from and --to must name two different currencies, but both are %s"),
+                    {from->code})};
+    }
+    if (direction_given) {
+      return UsageError{std::string(
+          Text("--to-pta and --to-eur convert between the euro and the peseta alone; give them "
+               "without --from and --to"))};
+    }
+  }
+  if (triangulation && (from == nullptr || from == &kEuro || to == &kEuro)) {
+    return UsageError{std::string(
+        Text("--triangulation rounds the euro amount between two national currencies: give "
+             "--from and --to, neither of them EUR"))};
+  }
+  if (from != nullptr) options.currencies = CalcOptions::Currencies{from, to, triangulation};
   options.separators = {decimal.value_or(locale.decimal), thousands.value_or(locale.thousands)};
   if (options.separators.decimal == options.separators.thousands) {
     const Text message =

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/separators.h"
 #include "language/catalogue.h"
 
@@ -15,6 +16,14 @@ namespace monvirta {
 
 struct CalcOptions {
   bool to_pesetas = true;  // false: pesetas to euros
+  // --from and --to: the exact conversion between any two currencies instead of the
+  // window's between the euro and the peseta.
+  struct Currencies {
+    const Currency* from;
+    const Currency* to;
+    std::optional<int> triangulation;  // the euro amount's decimals between two national
+  };
+  std::optional<Currencies> currencies;
   // As given, or the locale's where not given.
   Separators separators;
   bool hints = false;
@@ -29,6 +38,7 @@ struct CalcOptions {
 
 struct HelpRequested {};
 struct VersionRequested {};
+struct ListRequested {};
 
 struct UsageError {
   std::string message;
@@ -36,12 +46,15 @@ struct UsageError {
 
 // Options may stand anywhere before "--", and the last of two conflicting ones wins;
 // every argument after "--" is an amount, so that an amount may start with "-".
+// --from and --to come together, name two different currencies of the table (any case)
+// and exclude --to-pta and --to-eur; --triangulation N, 3 <= N <= 15, needs two national
+// currencies.
 // A separator is one character, neither an ASCII digit nor a control character, and the
 // two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
 // The decimal separator, given or filled in, must also be one that an amount field keeps,
 // "," or ".": the field would drop any other from the amount.
-std::variant<CalcOptions, HelpRequested, VersionRequested, UsageError> ParseCalcOptions(
-    std::span<const std::string_view> args, const Separators& locale);
+std::variant<CalcOptions, HelpRequested, VersionRequested, ListRequested, UsageError>
+ParseCalcOptions(std::span<const std::string_view> args, const Separators& locale);
 
 // The help, in the language spoken (English as written).
 extern const Text kCalcUsage;

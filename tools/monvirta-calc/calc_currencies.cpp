@@ -1,0 +1,70 @@
+#include "tools/monvirta-calc/calc_currencies.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "core/number_text.h"
+
+namespace monvirta {
+namespace {
+
+constexpr auto kAllowedBytes = [] {
+  std::array<bool, 256> allowed{};
+  for (const char c : kAllowedCharacters) allowed[static_cast<unsigned char>(c)] = true;
+  return allowed;
+}();
+
+bool Allowed(char c) {
+  return kAllowedBytes[static_cast<unsigned char>(c)];
+}
+
+void AppendLine(std::string& list, const Currency& currency) {
+  list += currency.code;
+  list += '\t';
+  list += currency.rate;
+  list += '\t';
+  list += std::to_string(currency.decimals);
+  list += '\t';
+  list += currency.symbol;
+  list += '\n';
+}
+
+}  // namespace
+
+CurrencyCalc::CurrencyCalc(const Currency& from, const Currency& to,
+                           std::optional<int> triangulation, bool hints)
+    : conversion_(from, to, triangulation), hints_(hints) {}
+
+std::string_view CurrencyCalc::Cleaned(std::string_view pasted) {
+  if (std::all_of(pasted.begin(), pasted.end(), Allowed)) return pasted;
+  cleaned_.clear();
+  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), Allowed);
+  return cleaned_;
+}
+
+bool CurrencyCalc::Convert(std::string_view pasted) {
+  text_.clear();
+  from_hint_.clear();
+  to_hint_.clear();
+  const std::optional<TypedAmount> typed = ReadTypedAmount(Cleaned(pasted));
+  if (!typed) return false;
+  const std::optional<ExactAmount> converted = conversion_.Convert(*typed);
+  if (!converted) return false;
+  text_ = ConvertedText(*converted, conversion_.to());
+  if (text_.empty()) return false;
+  if (hints_) {
+    from_hint_ = HintText(ExactAmount({0, typed->coefficient}, typed->exponent, 1));
+    to_hint_ = HintText(*converted);
+  }
+  return true;
+}
+
+std::string CurrencyList() {
+  std::string list;
+  AppendLine(list, kEuro);
+  for (const Currency& currency : kLegacyCurrencies) AppendLine(list, currency);
+  return list;
+}
+
+}  // namespace monvirta

@@ -1,0 +1,47 @@
+// monvirta-calc's conversion between any two currencies of the euro, by the legal rules
+// rather than through the converter window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/currency.h"
+#include "core/currency_conversion.h"
+
+namespace monvirta {
+
+class CurrencyCalc {
+ public:
+  // Without `hints` the hints stay empty and are not worked out.
+  CurrencyCalc(const Currency& from, const Currency& to, std::optional<int> triangulation,
+               bool hints);
+
+  // Converts `pasted` as an amount field would take it: only the characters a field keeps
+  // (kAllowedCharacters) count. False, with every text empty, when it does not convert.
+  bool Convert(std::string_view pasted);
+
+  // The result as the target currency's field writes it.
+  const std::string& text() const { return text_; }
+  // The full-precision hints of the amount given and of the result.
+  const std::string& from_hint() const { return from_hint_; }
+  const std::string& to_hint() const { return to_hint_; }
+
+ private:
+  std::string_view Cleaned(std::string_view pasted);
+
+  CurrencyConversion conversion_;
+  bool hints_;
+  // Each kept across amounts, so that a long run of them allocates little.
+  std::string cleaned_;
+  std::string text_;
+  std::string from_hint_;
+  std::string to_hint_;
+};
+
+// --list: one line per currency, the euro first: its code, its rate as the law fixes it,
+// its decimals and its symbol, separated by tabs.
+// "DEM\t1.95583\t2\tDM\n"
+std::string CurrencyList();
+
+}  // namespace monvirta
