@@ -21,6 +21,7 @@
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/texts.h"
+#include "ui/web/page_texts.h"
 
 #define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
 #define PAGE_EXPORT(name) __attribute__((export_name(#name)))
@@ -146,7 +147,13 @@ class PageView final : public ConverterView {
     for (const MenuItem& item : items) {
       lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
       lines += '\t';
-      lines += item.text;
+      // The browser keeps the converter on top where the desktop minimises it.
+      if (item.command == Command::Minimise) {
+        lines += kKeepOnTopCommand;
+        lines += "\tM";
+      } else {
+        lines += item.text;
+      }
       lines += '\n';
     }
     PageShowMenu(lines.data(), static_cast<int>(lines.size()));
@@ -213,6 +220,10 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
     std::string(texts::kMenuButtonName),                                // 13
     std::string(texts::kErrorBoxButton),                                // 14
     std::string(language.empty() ? "es" : language),                   // 15
+    std::string(kPageTitle),                                            // 16
+    std::string(kPageDescription),                                      // 17
+    std::string(kKeptOnTopNotice),                                      // 18
+    std::string(kBringBackButton),                                      // 19
   };
 }
 
