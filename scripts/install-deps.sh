@@ -51,9 +51,10 @@ test_packages=(
   # release packaging: the Debian package and its checks, the Windows installers and
   # archives
   dpkg-dev lintian debootstrap msitools wixl faketime zip
-  # the web page: clang's WebAssembly libraries, and the three browser engines its tests
-  # drive: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser through its WebDriver
-  wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium firefox-esr webkit2gtk-driver
+  # the web page: clang's WebAssembly libraries, binaryen's size optimiser, and the three
+  # browser engines its tests drive: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser
+  # through its WebDriver
+  wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 binaryen chromium firefox-esr webkit2gtk-driver
 )
 # Node and npm run the web tests; any Node from 18 on serves, Debian 12's own included.
 command -v node >/dev/null || test_packages+=(nodejs)

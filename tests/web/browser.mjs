@@ -4,7 +4,8 @@
 // WebKitWebDriver) behind one small page interface, and a table-driven runner.
 //
 // A page: goto(url), reload(), evaluate(fn, ...args), waitFor(fn, ...args), press(keys)
-// ("Shift+Tab", "Control+a", "7"), type(text), click(selector), screenshot(file), close().
+// ("Shift+Tab", "Control+a", "7"), pressAll([keys, ...]), type(text), click(selector), setClipboard(text),
+// screenshot(file), close(), and where the engine has touch emulation, tap(selector).
 import { spawn, spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -28,10 +29,12 @@ export const LACKS = {
   chromium: {},
   firefox: {
     'colour-scheme': 'no colour-scheme emulation over WebDriver BiDi',
+    touch: 'no touch-screen emulation over WebDriver BiDi',
   },
   webkit: {
     'keep-on-top': 'no Document Picture-in-Picture',
     'colour-scheme': 'no colour-scheme emulation over classic WebDriver',
+    touch: 'no touch-screen emulation over classic WebDriver',
   },
 };
 
@@ -72,7 +75,11 @@ function puppeteerPage(browserName, context, page, dark) {
       for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
     },
     type: (text) => page.keyboard.type(text),
+    async pressAll(chords) {
+      for (const keys of chords) await this.press(keys);
+    },
     click: (selector) => page.click(selector),
+    tap: (selector) => page.tap(selector),
     async screenshot(file) {
       writeFileSync(file, await page.screenshot());
     },
@@ -93,10 +100,10 @@ async function puppeteerEngine(name, options) {
   const browser = await puppeteer.launch({ headless: true, ...options });
   return {
     name,
-    async newPage({ width = 800, height = 600, scale = 1, dark = false } = {}) {
+    async newPage({ width = 800, height = 600, scale = 1, dark = false, touch = false } = {}) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ width, height, deviceScaleFactor: scale });
+      await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: touch, hasTouch: touch });
       if (dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
       return puppeteerPage(name, context, page, dark);
     },
@@ -135,11 +142,13 @@ async function webkitEngine() {
     return value;
   }
   await waitUntil(() => fetch(`${base}/status`).then((r) => r.ok, () => false), 'WebKitWebDriver');
+  let session = null;
   return {
     name: 'webkit',
-    // Each page is a session of its own: a fresh MiniBrowser with ephemeral storage.
+    // One MiniBrowser (a session, with ephemeral storage) for every page: starting one
+    // takes seconds. The tests keep pages apart by serving each from an origin of its own.
     async newPage({ width = 800, height = 600 } = {}) {
-      const session = await command('POST', '/session', {
+      session ??= await command('POST', '/session', {
         capabilities: {
           alwaysMatch: {
             'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
@@ -170,6 +179,7 @@ Promise.resolve().then(() => (${fn}).apply(null, arguments[0]))
         waitFor: (fn, ...args) => waitUntil(() => evaluate(fn, ...args), String(fn)),
         press: (keys) => run('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keyActions([keys]) }] }),
         type: (text) => run('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keyActions([...text]) }] }),
+        pressAll: (chords) => run('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keyActions(chords) }] }),
         async click(selector) {
           const element = await run('POST', '/element', { using: 'css selector', value: selector });
           await run('POST', `/element/${element[ELEMENT]}/click`, {});
@@ -184,10 +194,11 @@ Promise.resolve().then(() => (${fn}).apply(null, arguments[0]))
           if (result.status !== 0) throw new Error('xclip could not set the clipboard');
         },
         dark: false,
-        close: () => run('DELETE', ''),
+        close: () => run('POST', '/url', { url: 'about:blank' }),
       };
     },
     async close() {
+      if (session) await command('DELETE', `/session/${session.sessionId}`);
       driver.kill();
     },
   };

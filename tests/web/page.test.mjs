@@ -31,9 +31,9 @@ const LOCALES = [
 // default); see site-server.mjs for the server's options.
 // A test that fails leaves its pages to be closed after it.
 const opened = new Set();
-async function open({ languages = ['es-ES'], width, height, dark, ready = true, ...served } = {}) {
+async function open({ languages = ['es-ES'], width, height, dark, touch, ready = true, ...served } = {}) {
   const server = await serveSite(siteFolder, { languages, ...served });
-  const page = await engine.newPage({ width, height, dark });
+  const page = await engine.newPage({ width, height, dark, touch });
   const close = page.close;
   page.close = async () => {
     opened.delete(page);
@@ -211,7 +211,7 @@ tests.push(['scripts off: the page says so in each language', async () => {
   }
 }]);
 
-tests.push(['hints: full precision in the tooltip; under the focused field on touch', async () => {
+tests.push(['hints: full precision in the tooltip where a pointer hovers', async () => {
   const native = calcWith(calc, LOCALES[0]);
   const page = await open();
   await typeIn(page, '#euro', '1');
@@ -221,6 +221,20 @@ tests.push(['hints: full precision in the tooltip; under the focused field on to
   check(!(await visible(page, '#peseta-hint')), 'hint hidden where the pointer hovers');
   await page.close();
 }]);
+
+tests.push(['hints: under the focused field on a touch screen', unless('touch', async () => {
+  const native = calcWith(calc, LOCALES[0]);
+  const touch = await open({ touch: true, width: 390, height: 844 });
+  await touch.tap('#peseta');
+  await touch.type('1000');
+  check(!(await visible(touch, '#euro-hint')), 'the euro hint hidden while the peseta field has the focus');
+  check(await visible(touch, '#peseta-hint'), 'the peseta hint shown under its field');
+  equal(await textOf(touch, '#peseta-hint'), native('--to-eur', '1000').pesetaHint, 'peseta hint text');
+  await touch.tap('#euro');
+  equal(await textOf(touch, '#euro-hint'), native('--to-eur', '1000').euroHint, 'euro hint text');
+  check(await visible(touch, '#euro-hint'), 'the euro hint shown once its field has the focus');
+  await touch.close();
+})]);
 
 tests.push(['A opens the help and D the About box; Enter closes each; with Shift they are only typed', async () => {
   const page = await open();
@@ -361,7 +375,11 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   check(await isOpen(page, 'help'), 'help from the keyboard');
   await page.press('Enter');
   check(['euro', 'peseta'].includes(await focused(page)), 'the focus returns to a field after the box');
-  // Tab from the peseta field reaches the menu button.
+  // Tab leaves the fields at either end: Shift+Tab from the euro field goes back out of
+  // them, Tab from the peseta field reaches the menu button.
+  await focus(page, '#euro');
+  await page.press('Shift+Tab');
+  check(!['euro', 'peseta'].includes(await focused(page)), 'Shift+Tab from the euro field leaves the fields');
   await focus(page, '#peseta');
   await page.press('Tab');
   equal(await focused(page), 'menu-button', 'Tab from the peseta field');
@@ -395,16 +413,25 @@ tests.push(['a seeded run of random keys and pastes leaves the page converting',
   const junk = ['1.000,50', '٣٤', '€', '9'.repeat(400), '0,000001', 'x\ty', '\u202f', '1e308', '-0', ',,', '12345678901234567890'];
   // Every key but Tab keeps the focus in the fields; where Tab leaves them, the user goes
   // back into the euro field.
+  // Keys go to the browser in runs, each ending at a paste or a Tab, so that a driver that
+  // takes a request per call sends few.
+  let run = [];
   for (let i = 0; i < 2500; ++i) {
     if (random(10) === 0) {
+      await page.pressAll(run);
+      run = [];
       await page.setClipboard(junk[random(junk.length)]);
       await page.press('Control+v');
     } else {
       const key = keys[random(keys.length)];
-      await page.press(key);
-      if (key === 'Tab' && !['euro', 'peseta'].includes(await focused(page))) await focus(page, '#euro');
+      run.push(key);
+      if (key !== 'Tab') continue;
+      await page.pressAll(run);
+      run = [];
+      if (!['euro', 'peseta'].includes(await focused(page))) await focus(page, '#euro');
     }
   }
+  await page.pressAll(run);
   check(['euro', 'peseta'].includes(await focused(page)), 'the focus in a field');
   equal(await errors(page), '', 'console and page errors');
   await focus(page, '#euro');
