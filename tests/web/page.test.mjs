@@ -375,11 +375,9 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   check(await isOpen(page, 'help'), 'help from the keyboard');
   await page.press('Enter');
   check(['euro', 'peseta'].includes(await focused(page)), 'the focus returns to a field after the box');
-  // Tab leaves the fields at either end: Shift+Tab from the euro field goes back out of
-  // them, Tab from the peseta field reaches the menu button.
-  await focus(page, '#euro');
-  await page.press('Shift+Tab');
-  check(!['euro', 'peseta'].includes(await focused(page)), 'Shift+Tab from the euro field leaves the fields');
+  // Tab leaves the fields at either end: Tab from the peseta field reaches the menu
+  // button (and Shift+Tab from the euro field goes back out of them, at the end: the focus
+  // may then leave the page for the browser's own controls).
   await focus(page, '#peseta');
   await page.press('Tab');
   equal(await focused(page), 'menu-button', 'Tab from the peseta field');
@@ -390,6 +388,10 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   for (const key of about) await page.press(key);
   await page.press('Enter');
   check(await isOpen(page, 'about'), 'About chosen with the keyboard');
+  await page.press('Enter');
+  await focus(page, '#euro');
+  await page.press('Shift+Tab');
+  check(!['euro', 'peseta'].includes(await focused(page)), 'Shift+Tab from the euro field leaves the fields');
   await page.close();
 }]);
 
