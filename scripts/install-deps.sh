@@ -74,10 +74,13 @@ wants windows release && packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i68
   binutils-mingw-w64 mingw-w64-tools wine64)
 # fuzzing, with clang's libFuzzer
 wants fuzz && packages+=(clang libclang-rt-14-dev)
-# the web page: clang's WebAssembly libraries, and the browser its tests drive; Node and
-# npm run the web tests, any Node from 18 on, Debian 12's own included
+# the web page: clang's WebAssembly libraries, binaryen's size optimiser, and the three
+# browser engines its tests drive: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser
+# through its WebDriver; Node and npm run the web tests, any Node from 18 on, Debian 12's
+# own included
 if wants web release; then
-  packages+=(clang wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium)
+  packages+=(clang wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 binaryen chromium
+    firefox-esr webkit2gtk-driver)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -21,6 +21,7 @@
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/texts.h"
+#include "ui/web/page_texts.h"
 
 #define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
 #define PAGE_EXPORT(name) __attribute__((export_name(#name)))
@@ -127,7 +128,13 @@ class PageView final : public ConverterView {
     for (const MenuItem& item : items) {
       lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
       lines += '\t';
-      lines += item.text;
+      // The browser keeps the converter on top where the desktop minimises it.
+      if (item.command == Command::Minimise) {
+        lines += kKeepOnTopCommand;
+        lines += "\tM";
+      } else {
+        lines += item.text;
+      }
       lines += '\n';
     }
     PageShowMenu(lines.data(), static_cast<int>(lines.size()));
@@ -175,22 +182,26 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
 // for the page's lang attribute.
 std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
   return {
-      std::string(texts::kApplicationTitle),                              // 0
-      std::string(texts::kEuroLabel),                                     // 1
-      std::string(texts::kPesetaLabel),                                   // 2
-      std::string(texts::kEuroFieldName),                                 // 3
-      std::string(texts::kPesetaFieldName),                               // 4
-      std::string(texts::kHelpCaption),                                   // 5
-      HelpText(keep_on_top_offered),                                      // 6
-      std::string(texts::kAcceptButton),                                  // 7
-      std::string(texts::kAboutCaption),                                  // 8
-      std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
-      std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
-      std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
-      TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
-      std::string(texts::kMenuButtonName),                                // 13
-      std::string(texts::kAcceptButton),                                  // 14
-      std::string(language.empty() ? "es" : language),                    // 15
+    std::string(texts::kApplicationTitle),                              // 0
+    std::string(texts::kEuroLabel),                                     // 1
+    std::string(texts::kPesetaLabel),                                   // 2
+    std::string(texts::kEuroFieldName),                                 // 3
+    std::string(texts::kPesetaFieldName),                               // 4
+    std::string(texts::kHelpCaption),                                   // 5
+    HelpText(keep_on_top_offered),                                      // 6
+    std::string(texts::kAcceptButton),                                    // 7
+    std::string(texts::kAboutCaption),                                  // 8
+    std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
+    std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
+    std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
+    TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
+    std::string(texts::kMenuButtonName),                                // 13
+    std::string(texts::kAcceptButton),                                // 14
+    std::string(language.empty() ? "es" : language),                   // 15
+    std::string(kPageTitle),                                            // 16
+    std::string(kPageDescription),                                      // 17
+    std::string(kKeptOnTopNotice),                                      // 18
+    std::string(kBringBackButton),                                      // 19
   };
 }
 
