@@ -393,6 +393,7 @@ class ConverterWindowTest : public QObject {
     bool hidden_meanwhile = false;
     bool icon_meanwhile = false;
     bool menu_meanwhile = false;
+    const QObject second_menu_poll;
     WhenShown(Shows::Popup, [&](QWidget& popup) {
       WhenShown(Shows::Modal, [&](QWidget& box) {
         box_shown = true;
@@ -405,7 +406,7 @@ class ConverterWindowTest : public QObject {
               menu_meanwhile = true;
               second.close();
             },
-            /*attempts_left=*/30);
+            /*attempts_left=*/30, &second_menu_poll);
         status_area_->RightClick();
         QTest::qWait(400);
         box.close();
@@ -573,13 +574,14 @@ class ConverterWindowTest : public QObject {
     std::ofstream(config_home_.path().toStdString() + "/Trevalk") << "not a directory";
     ConverterWindow& second = Open();
     bool box_shown = false;
+    const QObject box_poll;
     WhenShown(
         Shows::Modal,
         [&](QWidget& box) {
           box_shown = true;
           box.close();
         },
-        /*attempts_left=*/20);
+        /*attempts_left=*/20, &box_poll);
     second.StoreAtSessionEnd();
     QTest::qWait(300);
     QVERIFY(!box_shown);
