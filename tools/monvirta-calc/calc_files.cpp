@@ -1,5 +1,6 @@
 #include "tools/monvirta-calc/calc_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,7 +32,9 @@ int ReadDescriptor(int descriptor, char* buffer, size_t size) {
 int WriteDescriptor(int descriptor, const char* bytes, size_t size) {
   return _write(descriptor, bytes, static_cast<unsigned>(size));
 }
-int CloseDescriptor(int descriptor) { return _close(descriptor); }
+int CloseDescriptor(int descriptor) {
+  return _close(descriptor);
+}
 #else
 constexpr size_t kLargestCall = SSIZE_MAX;
 ssize_t ReadDescriptor(int descriptor, char* buffer, size_t size) {
@@ -40,7 +43,9 @@ ssize_t ReadDescriptor(int descriptor, char* buffer, size_t size) {
 ssize_t WriteDescriptor(int descriptor, const char* bytes, size_t size) {
   return write(descriptor, bytes, size);
 }
-int CloseDescriptor(int descriptor) { return close(descriptor); }
+int CloseDescriptor(int descriptor) {
+  return close(descriptor);
+}
 #endif
 
 }  // namespace
@@ -70,6 +75,25 @@ void DescriptorOutput::Close() {
   if (CloseDescriptor(descriptor_) == 0) return;
   if (errno == EBADF && !written_) return;
   Fail(name_, "closing", errno);
+}
+
+#ifdef _WIN32
+int NamedInput::Open(const std::string& path) {
+  return _open(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+#else
+int NamedInput::Open(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+#endif
+
+NamedInput::NamedInput(const std::string& path)
+    : descriptor_(Open(path)), input_(descriptor_, path) {
+  if (descriptor_ < 0) Fail(path, "opening", errno);
+}
+
+NamedInput::~NamedInput() {
+  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
 }
 
 #ifdef _WIN32

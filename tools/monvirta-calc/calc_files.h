@@ -67,6 +67,23 @@ class DescriptorOutput final : public OutputFile {
   bool written_ = false;
 };
 
+// A file opened by its name for reading, closed when destroyed; opening it throws a
+// FileError that names it.
+class NamedInput final : public InputFile {
+ public:
+  explicit NamedInput(const std::string& path);
+  ~NamedInput() override;
+  NamedInput(const NamedInput&) = delete;
+  NamedInput& operator=(const NamedInput&) = delete;
+  size_t Read(char* buffer, size_t size) override { return input_.Read(buffer, size); }
+
+ private:
+  static int Open(const std::string& path);
+
+  int descriptor_;
+  DescriptorInput input_;
+};
+
 // Whether two descriptors lead to the same file: the same device and file number, or on
 // Windows the same console or the same volume and file index.
 bool SameFile(int a, int b);
