@@ -65,18 +65,22 @@ bool WordBefore(std::string_view text, size_t at) {
 
 // The length of the space at `at`: a space, a tab or a no-break space; 0 for anything else.
 size_t SpaceAt(std::string_view text, size_t at) {
-  const std::string_view rest = text.substr(at);
-  if (rest.starts_with(' ') || rest.starts_with('\t')) return 1;
-  if (rest.starts_with("\u00a0")) return 2;
-  if (rest.starts_with("\u202f")) return 3;
+  if (at >= text.size()) return 0;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c = byte(at);
+  if (c == ' ' || c == '\t') return 1;
+  if (c == 0xC2 && at + 1 < text.size() && byte(at + 1) == 0xA0) return 2;
+  if (c == 0xE2 && at + 2 < text.size() && byte(at + 1) == 0x80 && byte(at + 2) == 0xAF) return 3;
   return 0;
 }
 
 size_t SpaceBefore(std::string_view text, size_t at) {
-  const std::string_view head = text.substr(0, at);
-  if (head.ends_with(' ') || head.ends_with('\t')) return 1;
-  if (head.ends_with("\u00a0")) return 2;
-  if (head.ends_with("\u202f")) return 3;
+  if (at == 0) return 0;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c = byte(at - 1);
+  if (c == ' ' || c == '\t') return 1;
+  if (c == 0xA0 && at >= 2 && byte(at - 2) == 0xC2) return 2;
+  if (c == 0xAF && at >= 3 && byte(at - 2) == 0x80 && byte(at - 3) == 0xE2) return 3;
   return 0;
 }
 
@@ -135,6 +139,9 @@ struct MultiplierFound {
 };
 
 std::optional<MultiplierFound> MultiplierAt(std::string_view text, size_t at) {
+  // Every multiplier starts with one of these.
+  if (at >= text.size() || std::string_view("mbtMBT").find(text[at]) == std::string_view::npos)
+    return std::nullopt;
   for (const Multiplier& multiplier : Multipliers()) {
     const size_t length = MatchAt(text, at, multiplier.word, false);
     if (length != 0 && !WordAt(text, at + length)) return MultiplierFound{length, multiplier.power};
@@ -178,16 +185,44 @@ AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
     : markers_(MarkersOf(currency)), form_(std::move(form)) {
   for (unsigned char c = '0'; c <= '9'; ++c) starts_[c] = true;
   for (const unsigned char c : {'u', 'U', 'm', 'M'}) starts_[c] = true;
+  const auto both_cases = [](bool* table, unsigned char c) {
+    table[c] = true;
+    if (IsAsciiLetter(c)) table[c ^ 0x20] = true;
+  };
+  for (const std::string_view marker : markers_.after) {
+    if (HasCapital(marker)) {
+      follows_[static_cast<unsigned char>(marker.front())] = true;
+    } else {
+      both_cases(follows_, marker.front());
+    }
+  }
+  for (const Multiplier& multiplier : Multipliers()) both_cases(follows_, multiplier.word.front());
+  both_cases(follows_, 'd');
+  for (const std::string_view marker : markers_.before) {
+    both_cases(precedes_, marker.back());
+    if (marker.ends_with('.')) both_cases(precedes_, marker[marker.size() - 2]);
+  }
+}
+
+size_t AmountFinder::SeparatorAt(std::string_view text, size_t at) const {
+  const char c = text[at];
+  const std::string_view rest = text.substr(at);
+  if (c == form_.decimal.front() && rest.starts_with(form_.decimal)) return form_.decimal.size();
+  for (const std::string& thousands : form_.thousands) {
+    if (c == thousands.front() && rest.starts_with(thousands)) return thousands.size();
+  }
+  return 0;
 }
 
 std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view text,
                                                              size_t start) const {
   const size_t limit = std::min(text.size(), start + kLongestNumber);
-  std::string digits;
+  char digits[kLongestNumber];
+  size_t digit_count = 0;
   size_t at = start;
   const auto read_digits = [&] {
     const size_t first = at;
-    while (at < limit && IsDigit(text[at])) digits += text[at++];
+    while (at < limit && IsDigit(text[at])) digits[digit_count++] = text[at++];
     return at - first;
   };
   const size_t leading = read_digits();
@@ -230,10 +265,11 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
     }
     if (separator != 0 && separator < rest.size() && IsDigit(rest[separator])) return std::nullopt;
   }
-  return Number{at, ValueOf(digits, decimals)};
+  return Number{at, ValueOf({digits, digit_count}, decimals)};
 }
 
 size_t AmountFinder::MarkerAfter(std::string_view text, size_t at) const {
+  if (at >= text.size() || !follows_[static_cast<unsigned char>(text[at])]) return 0;
   for (const std::string_view marker : markers_.after) {
     const bool abbreviation = marker.ends_with('.');
     const std::string_view word = abbreviation ? marker.substr(0, marker.size() - 1) : marker;
@@ -294,14 +330,38 @@ std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
         found.begin = start - 1;
       }
     }
+    // Before and after the number there must be a byte that may begin or end a marker.
+    size_t previous = found.begin;
+    for (int i = 0; i < kMostSpaces; ++i) previous -= SpaceBefore(text, previous);
+    const bool may_have_before =
+        previous > 0 && precedes_[static_cast<unsigned char>(text[previous - 1])];
+    if (!may_have_before && marker_required) {
+      // The number ends within the run of figures and separators; no more than spaces
+      // may lie between it and its marker.
+      size_t run = start;
+      while (run < text.size() && run - start <= kLongestNumber) {
+        if (IsDigit(text[run])) {
+          ++run;
+        } else if (const size_t length = SeparatorAt(text, run)) {
+          run += length;
+        } else {
+          break;
+        }
+      }
+      const size_t next = SkipSpaces(text, run);
+      if (next >= text.size() || !follows_[static_cast<unsigned char>(text[next])])
+        return std::nullopt;
+    }
     const std::optional<Number> number = ReadNumber(text, start);
     if (!number) return std::nullopt;
     tail = number->end;
     found.value = number->value;
-    before = MarkerBefore(text, found.begin);
+    if (may_have_before) before = MarkerBefore(text, found.begin);
     if (before) found.begin = *before;
   } else {
     // "un millón", "mil millones": a figure written in words.
+    const char second = start + 1 < text.size() ? static_cast<char>(text[start + 1] | 0x20) : 0;
+    if (second != ((first | 0x20) == 'u' ? 'n' : 'i')) return std::nullopt;
     if (WordBefore(text, start)) return std::nullopt;
     size_t at = start;
     if (const size_t one = MatchAt(text, start, "un", false);

@@ -70,6 +70,8 @@ class AmountFinder {
     std::optional<TypedAmount> value;
   };
   std::optional<Number> ReadNumber(std::string_view text, size_t start) const;
+  // The length of the decimal or a thousands separator at `at`; 0 for anything else.
+  size_t SeparatorAt(std::string_view text, size_t at) const;
   // The length of the marker after the number that starts at `at`, full stop included
   // where it abbreviates; 0 when none does.
   size_t MarkerAfter(std::string_view text, size_t at) const;
@@ -79,6 +81,10 @@ class AmountFinder {
   AmountMarkers markers_;
   NumberForm form_;
   bool starts_[256] = {};
+  // The bytes that may begin what follows a number (a marker after it, a multiplier or
+  // "de") and end a marker before it: most numbers are turned down on one look-up.
+  bool follows_[256] = {};
+  bool precedes_[256] = {};
 };
 
 // The converted amount as the document shows it: rounded by the legal rule to `to`'s

@@ -9,6 +9,10 @@ namespace {
 // Bytes kept before the first one not yet written, as the context an amount's start needs.
 constexpr size_t kContext = 2 * kLongestLookBehind;
 
+bool IsWordOrDigitByte(unsigned char c) {
+  return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
+
 }  // namespace
 
 DocumentText::DocumentText(const CurrencyConversion& conversion, NumberForm form, bool replace)
@@ -48,7 +52,10 @@ void DocumentText::Convert(bool ended, std::string& out) {
   size_t at = scanned_;
   std::string converted;
   while (at < limit) {
-    if (!finder_.MayStart(static_cast<unsigned char>(text[at]))) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    // Most candidates lie inside a word or a run of figures.
+    if (!finder_.MayStart(byte) ||
+        (at > 0 && IsWordOrDigitByte(static_cast<unsigned char>(text[at - 1])))) {
       ++at;
       continue;
     }
