@@ -140,8 +140,8 @@ struct MultiplierFound {
 
 std::optional<MultiplierFound> MultiplierAt(std::string_view text, size_t at) {
   // Every multiplier starts with one of these.
-  if (at >= text.size() || std::string_view("mbtMBT").find(text[at]) == std::string_view::npos)
-    return std::nullopt;
+  const char first = at < text.size() ? static_cast<char>(text[at] | 0x20) : 0;
+  if (first != 'm' && first != 'b' && first != 't') return std::nullopt;
   for (const Multiplier& multiplier : Multipliers()) {
     const size_t length = MatchAt(text, at, multiplier.word, false);
     if (length != 0 && !WordAt(text, at + length)) return MultiplierFound{length, multiplier.power};
@@ -231,7 +231,10 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
   if (leading <= 3) {
     for (const std::string& separator : form_.thousands) {
       const auto group_at = [&](size_t i) {
-        if (text.substr(i, separator.size()) != separator) return false;
+        if (i >= text.size() || text[i] != separator.front() ||
+            text.substr(i, separator.size()) != separator) {
+          return false;
+        }
         const size_t g = i + separator.size();
         return g + 3 <= limit && IsDigit(text[g]) && IsDigit(text[g + 1]) && IsDigit(text[g + 2]) &&
                !(g + 3 < text.size() && IsDigit(text[g + 3]));
@@ -321,8 +324,9 @@ std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
         // Letters touching the number: "ref25", unless they are an abbreviation's stop.
         return std::nullopt;
       }
-      if (std::string_view("./,:-'").find(static_cast<char>(previous)) != std::string_view::npos &&
-          after_digit) {
+      const bool separator = previous == '.' || previous == '/' || previous == ',' ||
+                             previous == ':' || previous == '-' || previous == '\'';
+      if (separator && after_digit) {
         return std::nullopt;
       }
       if (previous == '-' && !WordBefore(text, start - 1)) {
