@@ -61,8 +61,8 @@ CalcRun Calc(std::vector<std::string_view> args, const std::string& input,
 std::string EuroText(std::string_view pesetas) {
   const bool negative = pesetas.starts_with('-');
   if (negative) pesetas.remove_prefix(1);
-  __int128 numerator = 0;
-  __int128 denominator = 166386;
+  uint64_t numerator = 0;  // the fixtures' amounts stay far below 2^63 / 200 000
+  uint64_t denominator = 166386;
   bool decimals = false;
   for (const char c : pesetas) {
     if (c == '.') {
@@ -73,9 +73,13 @@ std::string EuroText(std::string_view pesetas) {
     if (decimals) denominator *= 10;
   }
   numerator *= 100'000;
-  const auto cents = static_cast<uint64_t>((2 * numerator + denominator) / (2 * denominator));
-  std::string units = std::to_string(cents / 100);
-  for (size_t at = units.size(); at > 3; at -= 3) units.insert(at - 3, ".");
+  const uint64_t cents = (2 * numerator + denominator) / (2 * denominator);
+  const std::string digits = std::to_string(cents / 100);
+  std::string units;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) units += '.';
+    units += digits[i];
+  }
   char text[64];
   std::snprintf(text, sizeof text, "%s%s,%02u", negative && cents != 0 ? "-" : "", units.c_str(),
                 static_cast<unsigned>(cents % 100));
@@ -266,8 +270,9 @@ TEST(CalcCsvTest, QuotesTheAddedCellWhereItNeedsIt) {
 TEST(CalcCsvTest, CellsThatDoNotConvertAreLeftEmptyAndNamed) {
   const CalcRun run =
       Calc({"--csv", "Importe"}, "Importe,Nota\n12/05/1998,fecha\n100 DM,marcos\n5\n\"abierta\n");
-  EXPECT_EQ(run.out,
-            "Importe,Importe (EUR),Nota\n12/05/1998,,fecha\n100 DM,,marcos\n5,\"0,03\"\n\"abierta\n");
+  EXPECT_EQ(
+      run.out,
+      "Importe,Importe (EUR),Nota\n12/05/1998,,fecha\n100 DM,,marcos\n5,\"0,03\"\n\"abierta\n");
   EXPECT_EQ(run.err,
             "monvirta-calc: row 2: the amount does not convert\n"
             "monvirta-calc: row 3: the amount does not convert\n"

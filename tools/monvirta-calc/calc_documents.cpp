@@ -113,6 +113,7 @@ class Document {
 int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
   const CalcOptions::Currencies& currencies = *options.currencies;
   const CurrencyConversion conversion(*currencies.from, *currencies.to, currencies.triangulation);
+  MakeStandardFilesBinary();
   std::string out;
   out.reserve(2 * kBlockSize);
   Messages messages(files, out);

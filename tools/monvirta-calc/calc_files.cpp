@@ -78,6 +78,15 @@ void DescriptorOutput::Close() {
 }
 
 #ifdef _WIN32
+void MakeStandardFilesBinary() {
+  _setmode(0, _O_BINARY);
+  _setmode(1, _O_BINARY);
+}
+#else
+void MakeStandardFilesBinary() {}
+#endif
+
+#ifdef _WIN32
 int NamedInput::Open(const std::string& path) {
   return _open(path.c_str(), _O_RDONLY | _O_BINARY);
 }

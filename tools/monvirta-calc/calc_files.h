@@ -84,6 +84,11 @@ class NamedInput final : public InputFile {
   DescriptorInput input_;
 };
 
+// Documents are written back byte for byte: on Windows standard input and output leave
+// text mode, which turns "\r\n" into "\n" and back and ends a read at ^Z. Nothing
+// elsewhere.
+void MakeStandardFilesBinary();
+
 // Whether two descriptors lead to the same file: the same device and file number, or on
 // Windows the same console or the same volume and file index.
 bool SameFile(int a, int b);
