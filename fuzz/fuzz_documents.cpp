@@ -38,6 +38,7 @@ std::string Expected(const AmountFinder& finder, const CurrencyConversion& conve
   for (size_t at = 0; at < input.size();) {
     std::optional<FoundAmount> found;
     if (finder.MayStart(static_cast<unsigned char>(input[at]))) found = finder.At(input, at, true);
+    if (found && found->begin < written) found->begin = found->number;
     if (!found || found->begin < written) {
       ++at;
       continue;

@@ -184,6 +184,11 @@ TEST(CalcTextTest, OtherCurrenciesSeparatorsAndDirections) {
       {{"--text", "--decimal", ".", "--thousands", ","},
        "It cost 1,500.50 pesetas, or 2.5 million pesetas.",
        "It cost 1,500.50 pesetas (9.02 €), or 2.5 million pesetas (15,025.30 €)."},
+      // A marker after one amount is not taken as the next one's marker before it.
+      {{"--text"},
+       "Pan 95 ptas 110 ptas y 20 ptas",
+       "Pan 95 ptas (0,57 €) 110 ptas (0,66 €) y 20 ptas (0,12 €)"},
+      {{"--text", "--replace"}, "Pan 95 ptas 110 ptas", "Pan 0,57 € 0,66 €"},
       {{"--text"}, "", ""},
       {{"--text"}, "sin importes\n", "sin importes\n"},
   };

@@ -313,7 +313,7 @@ std::optional<size_t> AmountFinder::MarkerBefore(std::string_view text, size_t n
 std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
                                             bool marker_required) const {
   const auto first = static_cast<unsigned char>(text[start]);
-  FoundAmount found{start, start, false, std::nullopt};
+  FoundAmount found{start, start, start, false, std::nullopt};
   size_t tail;  // the end of the number and of any multiplier
   std::optional<size_t> before;
   if (IsDigit(first)) {
@@ -331,7 +331,7 @@ std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
       }
       if (previous == '-' && !WordBefore(text, start - 1)) {
         found.negative = true;
-        found.begin = start - 1;
+        found.begin = found.number = start - 1;
       }
     }
     // Before and after the number there must be a byte that may begin or end a marker.

@@ -38,6 +38,9 @@ inline constexpr size_t kLongestLookBehind = 32;
 struct FoundAmount {
   // The first byte of the amount: its marker before the number, its sign or its number.
   size_t begin;
+  // The first byte of its sign or number: where it begins when the marker before it is
+  // taken by the amount before ("95 ptas 110 ptas").
+  size_t number;
   // Just after the amount: after its marker and the marker's abbreviating full stop, but
   // before a full stop that ends the sentence.
   size_t end;

@@ -59,7 +59,8 @@ void DocumentText::Convert(bool ended, std::string& out) {
       ++at;
       continue;
     }
-    const std::optional<FoundAmount> found = finder_.At(text, at, true);
+    std::optional<FoundAmount> found = finder_.At(text, at, true);
+    if (found && found->begin < written_) found->begin = found->number;
     if (!found || found->begin < written_) {
       ++at;
       continue;
