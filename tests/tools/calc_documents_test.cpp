@@ -189,6 +189,8 @@ TEST(CalcTextTest, OtherCurrenciesSeparatorsAndDirections) {
        "Pan 95 ptas 110 ptas y 20 ptas",
        "Pan 95 ptas (0,57 €) 110 ptas (0,66 €) y 20 ptas (0,12 €)"},
       {{"--text", "--replace"}, "Pan 95 ptas 110 ptas", "Pan 0,57 € 0,66 €"},
+      // A decimal "." leaves the space as the thousands separator.
+      {{"--text", "--decimal", "."}, "1 500.5 pesetas", "1 500.5 pesetas (9.02 €)"},
       {{"--text"}, "", ""},
       {{"--text"}, "sin importes\n", "sin importes\n"},
   };

@@ -251,17 +251,17 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     documents->csv_separator = csv_separator;
     // Documents keep their own form rather than the locale's.
     documents->form = SpanishNumberForm();
-    if (decimal) documents->form.decimal.clear(), AppendUtf8(documents->form.decimal, *decimal);
+    if (decimal) {
+      documents->form.decimal.clear();
+      AppendUtf8(documents->form.decimal, *decimal);
+    }
     if (thousands) {
       documents->form.thousands.assign(1, "");
       AppendUtf8(documents->form.thousands.front(), *thousands);
     }
-    std::erase(documents->form.thousands, documents->form.decimal);
-    if (documents->form.thousands.empty()) {
-      return UsageError{
-          Formatted(Text("the decimal and thousands separators must differ, but both are %s"),
-                    {Shown(*decimal)})};
-    }
+    // A decimal separator given as "." or a space is no thousands separator; two equal
+    // ones given are refused below.
+    if (!thousands) std::erase(documents->form.thousands, documents->form.decimal);
   } else if (replace || csv_separator) {
     return UsageError{std::string(Text("--replace needs --text, and --csv-separator needs --csv"))};
   }
@@ -288,7 +288,8 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
   }
   if (from != nullptr) options.currencies = CalcOptions::Currencies{from, to, triangulation};
   options.documents = documents;
-  const Separators defaults = documents ? Separators{U',', U'.'} : locale;
+  // Documents: the Spanish form, whose thousands separator after a decimal "." is a space.
+  const Separators defaults = documents ? Separators{U',', decimal == U'.' ? U' ' : U'.'} : locale;
   options.separators = {decimal.value_or(defaults.decimal), thousands.value_or(defaults.thousands)};
   if (options.separators.decimal == options.separators.thousands) {
     const Text message =
