@@ -142,11 +142,10 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
         convert(files.in, "");
         continue;
       }
-      std::unique_ptr<NamedInput> input;
-      try {
-        input = std::make_unique<NamedInput>(std::string(file.text));
-      } catch (const FileError& error) {
-        messages.Write("", error.what());
+      std::string error;
+      const std::unique_ptr<NamedInput> input = NamedInput::Open(std::string(file.text), error);
+      if (!input) {
+        messages.Write("", error);
         status = kCalcFileError;
         continue;
       }

@@ -87,22 +87,32 @@ void MakeStandardFilesBinary() {}
 #endif
 
 #ifdef _WIN32
-int NamedInput::Open(const std::string& path) {
+int NamedInput::OpenDescriptor(const std::string& path) {
   return _open(path.c_str(), _O_RDONLY | _O_BINARY);
 }
+#elif defined(__wasi__)
+// Node gives the module its standard files alone: named files cannot be opened.
+int NamedInput::OpenDescriptor(const std::string&) {
+  errno = ENOTSUP;
+  return -1;
+}
 #else
-int NamedInput::Open(const std::string& path) {
+int NamedInput::OpenDescriptor(const std::string& path) {
   return open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 #endif
 
-NamedInput::NamedInput(const std::string& path)
-    : descriptor_(Open(path)), input_(descriptor_, path) {
-  if (descriptor_ < 0) Fail(path, "opening", errno);
+std::unique_ptr<NamedInput> NamedInput::Open(const std::string& path, std::string& error) {
+  const int descriptor = OpenDescriptor(path);
+  if (descriptor < 0) {
+    error = "opening " + path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<NamedInput>(new NamedInput(descriptor, path));
 }
 
 NamedInput::~NamedInput() {
-  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
+  CloseDescriptor(descriptor_);
 }
 
 #ifdef _WIN32

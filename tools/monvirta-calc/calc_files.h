@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,18 +68,21 @@ class DescriptorOutput final : public OutputFile {
   bool written_ = false;
 };
 
-// A file opened by its name for reading, closed when destroyed; opening it throws a
-// FileError that names it.
+// A file opened by its name for reading, closed when destroyed.
 class NamedInput final : public InputFile {
  public:
-  explicit NamedInput(const std::string& path);
+  // The file, or nullptr with `error` naming it and the system's reason. No exception, as
+  // the WebAssembly build has none.
+  static std::unique_ptr<NamedInput> Open(const std::string& path, std::string& error);
   ~NamedInput() override;
   NamedInput(const NamedInput&) = delete;
   NamedInput& operator=(const NamedInput&) = delete;
   size_t Read(char* buffer, size_t size) override { return input_.Read(buffer, size); }
 
  private:
-  static int Open(const std::string& path);
+  NamedInput(int descriptor, const std::string& path)
+      : descriptor_(descriptor), input_(descriptor, path) {}
+  static int OpenDescriptor(const std::string& path);
 
   int descriptor_;
   DescriptorInput input_;
