@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "bench/bench_inputs.h"
 #include "core/engine.h"
 #include "core/number_text.h"
 #include "core/separators.h"
-#include "core/simulated_field.h"
 
 namespace monvirta::bench {
 namespace {
@@ -15,24 +15,23 @@ void UseSpanishSeparators() {
   SetCurrentSeparators({U',', U'.'});
 }
 
-// One key typed into the euro field: cleaning, parsing, converting, formatting, writing the
-// peseta field and the hints. Alternates between typing and deleting the last key, so
-// that every iteration changes both fields.
+// One key typed into the euro field: cleaning, parsing, converting, formatting the peseta
+// field and the hints. Alternates between typing and deleting the last key, so that every
+// iteration changes both fields.
 void BM_Keystroke(benchmark::State& state) {
   UseSpanishSeparators();
   const BenchAmount& amount = AmountOf(state);
-  SimulatedField euro;
-  SimulatedField pta;
-  ConversionEngine engine(euro, pta);
-  euro.on_changed = [&] { engine.Changed(Field::Euro); };
-  pta.on_changed = [&] { engine.Changed(Field::Peseta); };
+  ConversionEngine engine;
   engine.Entered(Field::Euro);
-  euro.SetText(amount.euros_before_last_key);
+  std::string pesetas =
+      engine.Edited(Field::Euro, amount.euros_before_last_key, "").other_text.value_or("");
   bool full = false;
   for (auto _ : state) {
     full = !full;
-    euro.SetText(full ? amount.euros : amount.euros_before_last_key);
-    benchmark::DoNotOptimize(pta.text().data());
+    EditResult shown =
+        engine.Edited(Field::Euro, full ? amount.euros : amount.euros_before_last_key, pesetas);
+    if (shown.other_text) pesetas = std::move(*shown.other_text);
+    benchmark::DoNotOptimize(pesetas.data());
   }
   state.SetLabel(std::string(amount.label));
 }
@@ -74,18 +73,17 @@ void BM_FullPrecisionText(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPrecisionText)->Apply(PerAmount);
 
-// Cleaning a pasted text that holds letters and spaces around the amount.
+// Cleaning a pasted text that holds letters and spaces around the amount, in the field that
+// does not drive, whose edits convert nothing, and without hints.
 void BM_KeepAllowedCharacters(benchmark::State& state) {
   UseSpanishSeparators();
   const BenchAmount& amount = AmountOf(state);
   const std::string pasted = " EUR " + std::string(amount.euros) + " \u20ac";
-  SimulatedField euro;
-  SimulatedField pta;
-  ConversionEngine engine(euro, pta);
+  ConversionEngine engine(ConversionEngine::Hints::kNone);
+  engine.Entered(Field::Peseta);
   for (auto _ : state) {
-    euro.SetText(pasted);
-    engine.KeepAllowedCharacters(Field::Euro);
-    benchmark::DoNotOptimize(euro.text().data());
+    const EditResult shown = engine.Edited(Field::Euro, pasted, "");
+    benchmark::DoNotOptimize(shown.cleaned_text->data());
   }
   state.SetLabel(std::string(amount.label));
 }

@@ -1,5 +1,5 @@
 // Benchmarks of the web page (figures, not pass or fail):
-//  - the size of every file of the site, gzipped, against the 40 KB goal;
+//  - the size of every file of the site, gzipped, against the 30 KB goal;
 //  - navigation to the first converted result, cold (a fresh browser context each time),
 //    median of ten, interleaved with a bare page that computes the same product in plain
 //    JavaScript: load the page, type 10 into the euro field, wait for the pesetas;
@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 import { launch } from '../tests/web/browser.mjs';
-import { serve } from '../web/serve.mjs';
+import { serve } from '../scripts/serve.mjs';
 
 const site = process.argv[2] ?? 'build/web/site';
 
@@ -22,7 +22,7 @@ for (const name of readdirSync(site).sort()) {
   total += size;
   console.log(`  ${name}: ${size} bytes gzipped`);
 }
-console.log(`site, gzipped: ${(total / 1024).toFixed(1)} KB (goal: at most 40 KB)`);
+console.log(`site, gzipped: ${(total / 1024).toFixed(1)} KB (goal: at most 30 KB)`);
 
 const bare = mkdtempSync(join(tmpdir(), 'monvirta-bare-'));
 writeFileSync(join(bare, 'index.html'), `<!doctype html><html lang="es"><meta charset="utf-8">
@@ -34,17 +34,18 @@ const urls = {
   monvirta: `http://127.0.0.1:${pageServer.address().port}/`,
   bare: `http://127.0.0.1:${bareServer.address().port}/`,
 };
-const browser = await launch();
+const browser = await launch('chromium');
 
 async function navigationToResult(url) {
-  const context = await browser.newContext({ serviceWorkers: 'block' });
-  const page = await context.newPage();
+  const page = await browser.newPage();
   const started = performance.now();
   await page.goto(url);
-  await page.locator('#euro').fill('10');
-  await page.waitForFunction(() => document.querySelector('#peseta').value !== '');
+  await page.waitFor(() => document.querySelector('#euro') !== null);
+  await page.evaluate(() => document.querySelector('#euro').focus());
+  await page.type('10');
+  await page.waitFor(() => document.querySelector('#peseta').value !== '');
   const elapsed = performance.now() - started;
-  await context.close();
+  await page.close();
   return elapsed;
 }
 
@@ -61,4 +62,4 @@ for (const server of [pageServer, bareServer]) { server.closeAllConnections(); s
 rmSync(bare, { recursive: true, force: true });
 
 const report = execFileSync(process.execPath, ['tests/web/lighthouse.mjs', site, '--report']).toString();
-console.log(report.split('\n').find((line) => line.includes('performance')) ?? 'lighthouse: no performance score');
+console.log(report.split('\n').filter((line) => line.includes('performance')).join('\n') || 'lighthouse: no performance score');

@@ -242,8 +242,8 @@ std::optional<ExactAmount> CurrencyConversion::Convert(const TypedAmount& amount
   return ExactAmount(*product, -decimals - to_rate_.scale, 1);
 }
 
-std::string_view PatternOf(const Currency& currency) {
-  return currency.decimals == 0 ? kPesetaPattern : kEuroPattern;
+NumberPattern PatternOf(const Currency& currency) {
+  return AmountPattern(currency.decimals);
 }
 
 std::string ConvertedText(const ExactAmount& amount, const Currency& currency) {

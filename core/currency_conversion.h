@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/currency.h"
+#include "core/number_text.h"
 #include "core/wide_arithmetic.h"
 
 namespace monvirta {
@@ -99,7 +100,7 @@ class CurrencyConversion {
 
 // How a currency's amounts are written: the euro's pattern for two decimals, the peseta's
 // for whole units.
-std::string_view PatternOf(const Currency& currency);
+NumberPattern PatternOf(const Currency& currency);
 
 // The result as the currency's field shows it: rounded by the legal rule and written by
 // PatternOf; from 10^18 of its last place on, in the general form of FullPrecisionText, as

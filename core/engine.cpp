@@ -1,6 +1,8 @@
 #include "core/engine.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,8 +27,12 @@ constexpr auto kAllowedBytes = [] {
   return allowed;
 }();
 
+bool Allowed(char c) {
+  return kAllowedBytes[static_cast<unsigned char>(c)];
+}
+
 // Euros are shown to the cent, pesetas to the unit.
-std::string_view PatternOf(Field field) {
+NumberPattern PatternOf(Field field) {
   return field == Field::Euro ? kEuroPattern : kPesetaPattern;
 }
 
@@ -36,49 +42,40 @@ std::optional<double> ConvertedFrom(Field driving, const Extended& amount) {
                                        : Divide(amount, kConversionRate));
 }
 
-}  // namespace
+// Sets `shown` to `text` unless the field shows that already.
+void ShowText(std::optional<std::string>& shown, std::string_view showing, std::string text) {
+  if (text != showing) shown = std::move(text);
+}
 
-ConversionEngine::ConversionEngine(AmountField& euro_field, AmountField& peseta_field)
-    : euro_field_(euro_field), peseta_field_(peseta_field) {}
+}  // namespace
 
 void ConversionEngine::Entered(Field field) {
   entered_ = field;
 }
 
-void ConversionEngine::Changed(Field field) {
-  if (writing_) {
-    // The engine's own text: already clean or formatted, and converted from.
-    FieldOf(field).SetCaretAtEnd();
-    return;
+EditResult ConversionEngine::Edited(Field field, std::string_view text,
+                                    std::string_view other_text) {
+  EditResult result;
+  if (std::find_if_not(text.begin(), text.end(), Allowed) != text.end()) {
+    std::string& cleaned = result.cleaned_text.emplace();
+    std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned), Allowed);
+    text = cleaned;
   }
-  KeepAllowedCharacters(field);
   const bool driving = field == entered_.value_or(Field::Peseta);
-  if (driving && !Convert(field)) return;
-  ShowHint(OtherThan(field));
-  ShowHint(field);
-}
-
-void ConversionEngine::KeepAllowedCharacters(Field field) {
-  AmountField& edited = FieldOf(field);
-  std::string text = edited.Text();
-  const auto removed =
-      std::erase_if(text, [](char c) { return !kAllowedBytes[static_cast<unsigned char>(c)]; });
-  if (removed > 0) Write(edited, text);
-  edited.SetCaretAtEnd();
-}
-
-AmountField& ConversionEngine::FieldOf(Field field) const {
-  return field == Field::Euro ? euro_field_ : peseta_field_;
+  if (driving && !Convert(field, text, other_text, result)) return result;
+  ShowHint(OtherThan(field), result);
+  ShowHint(field, result);
+  return result;
 }
 
 double& ConversionEngine::ValueOf(Field field) {
   return field == Field::Euro ? euro_value_ : peseta_value_;
 }
 
-bool ConversionEngine::Convert(Field driving) {
+bool ConversionEngine::Convert(Field driving, std::string_view text, std::string_view other_text,
+                               EditResult& result) {
   const Field driven = OtherThan(driving);
-  AmountField& driven_field = FieldOf(driven);
-  const std::optional<Extended> amount = ParseAmount(FieldOf(driving).Text());
+  const std::optional<Extended> amount = ParseAmount(text);
   const std::optional<double> converted = amount ? ConvertedFrom(driving, *amount) : std::nullopt;
   // Pesetas beyond the double range can convert into euros that fit: the typed amount
   // fails on its own.
@@ -88,30 +85,20 @@ bool ConversionEngine::Convert(Field driving) {
     peseta_value_ = 0;
     // The hints show the zeroes once the other field loses a text, or when only the typed
     // amount failed; an other field that was already empty leaves them as they were.
-    const bool emptied = !driven_field.Text().empty();
-    Write(driven_field, "");
+    const bool emptied = !other_text.empty();
+    if (emptied) result.other_text.emplace();
     return emptied || converted.has_value();
   }
   ValueOf(driving) = *typed;
   ValueOf(driven) = *converted;
-  Write(driven_field, FormatAmount(PatternOf(driven), *converted));
+  ShowText(result.other_text, other_text, FormatAmount(PatternOf(driven), *converted));
   return true;
 }
 
-void ConversionEngine::ShowHint(Field field) {
-  AmountField& shown = FieldOf(field);
-  if (shown.ShowsHint()) shown.SetHint(FullPrecisionText(ValueOf(field)));
-}
-
-void ConversionEngine::Write(AmountField& field, std::string_view text) {
-  // Restored even if the field throws, so that later user edits are still cleaned.
-  const bool saved = std::exchange(writing_, true);
-  struct Restore {
-    bool& flag;
-    bool saved;
-    ~Restore() { flag = saved; }
-  } restore{writing_, saved};
-  field.SetText(text);
+void ConversionEngine::ShowHint(Field field, EditResult& result) const {
+  if (!hints_shown_) return;
+  (field == Field::Euro ? result.euro_hint : result.peseta_hint) =
+      FullPrecisionText(field == Field::Euro ? euro_value_ : peseta_value_);
 }
 
 }  // namespace monvirta

@@ -1,8 +1,10 @@
 // The two-way conversion between the euro field and the peseta field.
 //
-// The window owns two amount fields and forwards their entered and changed events to the
-// engine; the engine cleans, parses, converts and writes back through AmountField alone,
-// so the same code drives a Win32 edit, a Qt line edit or a test double.
+// The engine is a function of the edit: a view hands it the edited field and its new text
+// and shows what it returns, with its own change notification held back, so that nothing
+// it shows comes back as an edit. The engine keeps only the two values and the field
+// entered last, so the same code serves a Win32 edit, a Qt line edit, the page and
+// monvirta-calc.
 #pragma once
 
 #include <optional>
@@ -14,62 +16,53 @@
 
 namespace monvirta {
 
-// A single-line text field as the engine sees it.
-class AmountField {
- public:
-  virtual ~AmountField() = default;
-  virtual std::string Text() const = 0;
-  // Must raise the field's changed event synchronously, before returning, when the new
-  // text differs from the current one, and nothing at all when it is equal: the engine
-  // tells its own assignments from the user's edits by the event arriving inside them.
-  virtual void SetText(std::string_view text) = 0;
-  virtual void SetHint(std::string_view hint) = 0;
-  // False for a field whose hint nobody sees: the engine then neither formats nor sets it.
-  virtual bool ShowsHint() const { return true; }
-  // Caret after the last character, nothing selected.
-  virtual void SetCaretAtEnd() = 0;
-};
-
 // 166.386 pesetas per euro, the nearest extended value.
 extern const Extended kConversionRate;
 
+// What the two fields show after an edit; whatever is nullopt stays as it is. The edited
+// field's caret goes after its last character, and a field given a new text shows it with
+// the caret after its last character: {cleaned nullopt, other "166", hints "1" and
+// "166,386"} after typing "1" into the entered euro field.
+struct EditResult {
+  // The edited text without the characters an amount never holds, where it had any.
+  std::optional<std::string> cleaned_text;
+  // The other field's new text, where it differs from the one it showed.
+  std::optional<std::string> other_text;
+  // Each field's hint, the full-precision text of its value; only where hints are shown.
+  std::optional<std::string> euro_hint;
+  std::optional<std::string> peseta_hint;
+};
+
 class ConversionEngine {
  public:
-  ConversionEngine(AmountField& euro_field, AmountField& peseta_field);
-  ConversionEngine(const ConversionEngine&) = delete;
-  ConversionEngine& operator=(const ConversionEngine&) = delete;
+  // Whether the fields have hints. Fields without them (monvirta-calc unless it prints the
+  // hints) spare the engine formatting hints nobody reads.
+  enum class Hints { kShown, kNone };
+
+  explicit ConversionEngine(Hints hints = Hints::kShown) : hints_shown_(hints == Hints::kShown) {}
 
   // The user moved into the field: from now on its edits drive the other one.
   void Entered(Field field);
-  // The field's text changed. The user's edit is cleaned and, in the driving field,
-  // converted once into the other field; then both hints show the new values. The
-  // engine's own assignments come back here through the toolkit and only put that field's
-  // caret at the end: the formatted text in the driven field keeps its separators.
-  void Changed(Field field);
-
-  // Keeps only kAllowedCharacters of the field's text and puts the caret at the end.
-  void KeepAllowedCharacters(Field field);
+  // The user changed the field's text to `text`; the other field shows `other_text`. The
+  // text is cleaned and, in the driving field, converted once into the other field; then
+  // both hints show the new values.
+  EditResult Edited(Field field, std::string_view text, std::string_view other_text);
 
   // The field entered last; nullopt before the first, when the peseta field drives.
   std::optional<Field> EnteredField() const { return entered_; }
-  double EuroValue() const { return euro_value_; }
-  double PesetaValue() const { return peseta_value_; }
 
  private:
-  AmountField& FieldOf(Field field) const;
   double& ValueOf(Field field);
-  // Whether the hints are to show the values now held.
-  bool Convert(Field driving);
-  void ShowHint(Field field);
-  void Write(AmountField& field, std::string_view text);
+  // Converts the driving field's amount and says what the other field shows; whether the
+  // hints are to show the values now held.
+  bool Convert(Field driving, std::string_view text, std::string_view other_text,
+               EditResult& result);
+  void ShowHint(Field field, EditResult& result) const;
 
-  AmountField& euro_field_;
-  AmountField& peseta_field_;
+  bool hints_shown_;
   std::optional<Field> entered_;
   double euro_value_ = 0;
   double peseta_value_ = 0;
-  // Set while the engine assigns a text, whose changed event then comes back nested.
-  bool writing_ = false;
 };
 
 }  // namespace monvirta

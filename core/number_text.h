@@ -9,16 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/error.h"
 #include "core/extended.h"
 
 namespace monvirta {
 
 // The characters an amount field keeps, the same in every locale.
 inline constexpr std::string_view kAllowedCharacters = "0123456789,.";
-inline constexpr std::string_view kPesetaPattern = "###,###,###,##0;-###,###,###,##0;0";
-inline constexpr std::string_view kEuroPattern = "###,###,###,##0.00;-###,###,###,##0.00;0";
-inline constexpr std::string_view kMemoryPattern = "#, KB";
 
 // Digits with at most one decimal separator; nullopt for anything else, for the empty
 // text, and for digits beyond the extended range. Never infinite, never NaN.
@@ -26,37 +22,59 @@ inline constexpr std::string_view kMemoryPattern = "#, KB";
 // ParseAmount(",")      → 0
 // ParseAmount("5,")     → 5
 // ParseAmount("1.664")  → nullopt (the thousands separator is never accepted)
-// The fast path reads the digits as an integer while they fit 64 bits.
-std::optional<Extended> ParseAmount(std::string_view text, Path path = Path::kFast);
+std::optional<Extended> ParseAmount(std::string_view text);
 
-// Thrown by FormatAmount for a pattern longer than 224 characters.
-class FormatError : public Error {
- public:
-  using Error::Error;
+// How FormatAmount writes a figure: the places after the decimal separator (at most 18),
+// the text after the figure, and the whole text of a figure that rounds to zero.
+struct NumberPattern {
+  int decimals;
+  std::string_view suffix;
+  std::string_view zero;
 };
 
-// Formats by a pattern of up to three sections, "positive;negative;zero".
-// FormatAmount(kPesetaPattern, 1663.86) → "1.664"
-// FormatAmount(kPesetaPattern, 2.5)     → "3"
-// FormatAmount(kEuroPattern, 0.125)     → "0,13"
-// FormatAmount(kEuroPattern, 1.005)     → "1,00"
-// FormatAmount(kEuroPattern, 0.004)     → "0"
-// FormatAmount(kEuroPattern, 1e18)      → "1E18"
-// FormatAmount(kMemoryPattern, 0)       → " KB"
-// FormatAmount(kMemoryPattern, 1000)    → "1.000 KB"
-// The fast path writes a pattern whose sections are each a number between fixed texts, as
-// the three above, from the amount rounded to one integer rather than digit by digit.
-std::string FormatAmount(std::string_view pattern, const Extended& value, Path path = Path::kFast);
-std::string FormatAmount(std::string_view pattern, double value, Path path = Path::kFast);
-std::string FormatAmount(std::string_view pattern, int64_t value);
+// An amount of a currency whose amounts have `decimals` places, 0 or 2.
+constexpr NumberPattern AmountPattern(int decimals) {
+  return {decimals, "", "0"};
+}
+inline constexpr NumberPattern kPesetaPattern = AmountPattern(0);
+inline constexpr NumberPattern kEuroPattern = AmountPattern(2);
+// A memory figure in kilobytes.
+inline constexpr NumberPattern kMemoryPattern = {0, " KB", " KB"};
 
-// General form, at most 15 significant digits, no thousands separators.
+// The amount rounded half up to the pattern's decimals, from its first 18 significant
+// digits (places past them are zeros); the integer digits grouped by three, at least one.
+// FormatAmount(kPesetaPattern, 1663.86)   → "1.664"
+// FormatAmount(kPesetaPattern, 2.5)       → "3"
+// FormatAmount(kEuroPattern, 0.125)       → "0,13"
+// FormatAmount(kEuroPattern, 1.005)       → "1,00"
+// FormatAmount(kEuroPattern, 1e16)        → "10.000.000.000.000.000,00"
+// A negative amount has a minus sign before it.
+// FormatAmount(kEuroPattern, -0.125)      → "-0,13"
+// FormatAmount(kMemoryPattern, -1000)     → "-1.000 KB"
+// An amount that rounds to zero, of either sign, is the pattern's zero text.
+// FormatAmount(kEuroPattern, 0.004)       → "0"
+// FormatAmount(kEuroPattern, -0.004)      → "0"
+// FormatAmount(kMemoryPattern, 0)         → " KB"
+// The suffix follows every other figure.
+// FormatAmount(kMemoryPattern, 1000)      → "1.000 KB"
+// An amount of 10^18 or more once rounded is written as FullPrecisionText writes it.
+// FormatAmount(kEuroPattern, 1e18)        → "1E18"
+// FormatAmount(kMemoryPattern, -1.66386e18) → "-1,66386E18"
+// A non-finite double is "INF", "-INF" or "NAN"; the conversions never produce one.
+std::string FormatAmount(const NumberPattern& pattern, const Extended& value);
+std::string FormatAmount(const NumberPattern& pattern, double value);
+std::string FormatAmount(const NumberPattern& pattern, int64_t value);
+
+// General form, at most 15 significant digits (rounded half up from the first 18), no
+// thousands separators, without trailing zeros; the exponent form below 10^-4 and from
+// 10^15 once rounded.
 // FullPrecisionText(166.386) → "166,386"
 // FullPrecisionText(0.001)   → "0,001"
 // FullPrecisionText(1e-5)    → "1E-5"
 // FullPrecisionText(1e15)    → "1E15"
 // FullPrecisionText(1.66386e22) → "1,66386E22"
-// The fast path rounds to the 15 digits in integer arithmetic.
-std::string FullPrecisionText(double value, Path path = Path::kFast);
+// FullPrecisionText(-166.386) → "-166,386"
+// FullPrecisionText(-0.0)    → "0"
+std::string FullPrecisionText(double value);
 
 }  // namespace monvirta

@@ -1,27 +1,23 @@
 // The engine under any sequence of focus moves, keys, pastes, deletions and separator
 // changes. After each edit the edited field holds only the allowed characters with the
-// caret at its end, and either the conversion is whole (values, display and hints agree
-// with the rules) or it failed cleanly (other field empty, values zero); the other field was
+// caret at its end, and either the conversion is whole (display and hints agree with the
+// rules) or it failed cleanly (other field empty, hints zero or kept); the other field was
 // written and each hint set at most once. A twin window whose fields show no hint gets the
-// same edits and must show the same texts and values.
+// same edits and must show the same texts.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/engine.h"
 #include "core/number_text.h"
-#include "core/simulated_field.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/core/simulated_window.h"
 
 namespace monvirta::fuzz {
 namespace {
 
 struct Window {
-  explicit Window(SimulatedField::Hint hint) : euro(hint), pta(hint) {
-    euro.on_entered = [this] { engine.Entered(Field::Euro); };
-    euro.on_changed = [this] { engine.Changed(Field::Euro); };
-    pta.on_entered = [this] { engine.Entered(Field::Peseta); };
-    pta.on_changed = [this] { engine.Changed(Field::Peseta); };
+  explicit Window(ConversionEngine::Hints hints) : fields(hints) {
     euro.on_record = [this](SimulatedField::Event event, std::string_view) {
       if (event == SimulatedField::Event::kHint) ++euro_hints;
     };
@@ -29,9 +25,9 @@ struct Window {
       if (event == SimulatedField::Event::kHint) ++pta_hints;
     };
   }
-  SimulatedField euro;
-  SimulatedField pta;
-  ConversionEngine engine{euro, pta};
+  SimulatedWindow fields;
+  SimulatedField& euro = fields.euro;
+  SimulatedField& pta = fields.pta;
   int euro_hints = 0;
   int pta_hints = 0;
 };
@@ -80,9 +76,6 @@ std::optional<Amounts> Expected(std::string_view text, bool from_euros) {
 void CheckTwin(const Window& window, const Window& bare) {
   Require(bare.euro.text() == window.euro.text() && bare.pta.text() == window.pta.text(),
           "fields without hints show other texts");
-  Require(bare.engine.EuroValue() == window.engine.EuroValue() &&
-              bare.engine.PesetaValue() == window.engine.PesetaValue(),
-          "fields without hints hold other values");
   Require(bare.euro.hint().empty() && bare.pta.hint().empty(), "a field without hint got one");
 }
 
@@ -90,7 +83,6 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
                     const std::string& pta_hint_before) {
   const SimulatedField& edited = euro_edited ? window.euro : window.pta;
   const SimulatedField& other = euro_edited ? window.pta : window.euro;
-  const ConversionEngine& engine = window.engine;
   Require(edited.text().find_first_not_of(kAllowedCharacters) == std::string::npos,
           "the edited field kept a character outside the allowed ones");
   Require(edited.caret() == edited.text().size() && edited.selection_length() == 0,
@@ -98,8 +90,6 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   const std::optional<Amounts> expected = Expected(edited.text(), euro_edited);
   if (!expected) {
     Require(other.text().empty(), "a failed conversion left the other field's text");
-    Require(engine.EuroValue() == 0 && engine.PesetaValue() == 0,
-            "a failed conversion left a value");
     const bool hints_zero = window.euro.hint() == "0" && window.pta.hint() == "0";
     const bool hints_kept =
         window.euro.hint() == euro_hint_before && window.pta.hint() == pta_hint_before;
@@ -108,8 +98,6 @@ void CheckAfterEdit(const Window& window, bool euro_edited, const std::string& e
   }
   const double euros = euro_edited ? expected->driving : expected->driven;
   const double pesetas = euro_edited ? expected->driven : expected->driving;
-  Require(engine.EuroValue() == euros && engine.PesetaValue() == pesetas,
-          "the values are not the typed and the converted amounts");
   Require(
       other.text() == FormatAmount(euro_edited ? kPesetaPattern : kEuroPattern, expected->driven),
       "the other field does not show the converted amount as formatted");
@@ -133,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace monvirta::fuzz;
   FuzzedDataProvider input(data, size);
   SetCurrentSeparators(PickSeparators(input));
-  Window window(SimulatedField::Hint::kShown);
-  Window bare(SimulatedField::Hint::kNone);
+  Window window(ConversionEngine::Hints::kShown);
+  Window bare(ConversionEngine::Hints::kNone);
   // At start-up the euro field receives the focus.
   window.euro.Focus();
   bare.euro.Focus();

@@ -1,6 +1,6 @@
-// The display and hint texts of any double, and FormatAmount with any pattern: what the
-// rules say should read back does, the fast paths write what the general ones write, and
-// nothing crashes.
+// The display, memory and hint texts of any double: what the rules say should read back
+// does, the integer shortcuts write what the digit-by-digit reference writes, and nothing
+// crashes.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/core/digit_by_digit_text.h"
 
 namespace monvirta::fuzz {
 namespace {
@@ -38,7 +39,7 @@ void CheckFullPrecisionText(double value, const std::string& decimal) {
 
 // Below 10^15 the display reads back, once ungrouped, to within half of its last place,
 // plus what the first rounding to 18 significant digits may add.
-void CheckDisplay(std::string_view pattern, long double half_last_place, double magnitude,
+void CheckDisplay(const NumberPattern& pattern, long double half_last_place, double magnitude,
                   const std::string& decimal, const std::string& thousands) {
   const std::string text = FormatAmount(pattern, magnitude);
   if (magnitude >= 1e18) {
@@ -53,8 +54,8 @@ void CheckDisplay(std::string_view pattern, long double half_last_place, double 
           "a display does not read back to its value");
 }
 
-// The memory pattern has one section: a negative figure is the positive one after a minus
-// sign, and from 10^18 on the figure is written in scientific form without " KB".
+// A negative memory figure is the positive one after a minus sign, and from 10^18 on the
+// figure is written in scientific form without " KB".
 void CheckMemory(int64_t kilobytes, const std::string& thousands) {
   constexpr int64_t kScientificFrom = 1'000'000'000'000'000'000;
   const std::string text = FormatAmount(kMemoryPattern, kilobytes);
@@ -88,28 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
   const int64_t kilobytes = input.ConsumeIntegral<int64_t>();
-  const std::string pattern = input.ConsumeRemainingBytesAsString();
+  const int decimals = input.ConsumeIntegralInRange(0, 18);
 
   CheckMemory(kilobytes, thousands);
+  const Extended kilobytes_extended = ExtendedFromInt64(kilobytes);
+  Require(FormatAmount(kMemoryPattern, kilobytes) ==
+              reference::FormatAmountDigitByDigit(kMemoryPattern, kilobytes_extended),
+          "the memory figure differs from the digit-by-digit one");
   if (!std::isfinite(value)) return 0;
   const Extended extended = ExtendedFromDouble(value);
   Require(Decimal18(extended) == Decimal18(extended, Path::kGeneral),
           "the fast 18 digits differ from the general ones");
-  Require(FullPrecisionText(value) == FullPrecisionText(value, Path::kGeneral),
-          "the fast general form differs from the general one");
+  Require(FullPrecisionText(value) == reference::FullPrecisionTextDigitByDigit(value),
+          "the general form differs from the digit-by-digit one");
   CheckFullPrecisionText(value, decimal);
   CheckDisplay(kEuroPattern, 0.005L, std::fabs(value), decimal, thousands);
   CheckDisplay(kPesetaPattern, 0.5L, std::fabs(value), decimal, thousands);
-  for (const std::string_view known : {kEuroPattern, kPesetaPattern, kMemoryPattern}) {
-    Require(FormatAmount(known, value) == FormatAmount(known, value, Path::kGeneral),
-            "the fast formatting differs from the general one");
-  }
-  try {
-    const std::string text = FormatAmount(pattern, value);
-    Require(text == FormatAmount(pattern, value, Path::kGeneral),
-            "the fast formatting by a fuzzed pattern differs from the general one");
-  } catch (const FormatError&) {
-    Require(pattern.size() > 224, "a pattern of 224 characters or fewer was refused");
+  for (const NumberPattern& pattern :
+       {kEuroPattern, kPesetaPattern, kMemoryPattern, AmountPattern(decimals)}) {
+    Require(FormatAmount(pattern, value) == reference::FormatAmountDigitByDigit(pattern, extended),
+            "the formatting differs from the digit-by-digit one");
   }
   return 0;
 }

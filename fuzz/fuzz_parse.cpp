@@ -10,6 +10,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/core/digit_by_digit_text.h"
 
 namespace monvirta::fuzz {
 namespace {
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::optional<Extended> parsed = ParseAmount(text);
   // The integer shortcuts give exactly what the general arithmetic gives.
-  Require(parsed == ParseAmount(text, Path::kGeneral), "the fast reading differs from the general");
+  Require(parsed == reference::ParseDigitByDigit(text),
+          "the reading differs from the digit-by-digit one");
   if (parsed) {
     Require(Decimal18(*parsed) == Decimal18(*parsed, Path::kGeneral),
             "the fast 18 digits differ from the general ones");

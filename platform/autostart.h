@@ -17,7 +17,7 @@ std::string ExecutablePath();
 // Whether an entry that starts this executable at log-on exists.
 bool AutostartEnabled();
 
-// Adds or removes that entry. Throws AutostartError (or SettingsKeyError) when it cannot.
+// Adds or removes that entry. Throws AutostartError when it cannot.
 void SetAutostart(bool enabled);
 
 }  // namespace monvirta

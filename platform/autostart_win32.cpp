@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/autostart.h"
-#include "platform/settings_key.h"
+#include "platform/win32/registry.h"
 #include "platform/win32/utf16.h"
 
 namespace monvirta {
@@ -12,35 +12,47 @@ namespace {
 
 constexpr std::string_view kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-bool EntryExists(SettingsRoot root, std::string_view path) {
-  SettingsKey registry(root);
-  return registry.OpenKeyReadOnly(kRunKey) && registry.ValueExists(path);
+using win32::OpenRegistryKey;
+using win32::RegistryAccess;
+
+bool EntryExists(HKEY root, std::string_view path) {
+  const win32::ScopedRegistryKey key = OpenRegistryKey(root, kRunKey, RegistryAccess::Read);
+  return key && win32::ValueExists(key.get(), path);
 }
 
 // Removes the entry from one root when it is there. False when it stays.
-bool RemoveEntry(SettingsRoot root, std::string_view path) {
+bool RemoveEntry(HKEY root, std::string_view path) {
   if (!EntryExists(root, path)) return true;
-  SettingsKey registry(root);
-  return registry.OpenKey(kRunKey, /*create=*/false) && registry.DeleteValue(path);
+  const win32::ScopedRegistryKey key = OpenRegistryKey(root, kRunKey, RegistryAccess::Full);
+  return key && win32::DeleteRegistryValue(key.get(), path);
 }
 
-std::string RunKeyName(SettingsRoot root) {
-  return std::string(root == SettingsRoot::LocalMachine ? "HKEY_LOCAL_MACHINE\\"
-                                                        : "HKEY_CURRENT_USER\\") +
+std::string RunKeyName(HKEY root) {
+  return std::string(root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE\\" : "HKEY_CURRENT_USER\\") +
          std::string(kRunKey);
 }
 
 // Removes the entry from each root, whatever became of the others; one error names every
 // entry that stays.
-void RemoveEntries(std::string_view path, std::initializer_list<SettingsRoot> roots) {
+void RemoveEntries(std::string_view path, std::initializer_list<HKEY> roots) {
   std::string failed_keys;
-  for (const SettingsRoot root : roots) {
+  for (const HKEY root : roots) {
     if (RemoveEntry(root, path)) continue;
     failed_keys += (failed_keys.empty() ? "" : " and ") + RunKeyName(root);
   }
   if (!failed_keys.empty()) {
     throw AutostartError("Failed to delete data for '" + std::string(path) + "' in " + failed_keys);
   }
+}
+
+// Adds the entry under `root`; false when the key cannot be opened or made.
+bool AddEntry(HKEY root, std::string_view path) {
+  const win32::ScopedRegistryKey key = OpenRegistryKey(root, kRunKey, RegistryAccess::Create);
+  if (!key) return false;
+  if (!win32::WriteRegistryText(key.get(), path, '"' + std::string(path) + '"')) {
+    throw AutostartError("Failed to set data for '" + std::string(path) + "'");
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,31 +71,24 @@ std::string ExecutablePath() {
 
 bool AutostartEnabled() {
   const std::string path = ExecutablePath();
-  return EntryExists(SettingsRoot::LocalMachine, path) ||
-         EntryExists(SettingsRoot::CurrentUser, path);
+  return EntryExists(HKEY_LOCAL_MACHINE, path) || EntryExists(HKEY_CURRENT_USER, path);
 }
 
 void SetAutostart(bool enabled) {
   const std::string path = ExecutablePath();
-  if (!enabled) return RemoveEntries(path, {SettingsRoot::LocalMachine, SettingsRoot::CurrentUser});
-  const bool machine_entry = EntryExists(SettingsRoot::LocalMachine, path);
-  const bool user_entry = EntryExists(SettingsRoot::CurrentUser, path);
+  if (!enabled) return RemoveEntries(path, {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER});
+  const bool machine_entry = EntryExists(HKEY_LOCAL_MACHINE, path);
+  const bool user_entry = EntryExists(HKEY_CURRENT_USER, path);
   if (machine_entry && user_entry) {
     // Two entries start the program twice; the machine-wide one is kept.
-    RemoveEntries(path, {SettingsRoot::CurrentUser});
+    RemoveEntries(path, {HKEY_CURRENT_USER});
   }
   // An entry that is there already starts the program; a second one would start it twice.
   if (machine_entry || user_entry) return;
   // The machine-wide entry when this user may write it, else the user's own.
-  SettingsKey machine(SettingsRoot::LocalMachine);
-  if (machine.OpenKey(kRunKey, /*create=*/true)) {
-    machine.WriteString(path, '"' + path + '"');
-    return;
+  if (!AddEntry(HKEY_LOCAL_MACHINE, path) && !AddEntry(HKEY_CURRENT_USER, path)) {
+    throw AutostartError("Failed to set data for '" + path + "'");
   }
-  SettingsKey user(SettingsRoot::CurrentUser);
-  // A failed open shows up as the write's error.
-  user.OpenKey(kRunKey, /*create=*/true);
-  user.WriteString(path, '"' + path + '"');
 }
 
 }  // namespace monvirta

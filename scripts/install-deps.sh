@@ -1,67 +1,91 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Monvirta needs. Idempotent, and quiet when everything
 # is already there.
-#   install-deps.sh                 everything for building, running and testing every
-#                                   program and the web page (the test and packaging
-#                                   commands), with the web tests' npm packages
-#   install-deps.sh --profile run   only what building and running the Linux program needs
-#                                   (scripts/run.sh); it changes nothing else on the machine
+#   install-deps.sh                       everything for building, running and testing every
+#                                         program and the web page (the test and packaging
+#                                         commands), with the web tests' npm packages
+#   install-deps.sh --profile NAME...     only what the named uses need:
+#     run      building and running the Linux program (scripts/run.sh); it changes nothing
+#              else on the machine
+#     linux, web, windows, fuzz, release   the test command's blocks of those names
+#              (scripts/test.sh); only windows and release set up wine and 32-bit programs
+#     all      everything, as with no option
 set -euo pipefail
 
-profile=all
+usage() {
+  echo "Usage: install-deps.sh [--profile run|linux|web|windows|fuzz|release|all...]" >&2
+  exit 2
+}
+profiles=()
 case "${1:-}" in
-  "") ;;
+  "") profiles=(all) ;;
   --profile)
-    profile=${2:-}
-    [ "$profile" = run ] || [ "$profile" = all ] || {
-      echo "install-deps: unknown profile '$profile' (run or all)" >&2
-      exit 2
-    }
+    shift
+    profiles=("$@")
+    [ ${#profiles[@]} -gt 0 ] || usage
     ;;
   *)
     echo "install-deps: unknown option $1" >&2
-    echo "Usage: install-deps.sh [--profile run | --profile all]" >&2
-    exit 2
+    usage
     ;;
 esac
+for profile in "${profiles[@]}"; do
+  case $profile in
+    run | linux | web | windows | fuzz | release | all) ;;
+    *)
+      echo "install-deps: unknown profile '$profile'" >&2
+      usage
+      ;;
+  esac
+done
+wants() {  # wants <profile...>: one of them, or all, was asked for
+  local asked wanted
+  for asked in "${profiles[@]}"; do
+    [ "$asked" = all ] && return 0
+    for wanted in "$@"; do [ "$asked" = "$wanted" ] && return 0; done
+  done
+  return 1
+}
 
 # Building the Linux program, its manual pages and its languages' catalogues (gettext's
-# msgfmt and xgettext), and running it, also in a Wayland session without XWayland.
-run_packages=(
+# msgfmt and xgettext), and running it, also in a Wayland session without XWayland. Every
+# profile builds with these.
+packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland
   scdoc gettext
 )
-
-test_packages=(
-  # the Windows builds and running them
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 mingw-w64-tools
-  wine64 xvfb xdotool xclip x11-utils imagemagick
-  # the Linux program's tests: a status-area host for the end-to-end run, a desktop
-  # launcher for autostart
-  trayer libglib2.0-bin
-  # a window manager, for the end-to-end check of the boxes' stacking
-  openbox
-  # a status-notifier host on a private bus, and a headless Wayland session with XWayland
-  dbus-daemon python3-dbus python3-gi weston xwayland
-  # the accessibility bus and a screen reader's view of it
-  at-spi2-core python3-pyatspi
-  # tests, fuzzing and benchmarks
-  googletest libbenchmark-dev clang libclang-rt-14-dev hyperfine locales
+# The test builds of the Linux and Windows presets, and the native monvirta-calc that the
+# web block compares with.
+wants linux web windows release && packages+=(googletest libbenchmark-dev locales
   # the exact conversion's reference: rational arithmetic
-  libgmp-dev
-  # release packaging: the Debian package and its checks, the Windows installers and
-  # archives
-  dpkg-dev lintian debootstrap msitools wixl faketime zip
-  # the web page: clang's WebAssembly libraries, and the browser its tests drive
-  wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 chromium
-)
-# Node and npm run the web tests; any Node from 18 on serves, Debian 12's own included.
-command -v node >/dev/null || test_packages+=(nodejs)
-command -v npm >/dev/null || test_packages+=(npm)
-
-packages=("${run_packages[@]}")
-[ "$profile" = run ] || packages+=("${test_packages[@]}")
+  libgmp-dev)
+# X displays for the windowed tests, and the tools that drive them.
+wants linux windows release && packages+=(xvfb xdotool xclip x11-utils imagemagick
+  # a status-area host and a window manager for the end-to-end runs
+  trayer openbox)
+# the Linux program's tests: a desktop launcher for autostart, a status-notifier host on a
+# private bus, a headless Wayland session with XWayland, the accessibility bus and a screen
+# reader's view of it; and the benchmarks' timer
+wants linux release && packages+=(libglib2.0-bin dbus-daemon python3-dbus python3-gi weston
+  xwayland at-spi2-core python3-pyatspi hyperfine)
+# the Windows builds and running them
+wants windows release && packages+=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  binutils-mingw-w64 mingw-w64-tools wine64)
+# fuzzing, with clang's libFuzzer
+wants fuzz && packages+=(clang libclang-rt-14-dev)
+# the web page: clang's WebAssembly libraries, binaryen's size optimiser, and the three
+# browser engines its tests drive: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser
+# through its WebDriver; Node and npm run the web tests, any Node from 18 on, Debian 12's
+# own included
+if wants web release; then
+  packages+=(clang wasi-libc libc++-dev-wasm32 libclang-rt-dev-wasm32 binaryen chromium
+    firefox-esr webkit2gtk-driver)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
+# release packaging: the Debian package and its checks, the Windows installers and archives
+wants release && packages+=(dpkg-dev lintian debootstrap msitools wixl faketime zip)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -85,14 +109,34 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-[ "$profile" = run ] && exit 0
-
-# The Spanish locale, for the tests and demonstrations that run under it.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  "${sudo_cmd[@]}" sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo_cmd[@]}" locale-gen >/dev/null
+# The Spanish locale, and an English one (decimal point), for the tests and
+# demonstrations that run under them.
+if wants linux web windows release; then
+  for generated_locale in es_ES en_GB; do
+    if ! locale -a 2>/dev/null | grep -qi "^$generated_locale\\.utf-\\?8\$"; then
+      "${sudo_cmd[@]}" sed -i "s/^# *\\($generated_locale.UTF-8 UTF-8\\)/\\1/" /etc/locale.gen
+      grep -q "^$generated_locale.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "$generated_locale.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+      "${sudo_cmd[@]}" locale-gen >/dev/null
+    fi
+  done
 fi
+
+# The web tests' npm packages, exactly as package-lock.json pins them; again only when the
+# lock file changed since the last install.
+if wants web; then
+  cd "$(dirname "$0")/.."
+  lock_stamp=node_modules/.monvirta-lock.sha256
+  lock_sum=$(sha256sum package-lock.json | cut -d' ' -f1)
+  if [ "$(cat "$lock_stamp" 2>/dev/null)" != "$lock_sum" ]; then
+    npm ci --no-audit --no-fund --loglevel=error >/dev/null
+    echo "$lock_sum" >"$lock_stamp"
+    echo "Installed the web tests' npm packages"
+  fi
+fi
+
+# Only the Windows programs' tests run 32-bit programs.
+wants windows release || exit 0
 
 # 32-bit Windows programs: wine's 32-bit loader, run natively where the kernel can, else
 # through qemu's user-mode emulator registered for 32-bit x86 programs. Bookworm's own
@@ -154,14 +198,3 @@ fi
   echo "install-deps: 32-bit programs still do not run ($wine32_loader --version fails)" >&2
   exit 1
 }
-
-# The web tests' npm packages, exactly as package-lock.json pins them; again only when the
-# lock file changed since the last install.
-cd "$(dirname "$0")/.."
-lock_stamp=node_modules/.monvirta-lock.sha256
-lock_sum=$(sha256sum package-lock.json | cut -d' ' -f1)
-if [ "$(cat "$lock_stamp" 2>/dev/null)" != "$lock_sum" ]; then
-  npm ci --no-audit --no-fund --loglevel=error >/dev/null
-  echo "$lock_sum" >"$lock_stamp"
-  echo "Installed the web tests' npm packages"
-fi

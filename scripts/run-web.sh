@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" >/dev/null
-exec node web/serve.mjs build/web/site "${1:-0}"
+exec node scripts/serve.mjs build/web/site "${1:-0}"

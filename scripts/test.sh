@@ -1,105 +1,215 @@
 #!/usr/bin/env bash
-# Builds every preset and runs every test: natively, under wine, and the fuzzers for a
-# short bounded time. Installs what it needs first.
+# Builds and runs the tests, block by block, after installing what the chosen blocks need.
+#   scripts/test.sh [BLOCK...]   every block by default, in this order:
+#     linux    the catalogues' check, the linux preset's build and every CTest entry (unit
+#              tests, the Qt program's end-to-end runs on private X displays)
+#     web      the web preset: monvirta-calc under Node against the native one, the page in
+#              a browser, Lighthouse's scores
+#     windows  the win64 and win32 presets' builds and every CTest entry under wine, the
+#              end-to-end runs included (32-bit programs run through qemu where the
+#              kernel cannot run them)
+#     fuzz     each fuzzer for MONVIRTA_FUZZ_SECONDS seconds (20 by default)
+#     release  the packages, lintian, the install tests, reproducibility
+#   scripts/test.sh --help
+# Only the windows and release blocks run wine. Each block runs to its end even when a test
+# fails; the last line counts every test, fuzzer and check that ran:
+#   Tests: N passed, M failed
+# and the exit status is 0 only when nothing failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+all_blocks=(linux web windows fuzz release)
+usage() {
+  sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"
+}
+blocks=()
+for argument in "$@"; do
+  case $argument in
+    -h | --help) usage; exit 0 ;;
+    linux | web | windows | fuzz | release) blocks+=("$argument") ;;
+    *) echo "test.sh: unknown block '$argument'" >&2; usage >&2; exit 2 ;;
+  esac
+done
+[ ${#blocks[@]} -gt 0 ] || blocks=("${all_blocks[@]}")
+chosen() {
+  local block
+  for block in "${blocks[@]}"; do [ "$block" = "$1" ] && return 0; done
+  return 1
+}
+
+if [ ${#blocks[@]} -eq ${#all_blocks[@]} ]; then
+  scripts/install-deps.sh
+else
+  scripts/install-deps.sh --profile "${blocks[@]}"
+fi
 
 jobs=$(nproc)
 fuzz_seconds=${MONVIRTA_FUZZ_SECONDS:-20}
-
-# A virtual display for the windowed tests, and a throwaway wine prefix for the run.
 work=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-test.XXXXXX")
 xvfb_pid=""
+wine_used=""
 cleanup() {
-  WINEPREFIX=$work/wineprefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-  WINEPREFIX=$work/wineprefix /usr/lib/wine/wineserver -w 2>/dev/null || true
+  if [ -n "$wine_used" ]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$((90 + RANDOM % 100))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
-export WINEPREFIX=$work/wineprefix
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() {
+  echo "FAILED: $*"
+  failed=$((failed + 1))
+}
+# check <name> <command...>: one check, passed when the command succeeds.
+check() {
+  local name=$1
+  shift
+  if "$@"; then pass; else fail "$name"; fi
+}
 
-echo "== catalogues: msgfmt --check"
-for po in po/*.po; do
-  msgfmt --check --output-file=/dev/null "$po"
-done
-
-echo "== linux: build and test"
-cmake --preset linux >/dev/null
-cmake --build --preset linux -j "$jobs"
-ctest --preset linux -j "$jobs" | tee "$work/ctest-linux.log"
-
-echo "== web: build and test"
-# Needs the native monvirta-calc built above, which the Node one is compared with.
-web_started=$SECONDS
-tests/web/run.sh build/linux/tools/monvirta-calc/monvirta-calc | tee "$work/web.log"
-echo "web block: $((SECONDS - web_started))s"
-
-# One prefix for both Windows builds: made once, with its 32-bit side, before either runs.
-WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-for preset in win64 win32; do
-  echo "== $preset: build and test under wine"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" | tee "$work/ctest-$preset.log"
-  tests/e2e/win32_window_e2e.sh "build/$preset"
-  tests/e2e/boxes_in_sight_e2e.sh "build/$preset"
-  tests/e2e/window_in_reach_e2e.sh "build/$preset"
-done
-
-echo "== fuzz: ${fuzz_seconds}s per target"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-for fuzzer in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
-  corpus=$work/corpus-$name
-  mkdir -p "$corpus"
-  if ! "$fuzzer" -max_total_time="$fuzz_seconds" -seed=1 "$corpus" fuzz/corpus >"$work/$name.log" 2>&1; then
-    tail -n 40 "$work/$name.log"
-    echo "$name found a failure"
-    exit 1
+# run_ctest <preset>: every CTest entry of the preset, counted from CTest's own summary.
+run_ctest() {
+  local log=$work/ctest-$1.log summary
+  ctest --preset "$@" 2>&1 | tee "$log" || true
+  summary=$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests* failed out of \([0-9]*\)$/\1 \2/p' "$log")
+  if [ -z "$summary" ]; then
+    fail "ctest --preset $1 gave no summary"
+    return
   fi
-  echo "$name: $(grep -E '^#[0-9]+.*DONE' "$work/$name.log" | tail -n 1)"
-done
+  read -r ctest_failed ctest_total <<<"$summary"
+  passed=$((passed + ctest_total - ctest_failed))
+  failed=$((failed + ctest_failed))
+}
 
-echo "== release: packages from the builds above, lintian, install tests, reproducibility"
-release_started=$SECONDS
-release_checks=0
-dist=$work/dist
-MONVIRTA_PACKAGE_BUILD=build MONVIRTA_DIST=$dist scripts/package.sh
-(cd "$dist" && sha256sum --quiet -c SHA256SUMS)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/linux/CMakeCache.txt)
-lintian_report=$(lintian "$dist"/monvirta_*.deb 2>/dev/null) || true
-[ -z "$lintian_report" ] || { echo "$lintian_report"; echo "lintian found problems"; exit 1; }
-echo "lintian: nothing to report"
-release_checks=$((release_checks + 1))
-root_cmd=()
-[ "$(id -u)" -eq 0 ] || root_cmd=(sudo)
-"${root_cmd[@]}" packaging/debian/install-test.sh "$dist"/monvirta_*.deb
-release_checks=$((release_checks + 1))
-packaging/windows/check-msi.sh "$dist/monvirta-$version-win64.msi" x64 "$version"
-packaging/windows/check-msi.sh "$dist/monvirta-$version-win32.msi" Intel "$version"
-release_checks=$((release_checks + 2))
-packaging/windows/msi-test.sh "$dist/monvirta-$version-win64.msi" build/win64/tests/ui/win32/read_fields.exe
-release_checks=$((release_checks + 1))
-scripts/check-reproducible.sh --exe
-release_checks=$((release_checks + 1))
-echo "release steps: $((SECONDS - release_started))s"
+# The windowed tests under wine need a display: a virtual one unless there is one already.
+# One wine prefix for the whole run.
+use_wine() {
+  [ -z "$wine_used" ] || return 0
+  wine_used=1
+  if [ -z "${DISPLAY:-}" ]; then
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
+  export WINEPREFIX=$work/wineprefix
+  # Made once, with its 32-bit side, before either Windows build runs in it.
+  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+}
 
-# One closing line for the whole run: every CTest entry of the three runs, the web tests,
-# the fuzzers and the release checks.
-total=$(cat "$work"/ctest-*.log | sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' | awk '{s += $1} END {print s + 0}')
-fuzzers=$(ls build/fuzz/fuzz/fuzz_* 2>/dev/null | wc -l)
-web=$(sed -n 's/^web tests: \([0-9]*\) passed$/\1/p' "$work/web.log")
-echo "Tests: $((total + web + fuzzers + release_checks)) passed, 0 failed"
+build() {  # build <preset> [target...]: every target by default
+  local preset=$1 targets=()
+  shift
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
+}
+
+if chosen linux; then
+  echo "== linux: catalogues, build and test"
+  for po in po/*.po; do
+    check "msgfmt --check $po" msgfmt --check --output-file=/dev/null "$po"
+  done
+  if build linux; then
+    run_ctest linux -j "$jobs"
+  else
+    fail "the linux build"
+  fi
+fi
+
+if chosen web; then
+  echo "== web: build and test"
+  # The Node monvirta-calc is compared with the native one.
+  web_started=$SECONDS
+  if build linux monvirta-calc; then
+    tests/web/run.sh build/linux/tools/monvirta-calc/monvirta-calc | tee "$work/web.log" || true
+    counts=$(sed -n 's/^web tests: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$work/web.log")
+    if [ -n "$counts" ]; then
+      read -r web_passed web_failed <<<"$counts"
+      passed=$((passed + web_passed))
+      failed=$((failed + web_failed))
+    else
+      fail "the web block ended without its counts"
+    fi
+  else
+    fail "the native monvirta-calc for the web block"
+  fi
+  echo "web block: $((SECONDS - web_started))s"
+fi
+
+if chosen windows; then
+  use_wine
+  for preset in win64 win32; do
+    echo "== $preset: build and test under wine"
+    if build "$preset"; then
+      run_ctest "$preset"
+    else
+      fail "the $preset build"
+    fi
+  done
+fi
+
+if chosen fuzz; then
+  echo "== fuzz: ${fuzz_seconds}s per target"
+  if build fuzz; then
+    for fuzzer in build/fuzz/fuzz/fuzz_*; do
+      [ -x "$fuzzer" ] || continue
+      name=$(basename "$fuzzer")
+      corpus=$work/corpus-$name
+      mkdir -p "$corpus"
+      if "$fuzzer" -max_total_time="$fuzz_seconds" -seed=1 "$corpus" fuzz/corpus >"$work/$name.log" 2>&1; then
+        pass
+        echo "$name: $(grep -E '^#[0-9]+.*DONE' "$work/$name.log" | tail -n 1)"
+      else
+        tail -n 40 "$work/$name.log"
+        fail "$name found a failure"
+      fi
+    done
+  else
+    fail "the fuzz build"
+  fi
+fi
+
+# lintian_clean <deb>: lintian has nothing to say about the package.
+lintian_clean() {
+  local report
+  report=$(lintian "$1" 2>/dev/null) || true
+  [ -z "$report" ] || { echo "$report"; return 1; }
+  echo "lintian: nothing to report"
+}
+
+if chosen release; then
+  echo "== release: packages from the builds, lintian, install tests, reproducibility"
+  use_wine
+  release_started=$SECONDS
+  dist=$work/dist
+  # The packages come from the presets' build folders, built here if no block above did.
+  if MONVIRTA_PACKAGE_BUILD=build MONVIRTA_DIST=$dist scripts/package.sh &&
+    cmake --build --preset win64 -j "$jobs" --target read_fields; then
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/linux/CMakeCache.txt)
+    root_cmd=()
+    [ "$(id -u)" -eq 0 ] || root_cmd=(sudo)
+    check "the checksums" bash -c 'cd "$1" && sha256sum --quiet -c SHA256SUMS' - "$dist"
+    check "lintian" lintian_clean "$dist"/monvirta_*.deb
+    check "the Debian package's install test" \
+      "${root_cmd[@]}" packaging/debian/install-test.sh "$dist"/monvirta_*.deb
+    check "the win64 installer's tables" \
+      packaging/windows/check-msi.sh "$dist/monvirta-$version-win64.msi" x64 "$version"
+    check "the win32 installer's tables" \
+      packaging/windows/check-msi.sh "$dist/monvirta-$version-win32.msi" Intel "$version"
+    check "the win64 installer under wine" packaging/windows/msi-test.sh \
+      "$dist/monvirta-$version-win64.msi" build/win64/tests/ui/win32/read_fields.exe
+    check "reproducible Windows programs" scripts/check-reproducible.sh --exe
+  else
+    fail "the release packages"
+  fi
+  echo "release steps: $((SECONDS - release_started))s"
+fi
+
+echo "Tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/separators.h"
-#include "core/simulated_field.h"
+#include "tests/core/simulated_window.h"
 
 namespace monvirta {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 class EngineTest : public testing::Test {
  protected:
   EngineTest() {
-    euro.on_entered = [this] { engine.Entered(Field::Euro); };
-    euro.on_changed = [this] { engine.Changed(Field::Euro); };
-    pta.on_entered = [this] { engine.Entered(Field::Peseta); };
-    pta.on_changed = [this] { engine.Changed(Field::Peseta); };
     Record(euro, "euro");
     Record(pta, "pta");
   }
@@ -34,9 +31,9 @@ class EngineTest : public testing::Test {
 
   // Every change and hint of both fields goes to one event log.
   std::vector<std::string> log;
-  SimulatedField euro;
-  SimulatedField pta;
-  ConversionEngine engine{euro, pta};
+  SimulatedWindow window;
+  SimulatedField& euro = window.euro;
+  SimulatedField& pta = window.pta;
 
  private:
   void Record(SimulatedField& field, std::string name) {
@@ -70,8 +67,6 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
     EXPECT_EQ(pta.text(), "166");
     EXPECT_EQ(pta.hint(), c.one_euro_in_pesetas_hint);
     EXPECT_EQ(euro.hint(), "1");
-    EXPECT_EQ(engine.EuroValue(), 1.0);
-    EXPECT_EQ(engine.PesetaValue(), 166.386);
     euro.Type('0');
     EXPECT_EQ(euro.text(), "10");
     EXPECT_EQ(pta.text(), c.ten_euros_in_pesetas);
@@ -82,9 +77,8 @@ TEST_F(EngineTest, TypingOneEuroShowsPesetasAndFullPrecisionHints) {
   }
 }
 
-// Each edit converts once: the engine's own writes come back through the fields' changed
-// events and convert nothing, and the hints are set once, after the conversion, from the
-// new values.
+// Each edit converts once: the engine's own writes are shown, not taken for edits, and the
+// hints are set once, after the conversion, from the new values.
 TEST_F(EngineTest, EachEditConvertsOnceAndSetsTheHintsOnceFromTheNewValues) {
   enum class Edit { kType, kPaste, kBackspace };
   struct Case {
@@ -170,9 +164,9 @@ TEST_F(EngineTest, MovingTheFocusConvertsNothing) {
   euro.Focus();
   pta.Focus();
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(engine.EnteredField(), Field::Peseta);
+  EXPECT_EQ(window.EnteredField(), Field::Peseta);
   euro.Focus();
-  EXPECT_EQ(engine.EnteredField(), Field::Euro);
+  EXPECT_EQ(window.EnteredField(), Field::Euro);
 }
 
 TEST_F(EngineTest, FocusSelectsAllSoTheNextKeyReplacesTheText) {
@@ -192,8 +186,6 @@ TEST_F(EngineTest, DeletingTheLastCharacterEmptiesTheOtherFieldAndZeroesTheHints
   euro.Backspace();
   EXPECT_EQ(euro.text(), "");
   EXPECT_EQ(pta.text(), "");
-  EXPECT_EQ(engine.EuroValue(), 0.0);
-  EXPECT_EQ(engine.PesetaValue(), 0.0);
   EXPECT_EQ(euro.hint(), "0");
   EXPECT_EQ(pta.hint(), "0");
 }
@@ -248,8 +240,6 @@ TEST_F(EngineTest, PesetaSideDrivesWithTwoDecimalsAndTheRoundTripCanDiffer) {
   pta.Focus();
   TypeEach(pta, "1000");
   EXPECT_EQ(euro.text(), "6,01");
-  EXPECT_EQ(engine.PesetaValue(), 1000.0);
-  EXPECT_EQ(euro.hint(), FullPrecisionText(engine.EuroValue()));
   EXPECT_EQ(euro.hint(), "6,01012104383782");
   EXPECT_EQ(pta.hint(), "1000");
 
@@ -264,7 +254,7 @@ TEST_F(EngineTest, PesetaSideDrivesWithTwoDecimalsAndTheRoundTripCanDiffer) {
   euro.Type('1');
   EXPECT_EQ(euro.text(), "0,01");
   EXPECT_EQ(pta.text(), "2");
-  EXPECT_EQ(engine.EuroValue(), 0.01);
+  EXPECT_EQ(euro.hint(), "0,01");
   EXPECT_EQ(pta.hint(), "1,66386");
 }
 
@@ -282,7 +272,7 @@ TEST_F(EngineTest, DrivenFieldShowsTheFormattedTextEvenWithOtherSeparators) {
   pta.Type('0');
   EXPECT_EQ(pta.text(), "1663860");
   EXPECT_EQ(euro.text(), "10\u00a0000,00");
-  EXPECT_EQ(engine.PesetaValue(), 1663860.0);
+  EXPECT_EQ(pta.hint(), "1663860");
 }
 
 TEST_F(EngineTest, ScientificResultIsShownWholeWithFullPrecisionHints) {
@@ -331,20 +321,19 @@ TEST_F(EngineTest, AmountsBeyondTheDoubleRangeBehaveLikeUnparsableText) {
     EXPECT_EQ(driving.text(), c.amount);
     if (c.converts) {
       EXPECT_NE(driven.text(), "");
-      EXPECT_GT(engine.EuroValue(), 1e305);
-      EXPECT_EQ(driven.hint(),
-                FullPrecisionText(c.euro_side ? engine.PesetaValue() : engine.EuroValue()));
+      // Both cases hold some 1E306 euros.
+      EXPECT_TRUE(euro.hint().ends_with("E306")) << euro.hint();
+      EXPECT_EQ(driving.hint(), FullPrecisionText(std::strtod(c.amount.c_str(), nullptr)));
+      EXPECT_NE(driven.hint(), "0");
     } else {
       EXPECT_EQ(driven.text(), "");
-      EXPECT_EQ(engine.EuroValue(), 0.0);
-      EXPECT_EQ(engine.PesetaValue(), 0.0);
       EXPECT_EQ(euro.hint(), "0");
       EXPECT_EQ(pta.hint(), "0");
     }
   }
 }
 
-// Fields that show no hint get none, and their texts and values are those of the window's.
+// Fields that show no hint get none, and their texts are those of the window's.
 TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
   struct Case {
     bool euro_side;
@@ -361,13 +350,9 @@ TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
       {false, "1,2,3"},
   };
   UseSeparators(U',', U'.');
-  SimulatedField bare_euro(SimulatedField::Hint::kNone);
-  SimulatedField bare_pta(SimulatedField::Hint::kNone);
-  ConversionEngine bare_engine{bare_euro, bare_pta};
-  bare_euro.on_entered = [&] { bare_engine.Entered(Field::Euro); };
-  bare_euro.on_changed = [&] { bare_engine.Changed(Field::Euro); };
-  bare_pta.on_entered = [&] { bare_engine.Entered(Field::Peseta); };
-  bare_pta.on_changed = [&] { bare_engine.Changed(Field::Peseta); };
+  SimulatedWindow bare_window(ConversionEngine::Hints::kNone);
+  SimulatedField& bare_euro = bare_window.euro;
+  SimulatedField& bare_pta = bare_window.pta;
   int bare_hints = 0;
   for (SimulatedField* field : {&bare_euro, &bare_pta}) {
     field->on_record = [&](SimulatedField::Event event, std::string_view) {
@@ -386,8 +371,6 @@ TEST_F(EngineTest, FieldsWithoutHintsGetNoneAndShowTheSameTexts) {
     }
     EXPECT_EQ(bare_euro.text(), euro.text());
     EXPECT_EQ(bare_pta.text(), pta.text());
-    EXPECT_EQ(bare_engine.EuroValue(), engine.EuroValue());
-    EXPECT_EQ(bare_engine.PesetaValue(), engine.PesetaValue());
     EXPECT_NE(euro.hint(), "");
   }
   EXPECT_EQ(bare_hints, 0);
@@ -405,8 +388,6 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   pta.Type('5');
   EXPECT_EQ(pta.text(), "1.6645");
   EXPECT_EQ(euro.text(), "");
-  EXPECT_EQ(engine.EuroValue(), 0.0);
-  EXPECT_EQ(engine.PesetaValue(), 0.0);
   EXPECT_EQ(euro.hint(), "0");
   EXPECT_EQ(pta.hint(), "0");
   // Removing the point converts again.
@@ -417,7 +398,8 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
 }
 
 // The field alone: a paste replaces the selection (all of it, part of it, or none at the
-// caret) and raises its changed event only when the text differs.
+// caret) and is an edit only when the text differs. The field is not entered, so the engine
+// converts nothing from it.
 TEST(SimulatedField, PasteReplacesTheSelection) {
   struct Case {
     const char* before;
@@ -430,9 +412,9 @@ TEST(SimulatedField, PasteReplacesTheSelection) {
   };
   const Case cases[] = {
       {"1234", 0, 4, "56", "56", 2, 1},      // the whole text, as after Focus
-      {"1234", 0, 4, "1234", "1234", 0, 0},  // the same text again: no event, caret kept
+      {"1234", 0, 4, "1234", "1234", 0, 0},  // the same text again: no edit, caret kept
       {"", 0, 0, "7", "7", 1, 1},            // an empty field
-      {"1234", 1, 2, "x", "1x4", 2, 1},      // part of it
+      {"1234", 1, 2, "9", "194", 2, 1},      // part of it
       {"1234", 0, 3, "9", "94", 1, 1},       // from the start, not to the end
       {"1234", 1, 3, "9", "19", 2, 1},       // to the end, not from the start
       {"1234", 4, 0, "5", "12345", 5, 1},    // nothing selected, caret at the end
@@ -440,14 +422,21 @@ TEST(SimulatedField, PasteReplacesTheSelection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " <- " + c.pasted);
-    SimulatedField field;
-    field.SetText(c.before);
+    SimulatedWindow window;
+    SimulatedField& field = window.euro;
+    field.Paste(c.before);
     field.PlaceCaret(c.caret, c.selected);
     int changes = 0;
-    field.on_changed = [&changes] { ++changes; };
+    size_t caret_at_edit = field.caret();
+    field.on_record = [&](SimulatedField::Event event, std::string_view text) {
+      if (event != SimulatedField::Event::kChanged) return;
+      ++changes;
+      EXPECT_EQ(text, c.after);
+      caret_at_edit = field.caret();
+    };
     field.Paste(c.pasted);
     EXPECT_EQ(field.text(), c.after);
-    EXPECT_EQ(field.caret(), c.caret_after);
+    EXPECT_EQ(caret_at_edit, c.caret_after);
     EXPECT_EQ(changes, c.changes);
   }
 }

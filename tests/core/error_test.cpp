@@ -6,8 +6,6 @@
 #include <string>
 #include <type_traits>
 
-#include "core/number_text.h"
-
 namespace monvirta {
 namespace {
 
@@ -52,15 +50,6 @@ TEST(ErrorTest, ACopyOutlivesTheOriginalAndItsText) {
   original.reset();
   text.assign(text.size(), 'x');
   EXPECT_STREQ(copy.what(), "El formato tiene más de 224 caracteres");
-}
-
-TEST(ErrorTest, TheProgramsErrorsAreCaughtAsErrorWithTheirMessage) {
-  try {
-    FormatAmount(std::string(300, '0'), 5.0);
-    FAIL() << "no exception";
-  } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "El formato tiene más de 224 caracteres");
-  }
 }
 
 }  // namespace

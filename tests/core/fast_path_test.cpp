@@ -1,6 +1,7 @@
-// The integer shortcuts against the general arithmetic, on the same inputs: they must give
-// the same bits, above all where a shortcut stops applying (2^64 while reading digits, 19
-// digits and 10^-9 when scaling to 18 digits, 18 and 15 digits when formatting).
+// The integer shortcuts against the general arithmetic worked digit by digit, on the same
+// inputs: they must give the same bits and texts, above all where a shortcut stops applying
+// (2^64 while reading digits, 19 digits and 10^-9 when scaling to 18 digits, 18 and 15
+// digits when formatting).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "tests/core/digit_by_digit_text.h"
 
 namespace monvirta {
 namespace {
@@ -24,7 +26,7 @@ class FastPathTest : public testing::Test {
 
   static void ExpectSameParse(const std::string& text) {
     const std::optional<Extended> fast = ParseAmount(text);
-    const std::optional<Extended> general = ParseAmount(text, Path::kGeneral);
+    const std::optional<Extended> general = reference::ParseDigitByDigit(text);
     ASSERT_EQ(fast.has_value(), general.has_value()) << text;
     if (fast) {
       ASSERT_EQ(*fast, *general) << text;
@@ -32,9 +34,10 @@ class FastPathTest : public testing::Test {
     }
   }
 
-  static void ExpectSameFormat(std::string_view pattern, const Extended& value) {
-    ASSERT_EQ(FormatAmount(pattern, value), FormatAmount(pattern, value, Path::kGeneral))
-        << pattern << " " << value.negative << " " << value.exponent << " " << value.significand;
+  static void ExpectSameFormat(const NumberPattern& pattern, const Extended& value) {
+    ASSERT_EQ(FormatAmount(pattern, value), reference::FormatAmountDigitByDigit(pattern, value))
+        << pattern.decimals << pattern.suffix << " " << value.negative << " " << value.exponent
+        << " " << value.significand;
   }
 
   static void ExpectSameDigits(const Extended& value) {
@@ -119,11 +122,11 @@ TEST_F(FastPathTest, EighteenDigitsOfRandomValuesAndDoubles) {
   }
 }
 
-// Amounts at the boundaries the integer formatting of plain sections must get right: zero
-// and negative zero, amounts rounding to zero (the zero section, without a minus), the
-// 999/1000 steps of the thousands separators, ties at the last decimal, 1e-9, 10^18 and
-// 2^64, where the digits run past the 18 computed ones.
-TEST_F(FastPathTest, FormattingPlainSectionsAtTheBoundaries) {
+// Amounts at the boundaries the integer formatting must get right: zero and negative zero,
+// amounts rounding to zero (the zero text, without a minus), the 999/1000 steps of the
+// thousands separators, ties at the last decimal, 1e-9, 10^18 and 2^64, where the digits run
+// past the 18 computed ones.
+TEST_F(FastPathTest, FormattingAtTheBoundaries) {
   std::vector<Extended> values;
   for (const double amount :
        {0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.005, 0.015, 1.005, 0.004, -0.004,
@@ -149,25 +152,13 @@ TEST_F(FastPathTest, FormattingPlainSectionsAtTheBoundaries) {
       values.push_back(ExtendedFromDouble(amount));
     }
   }
-  const std::string_view patterns[] = {
-      kPesetaPattern,
-      kEuroPattern,
-      kMemoryPattern,
-      "0.000",
-      "#.##",
-      "0.",
-      "000000",
-      "#,##0.0 'Pta'",
-      "'EUR '#,##0.00;('EUR '#,##0.00);'nada'",
-      "#,##0.000000000000000000",
-      "000,000,000,000,000,000",
-      "#,##0.00;;",
-      "\"x\"0\"y\";-0;0.0",
-  };
+  // Every decimal count another currency could ask for, up to the 18 the digits reach.
+  std::vector<NumberPattern> patterns = {kPesetaPattern, kEuroPattern, kMemoryPattern};
+  for (int decimals = 1; decimals <= 18; ++decimals) patterns.push_back(AmountPattern(decimals));
   const Separators separator_sets[] = {{U',', U'.'}, {U'?', U'~'}, {U'\u066b', U'\u00a0'}};
   for (const Separators& separators : separator_sets) {
     SetCurrentSeparators(separators);
-    for (const std::string_view pattern : patterns) {
+    for (const NumberPattern& pattern : patterns) {
       for (const Extended& value : values) ExpectSameFormat(pattern, value);
     }
   }
@@ -219,7 +210,8 @@ TEST_F(FastPathTest, GeneralFormAtTheBoundaries) {
   for (const Separators& separators : {Separators{U',', U'.'}, Separators{U'\u066b', U'~'}}) {
     SetCurrentSeparators(separators);
     for (const double value : values) {
-      ASSERT_EQ(FullPrecisionText(value), FullPrecisionText(value, Path::kGeneral)) << value;
+      ASSERT_EQ(FullPrecisionText(value), reference::FullPrecisionTextDigitByDigit(value))
+          << value;
     }
   }
 }

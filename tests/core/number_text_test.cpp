@@ -319,7 +319,7 @@ const double kOnePesetaInEuros = 0.0060101210438378225;
 
 TEST_P(FormatAmountTest, AmountPatterns) {
   struct Case {
-    std::string_view pattern;
+    NumberPattern pattern;
     double value;
     const char* want;
   };
@@ -358,15 +358,21 @@ TEST_P(FormatAmountTest, AmountPatterns) {
       {kEuroPattern, 99999.999, "100.000,00"},
       {kEuroPattern, 1e18, "1E18"},
       {kEuroPattern, 1e-300, "0"},
+      {kMemoryPattern, 0.4, " KB"},
+      {kMemoryPattern, -0.4, " KB"},
+      {kMemoryPattern, 999.5, "1.000 KB"},
+      {kMemoryPattern, -1.66386e18, "-1,66386E18"},
+      {kMemoryPattern, 1e300, "1E300"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want))
+        << c.pattern.decimals << c.pattern.suffix << " " << c.value;
   }
 }
 
 TEST_P(FormatAmountTest, IntegersWidenExactly) {
   struct Case {
-    std::string_view pattern;
+    NumberPattern pattern;
     int64_t value;
     const char* want;
   };
@@ -385,7 +391,8 @@ TEST_P(FormatAmountTest, IntegersWidenExactly) {
       {kEuroPattern, -7, "-7,00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
+    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want))
+        << c.pattern.decimals << c.pattern.suffix << " " << c.value;
   }
 }
 
@@ -393,124 +400,13 @@ TEST_P(FormatAmountTest, RoundsToEighteenDigitsThenHalfUp) {
   // Just below one half: its 18-digit form is 0.5, which then rounds up.
   const Extended just_below_half{false, -2, UINT64_MAX};
   EXPECT_EQ(FormatAmount(kPesetaPattern, just_below_half), L("1"));
-  EXPECT_EQ(FormatAmount("0.0000000000000000000", just_below_half), L("0,5000000000000000000"));
+  EXPECT_EQ(FormatAmount(AmountPattern(18), just_below_half), L("0,500000000000000000"));
 
   // Places past the 18th significant digit are zeros.
-  EXPECT_EQ(FormatAmount("0.000000000000000000000", 0.1234567890123456789),
-            L("0,123456789012345677000"));
-  EXPECT_EQ(FormatAmount("0.0000000000", 1234567890.123456789), L("1234567890,1234567200"));
-  EXPECT_EQ(FormatAmount("0.000", int64_t{123456789012345678}), L("123456789012345678,000"));
-}
-
-TEST_P(FormatAmountTest, SectionsLiteralsAndQuotes) {
-  struct Case {
-    const char* pattern;
-    double value;
-    const char* want;
-  };
-  const Case cases[] = {
-      // Section choice; a missing or empty section stands for the first.
-      {"0;(0);'cero'", 5, "5"},
-      {"0;(0);'cero'", -5, "(5)"},
-      {"0;(0);'cero'", 0, "cero"},
-      {"0;(0);'cero'", -0.0, "cero"},
-      {"0;(0);'cero'", 0.4, "cero"},
-      {"0;(0);'cero'", -0.4, "cero"},
-      {"0;;'cero'", -5, "-5"},
-      {"0;(0);", 0, "0"},
-      {"0;(0)", 0, "0"},
-      {"0;(0)", -0.0, "0"},
-      {"0.0", -0.04, "0,0"},
-      {"0.0", -0.05, "-0,1"},
-      {"0;(0);'cero';4", 0, "cero"},  // a fourth section is ignored
-      {"'x'", -5, "-x"},
-      // Literal text, quoted or not, copied without the quotes.
-      {"0 'KB'", 5, "5 KB"},
-      {"\"#0;E+\"0", 5, "#0;E+5"},  // quoted characters lose their meaning, ";" too
-      {"0 \"abc", 5, "5 abc"},      // a quote left open runs to the end
-      {"'a''b'0", 5, "ab5"},
-      {"Total: 0.00 \xe2\x82\xac", 3.5, "Total: 3,50 \xe2\x82\xac"},
-      {"0 EUR", 5, "5 EUR"},
-      {"0e", 5, "5e"},
-      {"-0-", 5, "-5-"},
-      // Placeholders: every integer digit is written, the first placeholder takes the extra
-      // ones; "0" from the leftmost one on pads, "#" does not.
-      {"#", 12345, "12345"},
-      {"#", 0, ""},
-      {"0", 0, "0"},
-      {"000", 5, "005"},
-      {"#0#", 5, "05"},
-      {"#-#", 12345, "1234-5"},
-      {"00-00", 5, "00-05"},
-      {"#.00", 0.5, ",50"},
-      {".00", 12.5, "12,50"},
-      {"0.##", 1, "1,00"},
-      {"0.", 2.5, "3"},
-      {"0.0.0", 1.25, "1,25"},  // every "." after the first is dropped
-      // Any "," turns grouping on; it is never written and never scales.
-      {"0,", 1234567, "1.234.567"},
-      {"0.00,", 1234567.5, "1.234.567,50"},
-      {"0", 1234567, "1234567"},
-      {"000000,0", 1234, "0.001.234"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
-  }
-}
-
-TEST_P(FormatAmountTest, ScientificSections) {
-  struct Case {
-    const char* pattern;
-    double value;
-    const char* want;
-  };
-  const Case cases[] = {
-      {"0.00E+00", 12345, "1,23E+04"},
-      {"0.00E+00", 0.00012345, "1,23E-04"},
-      {"0.00E+00", 0, "0,00E+00"},
-      {"0.00E-00", 12345, "1,23E04"},
-      {"0.00E-00", 0.00012345, "1,23E-04"},
-      {"0.00E+0", 1e100, "1,00E+100"},  // no switch to the general form
-      {"0.00E+0", 1.5e-300, "1,50E-300"},
-      {"00.0e+0", 12345, "12,3e+3"},
-      {"0.0E+0", 9.96, "1,0E+1"},
-      {"0.0E+0", 9.94, "9,9E+0"},
-      {"#.##E+0", 12345, "1,23E+4"},
-      {"0E+0", -5, "-5E+0"},
-      {"0E+0;(0E+0)", -5, "(5E+0)"},
-      {"0E+000", 5, "5E+000"},
-      {"0E-", 5e10, "5E10"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FormatAmount(c.pattern, c.value), L(c.want)) << c.pattern << " " << c.value;
-  }
-}
-
-TEST(FormatAmount, PatternsLongerThan224CharactersFail) {
-  const std::string longest = "0" + std::string(223, ' ');
-  EXPECT_EQ(FormatAmount(longest, 5.0), "5" + std::string(223, ' '));
-  EXPECT_THROW(FormatAmount(longest + " ", 5.0), FormatError);
-  EXPECT_THROW(FormatAmount(longest + " ", int64_t{5}), FormatError);
-  EXPECT_THROW(FormatAmount(longest + " ", Extended{}), FormatError);
-  EXPECT_THROW(FormatAmount(longest + " ", std::numeric_limits<double>::quiet_NaN()), FormatError);
-
-  // Characters, not bytes: 224 euro signs are 672 bytes.
-  std::string euros;
-  for (int i = 0; i < 223; ++i) euros += "\xe2\x82\xac";
-  EXPECT_EQ(FormatAmount("0" + euros, 5.0), "5" + euros);
-  EXPECT_THROW(FormatAmount("0" + euros + "\xe2\x82\xac", 5.0), FormatError);
-}
-
-// Quoted "." and "," are text, not the decimal point or grouping.
-TEST(FormatAmount, QuotedSeparatorCharactersStayLiteral) {
-  SeparatorsInPlace made_up({U'?', U'~'});
-  EXPECT_EQ(FormatAmount("0 '1,5.'", 1234.0), "1234 1,5.");
-  EXPECT_EQ(FormatAmount("0.0 \"(p.ej.)\"", 1234.0), "1234?0 (p.ej.)");
-}
-
-TEST_P(FormatAmountTest, EmptyPatternGivesTheGeneralForm) {
-  EXPECT_EQ(FormatAmount("", 166.386), L("166,386"));
-  EXPECT_EQ(FormatAmount("", -1e20), L("-1E20"));
+  EXPECT_EQ(FormatAmount(AmountPattern(10), 1234567890.123456789), L("1.234.567.890,1234567200"));
+  EXPECT_EQ(FormatAmount(kEuroPattern, int64_t{123456789012345678}),
+            L("123.456.789.012.345.678,00"));
+  EXPECT_EQ(FormatAmount(kEuroPattern, 1e16), L("10.000.000.000.000.000,00"));
 }
 
 TEST(FormatAmount, UsesTheSeparatorsOfTheMomentOfEachCall) {
@@ -575,6 +471,8 @@ TEST(FullPrecisionText, NonFiniteValues) {
   EXPECT_EQ(FullPrecisionText(-std::numeric_limits<double>::infinity()), "-INF");
   EXPECT_EQ(FullPrecisionText(std::numeric_limits<double>::quiet_NaN()), "NAN");
   EXPECT_EQ(FormatAmount(kEuroPattern, std::numeric_limits<double>::infinity()), "INF");
+  EXPECT_EQ(FormatAmount(kMemoryPattern, -std::numeric_limits<double>::infinity()), "-INF");
+  EXPECT_EQ(FormatAmount(kPesetaPattern, std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
 }  // namespace

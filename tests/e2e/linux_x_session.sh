@@ -1,5 +1,6 @@
-# Sourced by the Linux end-to-end scripts: a private X display with a status-area host,
-# so that no other window on a shared display can take the keyboard or the tray.
+# Sourced by the end-to-end scripts: a private X display with a status-area host, so that
+# no other window on a shared display can take the keyboard or the tray. A script that
+# wants no status area on its display sets x_session_status_host=0 before sourcing.
 # Sets DISPLAY and x_session_dir; stops everything it started on exit (wine too, once
 # use_wine below has run). The sourcing script
 # defines fail <why>, which wait_for calls. A script that needs a session bus of its own (a
@@ -46,7 +47,7 @@ start_status_host() {
   timeout 20 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
     { echo "the status-area host did not start" >&2; exit 1; }
 }
-start_status_host
+[ "${x_session_status_host:-1}" = 0 ] || start_status_host
 
 # The converter window, found by its title.
 visible_window() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | head -n 1; }

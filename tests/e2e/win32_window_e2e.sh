@@ -4,37 +4,19 @@
 # program with Escape, which must end it with status 0 and store its place and texts in
 # the registry; started again with another stored place, it opens there, and S ends it.
 # Before it closes, minimised into the notification area, a second start brings it back.
-# Last, under a Catalan user interface language, its help box and About dialog speak Catalan.
-# Usage: win32_window_e2e.sh <win64 or win32 build directory>; needs DISPLAY, xdotool and
-# wine64 (which hands the 32-bit program to wine's 32-bit loader).
+# Under English regional settings, the point key types the decimal point. Last, under a
+# Catalan user interface language, its help box and About dialog speak Catalan.
+# Usage: win32_window_e2e.sh <win64 or win32 build directory>; needs Xvfb, xdotool and
+# wine64 (which hands the 32-bit program to wine's 32-bit loader). It runs on a private X
+# display with no status area, where wine shows the icons in a window of its own.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <win64 or win32 build directory>}" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  echo "win32_window_e2e: no X display (DISPLAY is not set)" >&2
-  exit 2
-fi
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
-wine=/usr/lib/wine/wine64
-
-own_prefix=""
-if [ -z "${WINEPREFIX:-}" ]; then
-  own_prefix=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-e2e.XXXXXX")
-  export WINEPREFIX=$own_prefix
-fi
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  if [ -n "$own_prefix" ]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-    rm -rf "$own_prefix"
-  fi
-}
-trap cleanup EXIT
-# Every process of the prefix starts afresh under the Spanish settings: one left running by
-# an earlier run in the same prefix (its desktop, its services) keeps that run's locale.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w 2>/dev/null || true
+x_session_status_host=0
+source "$(dirname "$0")/linux_x_session.sh"
+# Every process of the prefix starts afresh under the Spanish settings (use_wine stops any
+# left running): one started earlier keeps that run's locale.
+export LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
+use_wine
 
 fail() {
   echo "win32_window_e2e: $*" >&2
@@ -136,6 +118,23 @@ stored_value() {
 "$wine" reg add "$settings_key" /v "Posicion Y" /t REG_DWORD /d 50 /f >/dev/null
 start_program
 [ "$(window_position)" = "40 50" ] || fail "the window opened at $(window_position), not at 40 50"
+end_program_with s
+
+# Under English regional settings, which wine takes from the locale variables of a prefix
+# started afresh, the point key types the decimal point, and decimal amounts convert.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+start_program LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8
+xdotool type --delay 150 2.5
+sleep 1
+fields=$("$wine" "$build/tests/ui/win32/read_fields.exe" | tr -d '\r') || fail "no window to read"
+[ "$fields" = $'euro=2.5\npta=416' ] || fail "English settings, 2.5 typed: $fields"
+# Into the peseta field and back, which selects the euros to type over.
+xdotool key Tab shift+Tab
+xdotool type --delay 150 1234.5
+sleep 1
+fields=$("$wine" "$build/tests/ui/win32/read_fields.exe" | tr -d '\r') || fail "no window to read"
+[ "$fields" = $'euro=1234.5\npta=205,404' ] || fail "English settings, 1234.5 typed: $fields"
 end_program_with s
 
 # Wine takes the user interface language from the locale variables, and keeps a running

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/autostart.h"
-#include "platform/settings_key.h"
+#include "platform/win32/registry.h"
 #include "tests/platform/registry_sandbox.h"
 
 namespace monvirta {
@@ -15,6 +15,14 @@ namespace {
 using testing::ReadRawValueNarrow;
 
 constexpr char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// Writes an entry as another program, or an earlier run, left it.
+void WriteEntry(HKEY root, const std::string& name, const std::string& command) {
+  const win32::ScopedRegistryKey key =
+      win32::OpenRegistryKey(root, kRunKey, win32::RegistryAccess::Create);
+  ASSERT_TRUE(key);
+  ASSERT_TRUE(win32::WriteRegistryText(key.get(), name, command));
+}
 
 class AutostartTest : public ::testing::Test {
  protected:
@@ -53,13 +61,11 @@ TEST_F(AutostartTest, EntryIsAddedShownAndRemovedMachineWide) {
 }
 
 TEST_F(AutostartTest, OtherProgramsEntriesAreLeftAlone) {
-  SettingsKey machine(SettingsRoot::LocalMachine);
-  ASSERT_TRUE(machine.OpenKey(kRunKey, /*create=*/true));
-  machine.WriteString("C:\\other.exe", "\"C:\\other.exe\"");
+  WriteEntry(HKEY_LOCAL_MACHINE, "C:\\other.exe", "\"C:\\other.exe\"");
   EXPECT_FALSE(AutostartEnabled());
   SetAutostart(true);
   SetAutostart(false);
-  EXPECT_TRUE(machine.ValueExists("C:\\other.exe"));
+  EXPECT_TRUE(ReadRawValueNarrow(HKEY_LOCAL_MACHINE, kRunKey, "C:\\other.exe"));
 }
 
 TEST_F(AutostartTest, UsersOwnEntryWhenTheMachineKeyCannotBeWritten) {
@@ -83,12 +89,9 @@ struct Entries {
 class EntriesCase {
  public:
   EntriesCase(Entries entries, bool machine_read_only, bool user_read_only = false) {
-    for (const auto& [present, root] : {std::pair{entries.machine, SettingsRoot::LocalMachine},
-                                        std::pair{entries.user, SettingsRoot::CurrentUser}}) {
-      if (!present) continue;
-      SettingsKey registry(root);
-      EXPECT_TRUE(registry.OpenKey(kRunKey, /*create=*/true));
-      registry.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
+    for (const auto& [present, root] : {std::pair{entries.machine, HKEY_LOCAL_MACHINE},
+                                        std::pair{entries.user, HKEY_CURRENT_USER}}) {
+      if (present) WriteEntry(root, ExecutablePath(), '"' + ExecutablePath() + '"');
     }
     if (machine_read_only) sandbox_.MakeReadOnly(HKEY_LOCAL_MACHINE, kRunKeyWide);
     if (user_read_only) sandbox_.MakeReadOnly(HKEY_CURRENT_USER, kRunKeyWide);
@@ -202,7 +205,7 @@ TEST_F(AutostartTest, FailureToAddIsAnError) {
   try {
     SetAutostart(true);
     FAIL() << "no error";
-  } catch (const SettingsKeyError& error) {
+  } catch (const AutostartError& error) {
     EXPECT_EQ(error.what(), "Failed to set data for '" + ExecutablePath() + "'");
   }
   EXPECT_FALSE(AutostartEnabled());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,19 @@
 namespace monvirta {
 namespace {
 
+// Input handed out at most `chunk` bytes per read; fails instead of reading once `failing`
+// is set and `failing_after` bytes have been handed out.
 class MemoryInput final : public InputFile {
  public:
   MemoryInput(std::string text, size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+  std::optional<std::string> failing;
+  size_t failing_after = 0;
+
   size_t Read(char* buffer, size_t size) override {
+    if (failing && position_ >= failing_after) {
+      Fail(*failing);
+      return 0;
+    }
     const size_t count = std::min({size, chunk_, text_.size() - position_});
     text_.copy(buffer, count, position_);
     position_ += count;
@@ -35,7 +45,8 @@ class MemoryOutput final : public OutputFile {
   std::string all;
   size_t failing_write = SIZE_MAX;
   void Write(std::string_view bytes) override {
-    if (failing_write-- == 0) throw FileError("writing standard output: disk full");
+    if (failure()) return;
+    if (failing_write-- == 0) return Fail("writing standard output: disk full");
     all += bytes;
   }
   void Close() override {}
@@ -230,6 +241,26 @@ TEST(CalcTextTest, AWriteFailureExitsWithThree) {
   out.failing_write = 0;
   EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
   EXPECT_EQ(err.all, "monvirta-calc: writing standard output: disk full\n");
+}
+
+TEST(CalcTextTest, AReadFailureStopsTheRunAndExitsWithThree) {
+  // Standard input fails after its first line: that line is written, the failure named.
+  MemoryInput in("5 ptas\n6 ptas\n", 7);
+  in.failing = "reading standard input: I/O error";
+  in.failing_after = 7;
+  MemoryOutput out;
+  MemoryOutput err;
+  EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
+  EXPECT_EQ(out.all, "5 ptas (0,03 \u20ac)\n");
+  EXPECT_EQ(err.all, "monvirta-calc: reading standard input: I/O error\n");
+  // A named file that cannot be read (a folder) is named and ends the run: standard
+  // input, named after it, is not read.
+  const std::string folder = testing::TempDir();
+  const CalcRun run = Calc({"--text", folder, "-"}, "5 ptas\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
+  EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 3);
 }
 
 TEST(CalcCsvTest, AddsAColumnOfConvertedAmountsAfterTheOneChosen) {

@@ -23,20 +23,24 @@ namespace monvirta {
 namespace {
 
 // Input handed out at most `chunk` bytes per read, as a pipe may; fails instead of
-// reading when `failure` is set.
+// reading when `failing` is set.
 class MemoryInput final : public InputFile {
  public:
   explicit MemoryInput(std::string text, size_t chunk = SIZE_MAX)
       : text_(std::move(text)), chunk_(chunk) {}
-  std::optional<std::string> failure;
+  std::optional<std::string> failing;
 
   size_t Read(char* buffer, size_t size) override {
-    if (failure) throw FileError(*failure);
+    if (failing) {
+      Fail(*failing);
+      return 0;
+    }
     const size_t count = std::min({size, chunk_, text_.size() - position_});
     text_.copy(buffer, count, position_);
     position_ += count;
     return count;
   }
+  size_t handed_out() const { return position_; }
 
  private:
   std::string text_;
@@ -53,11 +57,12 @@ class MemoryOutput final : public OutputFile {
   bool close_fails = false;
 
   void Write(std::string_view bytes) override {
-    if (writes.size() >= failing_write) throw FileError("writing the file: disk full");
+    if (failure()) return;
+    if (writes.size() >= failing_write) return Fail("writing the file: disk full");
     writes.emplace_back(bytes);
   }
   void Close() override {
-    if (close_fails) throw FileError("closing the file: I/O error");
+    if (close_fails) return Fail("closing the file: I/O error");
     closed = true;
   }
   std::string All() const {
@@ -482,13 +487,16 @@ TEST_F(CalcTest, FileFailuresExitWithThreeAndSayWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryInput in(input, 30000);
-    if (c.read_fails) in.failure = "reading the file: broken";
+    if (c.read_fails) in.failing = "reading the file: broken";
     MemoryOutput out;
     out.failing_write = c.failing_output_write;
     out.close_fails = c.close_fails;
     MemoryOutput err;
     EXPECT_EQ(RunCalc({}, {in, out, err, false}), kCalcFileError);
     EXPECT_EQ(err.All(), (c.read_fails ? "" : failing_line) + c.message);
+    // A failed write stops the run: the rest of the input is left unread, as an endless
+    // input would be.
+    if (c.failing_output_write != SIZE_MAX) EXPECT_LT(in.handed_out(), input.size());
   }
   // Help and usage messages are output too.
   MemoryInput in("");

@@ -7,6 +7,9 @@
 // node tests/web/calc-same.mjs NATIVE_CALC NODE_CALC_MJS
 import { spawnSync } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 
 const [native, wasm] = process.argv.slice(2);
 
@@ -67,9 +70,9 @@ const wasmProgram = [process.execPath, wasm];
 let passed = 0;
 const failures = [];
 
-function same(name, args, input = '', env = { LC_ALL: 'C' }) {
-  const a = run(nativeProgram, args, input, env);
-  const b = run(wasmProgram, args, input, env);
+function same(name, args, input = '', env = { LC_ALL: 'C' }, programs = [nativeProgram, wasmProgram]) {
+  const a = run(programs[0], args, input, env);
+  const b = run(programs[1], args, input, env);
   const differences = [];
   if (a.status !== b.status) differences.push(`status ${a.status} vs ${b.status}`);
   if (!a.stdout.equals(b.stdout)) differences.push('standard output differs');
@@ -141,6 +144,30 @@ for (const args of [['--bogus'], ['--decimal'], ['--decimal', ',', '--thousands'
   ['--to-eur', '--from', 'ESP', '--to', 'EUR'], ['--from', 'DEM', '--to', 'FRF', '--triangulation']]) {
   same(`options ${JSON.stringify(args)}`, args, '');
 }
+// Standard files that fail, through a shell: closed ones, a full device, a directory as
+// input, and a pipe whose reader has gone (with SIGPIPE ignored, as Node always has it, so
+// that the native program too sees the failed write rather than being killed by the
+// signal). Each is named the same and ends with the same status.
+const manyLines = join(mkdtempSync(join(tmpdir(), 'monvirta-calc-')), 'lines');
+writeFileSync(manyLines, Array.from({ length: 200000 }, (_, i) => `${i}\n`).join(''));
+for (const [name, script] of [
+  ['closed standard output', '"$@" 10 >&-'],
+  ['closed standard output, nothing written', '"$@" </dev/null >&-'],
+  ['closed standard input', '"$@" <&-'],
+  ['full standard output', '"$@" 10 >/dev/full'],
+  ['full standard output, failed lines first', 'printf "x\\n1\\n" | "$@" >/dev/full'],
+  ['a directory as standard input', '"$@" </'],
+  ['a closed pipe', `trap '' PIPE; "$@" <'${manyLines}' | head -n 1 >/dev/null; exit "\${PIPESTATUS[0]}"`],
+]) {
+  const shell = (program) => ['bash', '-c', script, 'bash', ...program];
+  const result = same(name, ['--decimal', ',', '--thousands', '.'], '', { LC_ALL: 'C' },
+    [shell(nativeProgram), shell(wasmProgram)]);
+  if (name !== 'closed standard output, nothing written' && result.status !== 3) {
+    failures.push(`${name}: status ${result.status}, not 3`);
+  }
+}
+rmSync(dirname(manyLines), { recursive: true });
+
 // Input without a last line end, and empty input.
 same('no last line end', ['--decimal', ',', '--thousands', '.'], '1\n2,5');
 same('empty input', [], '');

@@ -1,20 +1,24 @@
-// The web page in Chromium, served from 127.0.0.1: typing, pasting, deleting and
-// selecting in both fields under three languages, the hints, the boxes, the menu, the
-// keyboard alone, the window kept on top, a long random run, the work offline and the
-// replacement of an old version's cache, and the accessibility checker.
+// The web page in one browser engine (chromium, firefox or webkit), served from 127.0.0.1:
+// typing, pasting, deleting and selecting in both fields under three languages, the hints,
+// the boxes and Enter in them, the menu, the keyboard alone, the window kept on top, the
+// odd language settings a browser may report, a module that cannot be had, a long random
+// run, the update to a new build and the work offline, and the accessibility checker in
+// both colour schemes. Where an engine lacks something a test needs, the test is skipped
+// with the reason (see LACKS in browser.mjs).
 //
-// node tests/web/page.test.mjs SITE_FOLDER NATIVE_CALC
+// node tests/web/page.test.mjs SITE_FOLDER NATIVE_CALC ENGINE [NAME_PART]
+// (with NAME_PART, only the tests whose name holds it)
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import AxeBuilder from '@axe-core/playwright';
-import { calcWith, check, equal, launch, runAll } from './browser.mjs';
-import { serve } from '../../web/serve.mjs';
+import { LACKS, calcWith, check, equal, launch, runAll, waitUntil } from './browser.mjs';
+import { serveSite } from './site-server.mjs';
 
-const [siteFolder, calc] = process.argv.slice(2);
-const server = await serve(siteFolder);
-const address = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launch();
+const [siteFolder, calc, engineName, only = ''] = process.argv.slice(2);
+const engine = await launch(engineName);
+const lacks = LACKS[engineName];
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const LOCALES = [
   { locale: 'es-ES', decimal: ',', thousands: '.' },
@@ -22,27 +26,63 @@ const LOCALES = [
   { locale: 'fr-FR', decimal: ',', thousands: '\u202f' },
 ];
 
-// A fresh context and page; the page is ready once the module has started. Errors of the
-// page and of its console are collected for the test to check.
-async function open(options = {}, url = address) {
-  const context = await browser.newContext({
-    locale: 'es-ES', permissions: ['clipboard-read', 'clipboard-write'], ...options,
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(url);
-  await page.locator('#converter.ready').waitFor();
-  return { context, page, errors };
+// A fresh page on a server of its own (so its own origin, storage and service worker),
+// ready once the module has started. `languages`: what the browser reports (Spanish by
+// default); see site-server.mjs for the server's options.
+// A test that fails leaves its pages to be closed after it.
+const opened = new Set();
+async function open({ languages = ['es-ES'], width, height, dark, touch, ready = true, ...served } = {}) {
+  const server = await serveSite(siteFolder, { languages, ...served });
+  const page = await engine.newPage({ width, height, dark, touch });
+  const close = page.close;
+  page.close = async () => {
+    opened.delete(page);
+    await close();
+    server.close();
+  };
+  opened.add(page);
+  page.server = server;
+  await page.goto(server.url);
+  if (ready) await page.waitFor(() => document.querySelector('#converter.ready'));
+  return page;
+}
+async function closeOpened() {
+  for (const page of [...opened]) await page.close().catch(() => {});
+}
+
+const values = (page) => page.evaluate(() => [document.querySelector('#euro').value, document.querySelector('#peseta').value]);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const errors = (page) => page.evaluate(() => window.pageErrors.join('\n'));
+const isOpen = (page, id) => page.evaluate((i) => document.getElementById(i)?.open === true, id);
+const textOf = (page, selector) => page.evaluate((s) => document.querySelector(s).textContent, selector);
+const visible = (page, selector) => page.evaluate((s) => {
+  const element = document.querySelector(s);
+  return element !== null && element.getClientRects().length > 0 && getComputedStyle(element).visibility === 'visible';
+}, selector);
+const menuItems = (page) => page.evaluate(() => [...document.querySelectorAll('[role=menuitem]')].map((item) => item.textContent).join('|'));
+
+async function focus(page, selector) {
+  await page.evaluate((s) => document.querySelector(s).focus(), selector);
+}
+
+// Keys pressed into the field, which gets the focus first where it has not.
+async function pressIn(page, selector, ...keys) {
+  if (await focused(page) !== selector.slice(1)) await focus(page, selector);
+  for (const key of keys) await page.press(key);
+}
+
+async function typeIn(page, selector, text) {
+  if (await focused(page) !== selector.slice(1)) await focus(page, selector);
+  await page.type(text);
 }
 
 async function paste(page, selector, text) {
-  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
-  await page.locator(selector).press('Control+V');
+  await page.setClipboard(text);
+  await pressIn(page, selector, 'Control+v');
 }
 
-const values = (page) => Promise.all([page.inputValue('#euro'), page.inputValue('#peseta')]);
+// The test, or the reason this engine skips it.
+const unless = (what, test) => lacks[what] ?? test;
 
 const tests = [];
 for (const separators of LOCALES) {
@@ -50,340 +90,496 @@ for (const separators of LOCALES) {
   const native = calcWith(calc, separators);
 
   tests.push([`${locale}: typing keeps only amount characters and converts`, async () => {
-    const { context, page, errors } = await open({ locale });
-    await page.locator('#euro').pressSequentially('1x2e5 ');
+    const page = await open({ languages: [locale] });
+    await typeIn(page, '#euro', '1x2e5 ');
     equal((await values(page))[0], '125', 'euros after typing junk between digits');
     equal((await values(page))[1], native('--to-pta', '125').shown, 'pesetas for 125 euros');
     // The thousands separator the other field shows is the language's.
     check((await values(page))[1].includes(thousands), `pesetas grouped with ${JSON.stringify(thousands)}`);
-    // The point key types the decimal comma, as on the desktop.
-    await page.locator('#euro').pressSequentially('.5');
-    equal((await values(page))[0], '125,5', 'euros after the point key');
-    equal((await values(page))[1], native('--to-pta', '125,5').shown, 'pesetas for "125,5"');
-    equal(errors.join('\n'), '', 'page errors');
-    await context.close();
+    // The point key types the decimal separator, as on the desktop: the comma where that
+    // is the language's, the point everywhere else.
+    await page.type('.5');
+    equal((await values(page))[0], `125${decimal}5`, 'euros after the point key');
+    equal((await values(page))[1], native('--to-pta', `125${decimal}5`).shown, `pesetas for "125${decimal}5"`);
+    equal(await errors(page), '', 'page errors');
+    await page.close();
   }]);
 
   tests.push([`${locale}: pasting junk into either field`, async () => {
-    const { context, page } = await open({ locale });
+    const page = await open({ languages: [locale] });
     const pasted = `ab1€2${decimal}5x\u00a0`;
     await paste(page, '#euro', pasted);
     equal((await values(page))[0], `12${decimal}5`, 'euros after pasting junk');
     equal((await values(page))[1], native('--to-pta', `12${decimal}5`).shown, 'pesetas');
-    await page.locator('#peseta').focus();
     await paste(page, '#peseta', 'Pta 1664 ñ');
     equal((await values(page))[1], '1664', 'pesetas after pasting junk');
     equal((await values(page))[0], native('--to-eur', '1664').shown, 'euros for 1664 pesetas');
-    await context.close();
+    await page.close();
   }]);
 
   tests.push([`${locale}: deleting and selecting`, async () => {
-    const { context, page } = await open({ locale });
-    const euro = page.locator('#euro');
-    await euro.pressSequentially('2000');
-    await euro.press('Backspace');
+    const page = await open({ languages: [locale] });
+    await typeIn(page, '#euro', '2000');
+    await page.press('Backspace');
     equal((await values(page))[0], '200', 'euros after Backspace');
     equal((await values(page))[1], native('--to-pta', '200').shown, 'pesetas after Backspace');
     // Focus arriving by keyboard selects the whole text: typing replaces it.
-    await euro.press('Tab');
-    await page.locator('#peseta').press('Shift+Tab');
-    await euro.pressSequentially('7');
+    await page.press('Tab');
+    await page.press('Shift+Tab');
+    await page.type('7');
     equal((await values(page))[0], '7', 'euros typed over the selection');
     // A selection made by the user, deleted.
-    await euro.pressSequentially('89');
-    await euro.press('Shift+ArrowLeft');
-    await euro.press('Shift+ArrowLeft');
-    await euro.press('Delete');
+    await page.type('89');
+    await page.press('Shift+ArrowLeft');
+    await page.press('Shift+ArrowLeft');
+    await page.press('Delete');
     equal((await values(page))[0], '7', 'euros after deleting a selection');
     equal((await values(page))[1], native('--to-pta', '7').shown, 'pesetas after deleting a selection');
     // Everything deleted: the other field empties.
-    await euro.press('Control+A');
-    await euro.press('Delete');
+    await page.press('Control+a');
+    await page.press('Delete');
     equal((await values(page)).join('|'), '|', 'both fields after deleting everything');
-    // The same in the peseta field.
-    const peseta = page.locator('#peseta');
-    await peseta.click();
-    await peseta.pressSequentially('1663x86');
-    await peseta.press('Home');
-    await peseta.press('Delete');
+    // The same in the peseta field, reached by a click.
+    await page.click('#peseta');
+    await page.type('1663x86');
+    await page.press('Home');
+    await page.press('Delete');
     equal((await values(page))[1], '66386', 'pesetas after deleting the first digit');
     equal((await values(page))[0], native('--to-eur', '66386').shown, 'euros after deleting in pesetas');
-    await context.close();
+    await page.close();
   }]);
 }
 
-tests.push(['hints: full precision on hover, and under the focused field on touch', async () => {
-  const native = calcWith(calc, LOCALES[0]);
-  const { context, page } = await open();
-  await page.locator('#euro').pressSequentially('1');
-  const expected = native('--to-pta', '1');
-  equal(await page.getAttribute('#euro', 'title'), expected.euroHint, 'euro hint');
-  equal(await page.getAttribute('#peseta', 'title'), expected.pesetaHint, 'peseta hint');
-  check(!(await page.locator('#peseta-hint').isVisible()), 'hint hidden where the pointer hovers');
-  await context.close();
-
-  const touch = await open({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
-  await touch.page.locator('#peseta').tap();
-  await touch.page.locator('#peseta').pressSequentially('1000');
-  const hint = touch.page.locator('#euro-hint');
-  check(!(await hint.isVisible()), 'the euro hint hidden while the peseta field has the focus');
-  check(await touch.page.locator('#peseta-hint').isVisible(), 'the peseta hint shown under its field');
-  equal(await touch.page.locator('#peseta-hint').textContent(), native('--to-eur', '1000').pesetaHint, 'peseta hint text');
-  await touch.page.locator('#euro').tap();
-  equal(await hint.textContent(), native('--to-eur', '1000').euroHint, 'euro hint text');
-  check(await hint.isVisible(), 'the euro hint shown once its field has the focus');
-  await touch.context.close();
+tests.push(['en-GB: the point key types the decimal point, and decimal amounts convert', async () => {
+  const page = await open({ languages: ['en-GB'] });
+  for (const [typed, pesetas] of [['2.5', '416'], ['1234.5', '205,404']]) {
+    await pressIn(page, '#euro', 'Control+a', 'Delete');
+    await typeIn(page, '#euro', typed);
+    equal((await values(page)).join('|'), `${typed}|${pesetas}`, `both fields after typing ${typed}`);
+  }
+  await page.close();
 }]);
 
-tests.push(['A opens the help and D the About box; with Shift they are only typed', async () => {
-  const { context, page } = await open();
-  const euro = page.locator('#euro');
-  await euro.press('Shift+A');
-  check(!(await page.locator('#help').isVisible()), 'help not opened by Shift+A');
-  await euro.press('a');
-  check(await page.locator('#help').isVisible(), 'help open after A');
+// Whatever the browser reports as its languages, the page starts, converts with the
+// separators of the first language its Intl really formats ("," and "." where it formats
+// none), and speaks the first of its five languages among them, or English.
+const UNFORMATTED = { decimal: ',', thousands: '.' };
+for (const { what, languages, separators, lang } of [
+  { what: 'no languages', languages: [], separators: UNFORMATTED, lang: 'en' },
+  { what: 'an empty language', languages: [''], separators: UNFORMATTED, lang: 'en' },
+  { what: 'the C locale', languages: ['C'], separators: UNFORMATTED, lang: 'en' },
+  { what: 'a tag Intl refuses', languages: ['en_US.UTF-8', 'x'], separators: UNFORMATTED, lang: 'en' },
+  // "qaa" is a well-formed language no browser has number data for: Intl would format it
+  // in its own default language (en-US here) if asked.
+  { what: 'a language Intl only pretends to format, then German', languages: ['qaa', 'de-DE'], separators: { decimal: ',', thousands: '.' }, lang: 'en' },
+  { what: 'the C locale, then Catalan', languages: ['C', 'ca-ES'], separators: { decimal: ',', thousands: '.' }, lang: 'ca' },
+]) {
+  tests.push([`${what} (${JSON.stringify(languages)}): starts, converts, speaks ${lang}`, async () => {
+    const page = await open({ languages });
+    await typeIn(page, '#euro', '1234.5');
+    equal((await values(page))[0], `1234${separators.decimal}5`, 'euros typed with the point key');
+    equal((await values(page))[1], calcWith(calc, separators)('--to-pta', `1234${separators.decimal}5`).shown, 'pesetas');
+    equal(await page.evaluate(() => document.documentElement.lang), lang, 'the page language');
+    equal(await errors(page), '', 'page errors');
+    await page.close();
+  }]);
+}
+
+// The module missing, or not a module: the page says so in its language.
+for (const { what, failing, languages, words } of [
+  { what: 'a module that cannot be fetched, Galician browser', failing: ['monvirta.wasm'], languages: ['gl-ES'], words: 'Non se puido cargar o conversor' },
+  { what: 'a module that cannot be fetched, French browser', failing: ['monvirta.wasm'], languages: ['fr-FR'], words: 'The converter could not be loaded' },
+]) {
+  tests.push([`${what}: the page says so`, async () => {
+    const page = await open({ languages, failing, ready: false });
+    await page.waitFor(() => !document.querySelector('#not-started').hidden);
+    check((await textOf(page, '#not-started')).includes(words), 'the message in the language');
+    check(!(await visible(page, '#converter')), 'no converter shown');
+    await page.close();
+  }]);
+}
+tests.push(['a damaged module: the page says so', async () => {
+  const broken = mkdtempSync(join(tmpdir(), 'monvirta-site-'));
+  cpSync(siteFolder, broken, { recursive: true });
+  writeFileSync(join(broken, 'monvirta.wasm'), readFileSync(join(broken, 'monvirta.wasm')).subarray(0, 1000));
+  const server = await serveSite(broken, { languages: ['es-ES'] });
+  const page = await engine.newPage();
+  try {
+    await page.goto(server.url);
+    await page.waitFor(() => !document.querySelector('#not-started').hidden);
+    check((await textOf(page, '#not-started')).includes('No se pudo cargar el conversor'), 'the message in Spanish');
+  } finally {
+    await page.close();
+    server.close();
+    rmSync(broken, { recursive: true, force: true });
+  }
+}]);
+tests.push(['scripts off: the page says so in each language', async () => {
+  const html = readFileSync(join(siteFolder, 'index.html'), 'utf8');
+  const noscript = html.match(/<noscript>([\s\S]*?)<\/noscript>/)?.[1] ?? '';
+  for (const lang of ['es', 'ca', 'gl', 'eu', 'en']) {
+    check(new RegExp(`<p lang="${lang}">[^<]*JavaScript[^<]*</p>`).test(noscript), `a ${lang} line`);
+  }
+}]);
+
+tests.push(['hints: full precision in the tooltip where a pointer hovers', async () => {
+  const native = calcWith(calc, LOCALES[0]);
+  const page = await open();
+  await typeIn(page, '#euro', '1');
+  const expected = native('--to-pta', '1');
+  equal(await page.evaluate(() => document.querySelector('#euro').title), expected.euroHint, 'euro hint');
+  equal(await page.evaluate(() => document.querySelector('#peseta').title), expected.pesetaHint, 'peseta hint');
+  check(!(await visible(page, '#peseta-hint')), 'hint hidden where the pointer hovers');
+  await page.close();
+}]);
+
+tests.push(['hints: under the focused field on a touch screen', unless('touch', async () => {
+  const native = calcWith(calc, LOCALES[0]);
+  const touch = await open({ touch: true, width: 390, height: 844 });
+  await touch.tap('#peseta');
+  await touch.type('1000');
+  check(!(await visible(touch, '#euro-hint')), 'the euro hint hidden while the peseta field has the focus');
+  check(await visible(touch, '#peseta-hint'), 'the peseta hint shown under its field');
+  equal(await textOf(touch, '#peseta-hint'), native('--to-eur', '1000').pesetaHint, 'peseta hint text');
+  await touch.tap('#euro');
+  equal(await textOf(touch, '#euro-hint'), native('--to-eur', '1000').euroHint, 'euro hint text');
+  check(await visible(touch, '#euro-hint'), 'the euro hint shown once its field has the focus');
+  await touch.close();
+})]);
+
+tests.push(['A opens the help and D the About box; Enter closes each; with Shift they are only typed', async () => {
+  const page = await open();
+  await pressIn(page, '#euro', 'Shift+A');
+  check(!(await isOpen(page, 'help')), 'help not opened by Shift+A');
+  await page.press('a');
+  check(await isOpen(page, 'help'), 'help open after A');
+  equal(await focused(page), 'help-button', 'the focus on the help box button');
   // The page's own help: the menu button for the right click, and no icon.
-  const help = await page.locator('#help-text').textContent();
+  const help = await textOf(page, '#help-text');
   check(help.includes('D -> acerca del conversor'), 'help text');
-  check(help.includes('M -> mantener el conversor encima'), 'help tells of M where it keeps the converter on top');
   check(help.includes('botón ☰') && !help.includes('derecho') && !help.includes('icono'), 'help names the menu button, not the right click or an icon');
-  await page.keyboard.press('Enter');
-  check(!(await page.locator('#help').isVisible()), 'help closed by Enter');
-  await page.locator('#euro').press('d');
-  const about = page.locator('#about');
-  check(await about.isVisible(), 'About open after D');
-  check((await about.textContent()).includes('Monvirta 1.7.8.30'), 'About shows the version');
-  check((await page.getAttribute('#about-link', 'href')).startsWith('https://'), 'About links to the web');
-  await page.keyboard.press('Escape');
-  check(!(await about.isVisible()), 'About closed by Escape');
+  await page.press('Enter');
+  check(!(await isOpen(page, 'help')), 'help closed by Enter');
+  await pressIn(page, '#euro', 'd');
+  check(await isOpen(page, 'about'), 'About open after D');
+  equal(await focused(page), 'about-button', 'the focus on the About button, not the link');
+  check((await textOf(page, '#about')).includes('Monvirta 1.7.8.30'), 'About shows the version');
+  const link = await page.evaluate(() => [document.querySelector('#about-link').href, document.querySelector('#about-link').target]);
+  check(link[0].startsWith('https://'), 'About links to the web');
+  equal(link[1], '_blank', 'the link opens in a new tab');
+  const address = await page.evaluate(() => location.href);
+  await page.press('Enter');
+  check(!(await isOpen(page, 'about')), 'About closed by Enter');
+  equal(await page.evaluate(() => location.href), address, 'the page stayed');
+  await pressIn(page, '#euro', 'd');
+  await page.press('Escape');
+  check(!(await isOpen(page, 'about')), 'About closed by Escape');
   equal((await values(page))[0], '', 'nothing typed by the command keys');
-  await context.close();
+  await page.close();
 }]);
 
 tests.push(['the menu button offers the commands', async () => {
-  const { context, page } = await open();
-  await page.locator('#menu-button').click();
-  const items = await page.getByRole('menuitem').allTextContents();
-  equal(items.join('|'), 'MinimizarM|Acerca de...D|AyudaA|SalirS', 'menu items');
-  await page.getByRole('menuitem', { name: 'Ayuda' }).click();
-  check(await page.locator('#help').isVisible(), 'help open from the menu');
-  check(await page.locator('#menu').isHidden(), 'menu closed after a choice');
-  await context.close();
+  const page = await open({ ready: true });
+  const keepOnTop = lacks['keep-on-top'] ? '' : 'Mantener encimaM|';
+  await page.click('#menu-button');
+  equal(await menuItems(page), `${keepOnTop}Acerca de...D|AyudaA|SalirS`, 'menu items');
+  await page.click('#menu [role=menuitem]:nth-of-type(' + (keepOnTop ? 2 : 1) + ') + [role=menuitem]');
+  check(await isOpen(page, 'help'), 'help open from the menu');
+  check(await page.evaluate(() => document.querySelector('#menu').hidden), 'menu closed after a choice');
+  await page.close();
 }]);
 
-// The texts follow the first of the browser's languages that the page speaks; a language
-// it does not speak leaves them in Spanish.
-for (const { languages, lang, menu, help, button } of [
-  { languages: ['ca-ES'], lang: 'ca', menu: 'MinimitzaM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord" },
-  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'MinimizatuM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados' },
-  { languages: ['en-GB'], lang: 'en', menu: 'MinimizeM|About...D|HelpA|ExitS', help: 'Information', button: 'OK' },
-  { languages: ['fr-FR'], lang: 'es', menu: 'MinimizarM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar' },
+// The texts follow the first of the browser's languages that the page speaks; where it
+// speaks none of them, English. The title and description follow.
+for (const { languages, lang, menu, help, button, title } of [
+  { languages: ['ca-ES'], lang: 'ca', menu: 'Mantén a sobreM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord", title: "Monvirta: convertidor exacte d'euros i pessetes" },
+  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'Mantendu gaineanM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados', title: 'Monvirta: euro eta pezeten bihurgailu zehatza' },
+  { languages: ['en-GB'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter' },
+  { languages: ['fr-FR', 'de-DE'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter' },
+  { languages: ['es-MX'], lang: 'es', menu: 'Mantener encimaM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar', title: 'Monvirta: conversor exacto de euros y pesetas' },
 ]) {
   tests.push([`${languages.join(', ')} browser: the page speaks ${lang}`, async () => {
-    // The browser's language list as the user orders it (a context sets only the first).
-    const context = await browser.newContext({ locale: languages[0] });
-    await context.addInitScript((list) => {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-    }, languages);
-    const page = await context.newPage();
-    await page.goto(address);
-    await page.locator('#converter.ready').waitFor();
-    equal(await page.getAttribute('html', 'lang'), lang, 'the page language');
-    await page.locator('#menu-button').click();
-    equal((await page.getByRole('menuitem').allTextContents()).join('|'), menu, 'menu items');
-    await page.keyboard.press('Escape');
-    await page.locator('#euro').press('a');
-    equal(await page.locator('#help-caption').textContent(), help, 'help caption');
-    equal(await page.locator('#help-button').textContent(), button, 'help button');
-    check((await page.locator('#help-text').textContent()).includes('D -> '), 'the D key in the help');
-    await context.close();
+    const page = await open({ languages });
+    equal(await page.evaluate(() => document.documentElement.lang), lang, 'the page language');
+    equal(await page.evaluate(() => document.title), title, 'the title');
+    check(await page.evaluate(() => document.querySelector('meta[name=description]').content.includes('166')), 'a description');
+    await page.click('#menu-button');
+    const items = lacks['keep-on-top'] ? menu.replace(/^[^|]*\|/, '') : menu;
+    equal(await menuItems(page), items, 'menu items');
+    await page.press('Escape');
+    await pressIn(page, '#euro', 'a');
+    equal(await textOf(page, '#help-caption'), help, 'help caption');
+    equal(await textOf(page, '#help-button'), button, 'help button');
+    check((await textOf(page, '#help-text')).includes('D -> '), 'the D key in the help');
+    await page.close();
   }]);
 }
 
-tests.push(['M keeps the converter on top in its own window; S closes it', async () => {
-  const { context, page } = await open();
-  await page.locator('#euro').pressSequentially('3');
-  await page.locator('#euro').press('m');
-  await page.waitForFunction(() => documentPictureInPicture.window?.document.querySelector('#euro'));
-  const pip = page.context().pages().find((p) => p !== page) ?? null;
-  check(await page.locator('#converter').count() === 0, 'the converter left the page');
+tests.push(['M keeps the converter on top in its own window, with its boxes; S brings it back', unless('keep-on-top', async () => {
+  const page = await open();
+  await typeIn(page, '#euro', '3');
+  await page.press('m');
+  await page.waitFor(() => documentPictureInPicture.window?.document.querySelector('#euro'));
+  check(!(await page.evaluate(() => document.querySelector('#converter'))), 'the converter left the page');
+  check(await visible(page, '#kept-on-top'), 'the tab says how to bring it back');
+  equal(await textOf(page, '#bring-back'), 'Traer el conversor aquí', 'the button that brings it back');
+  // The boxes open where the converter is, with the focus on their button.
+  const inPip = (fn) => page.evaluate(fn);
+  await inPip(() => documentPictureInPicture.window.document.querySelector('#euro')
+    .dispatchEvent(new KeyboardEvent('keydown', { key: 'd', bubbles: true, cancelable: true })));
+  check(await inPip(() => documentPictureInPicture.window.document.querySelector('#about')?.open), 'About open in the window kept on top');
+  equal(await inPip(() => documentPictureInPicture.window.document.activeElement.id), 'about-button', 'the focus on its button');
+  await inPip(() => documentPictureInPicture.window.document.querySelector('#about').close());
   // The menu there offers "Mostrar", which brings it back.
-  await page.evaluate(() => documentPictureInPicture.window.document.querySelector('#menu-button').click());
-  const texts = await page.evaluate(() => [...documentPictureInPicture.window.document.querySelectorAll('[role=menuitem]')].map((i) => i.textContent));
-  equal(texts[0], 'Mostrar', 'first item while kept on top');
-  await page.evaluate(() => documentPictureInPicture.window.document.querySelector('#menu-button').click());
-  await page.evaluate(() => {
-    const input = documentPictureInPicture.window.document.querySelector('#euro');
-    input.dispatchEvent(new KeyboardEvent('keydown', { key: 's', bubbles: true, cancelable: true }));
-  });
-  await page.waitForFunction(() => !documentPictureInPicture.window && document.querySelector('#converter'));
+  await inPip(() => documentPictureInPicture.window.document.querySelector('#menu-button').click());
+  const first = await inPip(() => documentPictureInPicture.window.document.querySelector('[role=menuitem]').textContent);
+  equal(first, 'Mostrar', 'first item while kept on top');
+  await inPip(() => documentPictureInPicture.window.document.querySelector('#menu-button').click());
+  await inPip(() => documentPictureInPicture.window.document.querySelector('#euro')
+    .dispatchEvent(new KeyboardEvent('keydown', { key: 's', bubbles: true, cancelable: true })));
+  await page.waitFor(() => !documentPictureInPicture.window && document.querySelector('#converter'));
   equal((await values(page))[0], '3', 'the converter is back with its text');
-  // And M again works: the state came back with it.
-  await page.locator('#euro').press('m');
-  await page.waitForFunction(() => documentPictureInPicture.window);
-  check(pip === null || pip !== page, 'window kept on top');
-  await context.close();
-}]);
+  check(!(await visible(page, '#kept-on-top')), 'the notice gone');
+  // The boxes came back too, and M works again.
+  await pressIn(page, '#euro', 'a');
+  check(await isOpen(page, 'help'), 'help in the page again');
+  await page.press('Enter');
+  await pressIn(page, '#euro', 'm');
+  await page.waitFor(() => documentPictureInPicture.window);
+  // The tab's button brings it back.
+  await page.click('#bring-back');
+  await page.waitFor(() => !documentPictureInPicture.window && document.querySelector('#converter'));
+  await page.close();
+})]);
 
+// Engines without Document Picture-in-Picture are this case already; Chromium's is hidden
+// from the page.
 tests.push(['where the browser offers no window on top, M is not offered', async () => {
-  const context = await browser.newContext({ locale: 'es-ES' });
-  await context.addInitScript(() => { delete window.documentPictureInPicture; });
-  const page = await context.newPage();
-  await page.goto(address);
-  await page.locator('#converter.ready').waitFor();
-  await page.locator('#euro').press('m');
-  check(await page.locator('#converter').isVisible(), 'the converter stays');
-  await page.locator('#menu-button').click();
-  const items = await page.getByRole('menuitem').allTextContents();
-  equal(items.join('|'), 'Acerca de...D|AyudaA|SalirS', 'menu items without M');
-  await page.keyboard.press('Escape');
-  await page.locator('#euro').press('a');
-  const help = await page.locator('#help-text').textContent();
+  const page = await open({ script: 'delete window.documentPictureInPicture;' });
+  await pressIn(page, '#euro', 'm');
+  check(await visible(page, '#converter'), 'the converter stays');
+  await page.click('#menu-button');
+  equal(await menuItems(page), 'Acerca de...D|AyudaA|SalirS', 'menu items without M');
+  await page.press('Escape');
+  await pressIn(page, '#euro', 'a');
+  const help = await textOf(page, '#help-text');
   check(!help.includes('M ->') && !help.includes('S ->') && help.includes('A ->'), 'help without M and S');
-  await context.close();
+  await page.close();
 }]);
 
 tests.push(['keyboard only: fields, boxes and the menu', async () => {
   const native = calcWith(calc, LOCALES[0]);
-  const { context, page } = await open();
+  const page = await open();
   // The euro field has the focus at the start.
-  await page.keyboard.type('10');
+  equal(await focused(page), 'euro', 'the focus at the start');
+  await page.type('10');
   equal((await values(page))[1], native('--to-pta', '10').shown, 'pesetas for 10 euros');
   // Enter, Tab, Up and Down each reach the other field, selecting its text.
   for (const key of ['Enter', 'ArrowDown', 'Tab', 'ArrowUp', 'Tab', 'Shift+Tab']) {
-    const before = await page.evaluate(() => document.activeElement.id);
-    await page.keyboard.press(key);
+    const before = await focused(page);
+    await page.press(key);
     const after = await page.evaluate(() => [document.activeElement.id, document.activeElement.selectionStart, document.activeElement.selectionEnd, document.activeElement.value.length]);
     check(after[0] !== before && ['euro', 'peseta'].includes(after[0]), `${key} moves from ${before} to the other field`);
     equal(`${after[1]}-${after[2]}`, `0-${after[3]}`, `${key}: the whole text selected`);
   }
-  await page.keyboard.press('a');
-  check(await page.locator('#help').isVisible(), 'help from the keyboard');
-  await page.keyboard.press('Enter');
-  const back = await page.evaluate(() => document.activeElement.id);
-  check(['euro', 'peseta'].includes(back), 'the focus returns to a field after the box');
-  // Tab leaves the fields at either end: Shift+Tab from the euro field goes back out of
-  // them, Tab from the peseta field reaches the menu button.
-  await page.locator('#euro').focus();
-  await page.keyboard.press('Shift+Tab');
-  const before = await page.evaluate(() => document.activeElement.id);
-  check(!['euro', 'peseta'].includes(before), 'Shift+Tab from the euro field leaves the fields');
-  await page.locator('#peseta').focus();
-  await page.keyboard.press('Tab');
-  equal(await page.evaluate(() => document.activeElement.id), 'menu-button', 'Tab from the peseta field');
-  // The menu button and its items by keyboard.
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('ArrowDown');
-  await page.keyboard.press('Enter');
-  check(await page.locator('#about').isVisible(), 'About chosen with the arrow keys');
-  await context.close();
+  await page.press('a');
+  check(await isOpen(page, 'help'), 'help from the keyboard');
+  await page.press('Enter');
+  check(['euro', 'peseta'].includes(await focused(page)), 'the focus returns to a field after the box');
+  // Tab leaves the fields at either end: Tab from the peseta field reaches the menu
+  // button (and Shift+Tab from the euro field goes back out of them, at the end: the focus
+  // may then leave the page for the browser's own controls).
+  await focus(page, '#peseta');
+  await page.press('Tab');
+  equal(await focused(page), 'menu-button', 'Tab from the peseta field');
+  // The menu button and its items by keyboard: the first item is focused, Down moves on.
+  await page.press('Enter');
+  await page.waitFor(() => document.activeElement.getAttribute('role') === 'menuitem');
+  const about = lacks['keep-on-top'] ? [] : ['ArrowDown'];
+  for (const key of about) await page.press(key);
+  await page.press('Enter');
+  check(await isOpen(page, 'about'), 'About chosen with the keyboard');
+  await page.press('Enter');
+  await focus(page, '#euro');
+  await page.press('Shift+Tab');
+  check(!['euro', 'peseta'].includes(await focused(page)), 'Shift+Tab from the euro field leaves the fields');
+  await page.close();
 }]);
 
 tests.push(['the separators follow a change of the browser language', async () => {
-  const { context, page } = await open({ locale: 'es-ES' });
+  const page = await open({ languages: ['es-ES'] });
   await page.evaluate(() => {
-    Object.defineProperty(navigator, 'language', { get: () => 'en-US', configurable: true });
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['en-US'], configurable: true });
     window.dispatchEvent(new Event('languagechange'));
   });
-  await page.locator('#euro').pressSequentially('10000');
+  await typeIn(page, '#euro', '10000');
   equal((await values(page))[1], calcWith(calc, LOCALES[1])('--to-pta', '10000').shown, 'pesetas grouped the en-US way');
-  await context.close();
+  await page.close();
 }]);
 
 tests.push(['a seeded run of random keys and pastes leaves the page converting', async () => {
-  const { context, page, errors } = await open();
+  const page = await open();
   let seed = 7;
   const random = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
   const keys = [...'0123456789,.,.xe-+ ', 'Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
-    'Shift+Home', 'Shift+End', 'Shift+ArrowLeft', 'Control+A', 'Tab', 'ArrowUp', 'Enter', 'Control+Z'];
+    'Shift+Home', 'Shift+End', 'Shift+ArrowLeft', 'Control+a', 'Tab', 'ArrowUp', 'Enter', 'Control+z'];
   const junk = ['1.000,50', '٣٤', '€', '9'.repeat(400), '0,000001', 'x\ty', '\u202f', '1e308', '-0', ',,', '12345678901234567890'];
   // Every key but Tab keeps the focus in the fields; where Tab leaves them, the user goes
   // back into the euro field.
+  // Keys go to the browser in runs, each ending at a paste or a Tab, so that a driver that
+  // takes a request per call sends few.
+  let run = [];
   for (let i = 0; i < 2500; ++i) {
     if (random(10) === 0) {
-      await page.evaluate((t) => navigator.clipboard.writeText(t), junk[random(junk.length)]);
-      await page.keyboard.press('Control+V');
+      await page.pressAll(run);
+      run = [];
+      await page.setClipboard(junk[random(junk.length)]);
+      await page.press('Control+v');
     } else {
       const key = keys[random(keys.length)];
-      await page.keyboard.press(key);
-      if (key === 'Tab' && await page.evaluate(() => !['euro', 'peseta'].includes(document.activeElement.id))) {
-        await page.locator('#euro').focus();
-      }
+      run.push(key);
+      if (key !== 'Tab') continue;
+      await page.pressAll(run);
+      run = [];
+      if (!['euro', 'peseta'].includes(await focused(page))) await focus(page, '#euro');
     }
   }
-  check(['euro', 'peseta'].includes(await page.evaluate(() => document.activeElement.id)), 'the focus in a field');
-  equal(errors.join('\n'), '', 'console and page errors');
-  await page.locator('#euro').focus();
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('10');
+  await page.pressAll(run);
+  check(['euro', 'peseta'].includes(await focused(page)), 'the focus in a field');
+  equal(await errors(page), '', 'console and page errors');
+  await focus(page, '#euro');
+  await page.press('Control+a');
+  await page.type('10');
   equal((await values(page)).join('|'), `10|${calcWith(calc, LOCALES[0])('--to-pta', '10').shown}`, 'still converting');
-  await context.close();
+  await page.close();
 }]);
 
-tests.push(['after one visit the page works offline', async () => {
-  const { context, page } = await open();
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller);
-  await context.setOffline(true);
-  await page.reload();
-  await page.locator('#converter.ready').waitFor();
-  await page.locator('#euro').pressSequentially('6');
-  equal((await values(page))[1], calcWith(calc, LOCALES[0])('--to-pta', '6').shown, 'converting offline');
-  await context.close();
-}]);
+const controlled = (page) => page.waitFor(() => navigator.serviceWorker.controller !== null);
 
-tests.push(['a new version replaces the old cache', async () => {
-  const copy = mkdtempSync(join(tmpdir(), 'monvirta-site-'));
-  cpSync(siteFolder, copy, { recursive: true });
-  const copyServer = await serve(copy);
-  const url = `http://127.0.0.1:${copyServer.address().port}/`;
-  const { context, page } = await open({}, url);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  const first = await page.evaluate(() => caches.keys());
-  equal(first.length, 1, 'one cache after the first visit');
-  // The next build: another cache name, and a page that differs.
-  const worker = join(copy, 'sw.js');
-  writeFileSync(worker, readFileSync(worker, 'utf8').replace(first[0], `${first[0]}-next`));
-  writeFileSync(join(copy, 'style.css'), `${readFileSync(join(copy, 'style.css'), 'utf8')}\nh1 { color: #123456; }\n`);
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-  let names = first;
-  for (let tries = 0; tries < 100 && (names.length !== 1 || names[0] === first[0]); ++tries) {
-    await page.waitForTimeout(100);
-    names = await page.evaluate(() => caches.keys());
+tests.push(['after one visit the page works offline, at ./ and at index.html', async () => {
+  const page = await open();
+  await controlled(page);
+  page.server.goOffline();
+  for (const address of [page.server.url, `${page.server.url}index.html`]) {
+    await page.goto(address);
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    await typeIn(page, '#euro', '6');
+    equal((await values(page))[1], calcWith(calc, LOCALES[0])('--to-pta', '6').shown, `converting offline at ${address}`);
   }
-  equal(names.join('|'), `${first[0]}-next`, 'the caches once the new version is active');
-  await context.setOffline(true);
-  await page.reload();
-  await page.locator('#converter.ready').waitFor();
-  equal(await page.evaluate(() => getComputedStyle(document.querySelector('h1')).color), 'rgb(18, 52, 86)', 'the new version offline');
-  await context.close();
-  copyServer.closeAllConnections();
-  copyServer.close();
-  rmSync(copy, { recursive: true, force: true });
+  await page.close();
 }]);
 
-tests.push(['accessibility: no violation, on the page, its menu and its boxes', async () => {
-  const { context, page } = await open();
-  check(await page.getByRole('textbox', { name: 'Euros', exact: true }).count() === 1, 'a field named Euros');
-  check(await page.getByRole('textbox', { name: 'Pesetas', exact: true }).count() === 1, 'a field named Pesetas');
-  check(await page.getByRole('button', { name: 'Menú', exact: true }).count() === 1, 'a menu button named Menú');
-  const violations = async (state) => {
-    const result = await new AxeBuilder({ page }).analyze();
-    return result.violations.map((v) => `${state}: ${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+// A host that lets browsers keep each file an hour: the next build's worker must still
+// fetch every file anew, and the page then run the new files, online and offline.
+tests.push(['the next build replaces the first whole, also where the host lets files be kept', async () => {
+  const builds = [0, 1].map(() => mkdtempSync(join(tmpdir(), 'monvirta-site-')));
+  for (const build of builds) cpSync(siteFolder, build, { recursive: true });
+  const worker = join(builds[1], 'sw.js');
+  const cacheName = readFileSync(worker, 'utf8').match(/const CACHE = '([^']*)'/)[1];
+  writeFileSync(worker, readFileSync(worker, 'utf8').replace(cacheName, `${cacheName}-next`));
+  writeFileSync(join(builds[1], 'app.js'), `${readFileSync(join(builds[1], 'app.js'), 'utf8')}\ndocument.documentElement.dataset.build = 'next';\n`);
+  const page = await open({ cacheSeconds: 3600 });
+  page.server.folder = builds[0];
+  try {
+    await controlled(page);
+    equal((await page.evaluate(() => caches.keys())).join('|'), cacheName, 'the first build cached');
+    page.server.folder = builds[1];
+    page.server.requests.length = 0;
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await waitUntil(() => page.evaluate((name) => caches.keys().then((names) => names.join('|') === name), `${cacheName}-next`), 'the next build\'s cache alone');
+    for (const file of ['/app.js', '/monvirta.wasm', '/index.html', '/style.css']) {
+      check(page.server.requests.includes(file), `the next build's worker fetched ${file}`);
+    }
+    await page.reload();
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    equal(await page.evaluate(() => document.documentElement.dataset.build), 'next', 'the page runs the next build');
+    page.server.goOffline();
+    await page.reload();
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    equal(await page.evaluate(() => document.documentElement.dataset.build), 'next', 'offline, still the next build');
+    await typeIn(page, '#euro', '2');
+    equal((await values(page))[1], calcWith(calc, LOCALES[0])('--to-pta', '2').shown, 'converting offline');
+  } finally {
+    await page.close();
+    for (const build of builds) rmSync(build, { recursive: true, force: true });
+  }
+}]);
+
+// axe-core, run in the page, on the page, its menu and its boxes.
+async function axeViolations(page, state) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate((source) => { (0, eval)(source); }, AXE);
+  const found = await page.evaluate(() => axe.run().then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`)));
+  return found.map((line) => `${state}: ${line}`);
+}
+
+for (const dark of [false, true]) {
+  const scheme = dark ? 'dark' : 'light';
+  const test = async () => {
+    const page = await open({ dark });
+    equal(await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), dark, 'the colour scheme');
+    const named = await page.evaluate(() => [document.querySelector('#euro').getAttribute('aria-label'), document.querySelector('#peseta').getAttribute('aria-label'), document.querySelector('#menu-button').getAttribute('aria-label')]);
+    equal(named.join('|'), 'Euros|Pesetas|Menú', 'the fields and the menu button named');
+    const found = [...await axeViolations(page, 'page')];
+    await page.click('#menu-button');
+    found.push(...await axeViolations(page, 'menu'));
+    await page.press('Escape');
+    await pressIn(page, '#euro', 'a');
+    found.push(...await axeViolations(page, 'help'));
+    await page.press('Escape');
+    await pressIn(page, '#euro', 'd');
+    found.push(...await axeViolations(page, 'about'));
+    equal(found.join('\n'), '', 'axe violations');
+    await page.close();
   };
-  const found = [...await violations('page')];
-  await page.locator('#menu-button').click();
-  found.push(...await violations('menu'));
-  await page.keyboard.press('Escape');
-  await page.locator('#euro').press('a');
-  found.push(...await violations('help'));
-  await page.keyboard.press('Escape');
-  await page.locator('#euro').press('d');
-  found.push(...await violations('about'));
-  equal(found.join('\n'), '', 'axe violations');
-  await context.close();
-}]);
+  tests.push([`accessibility, ${scheme} scheme: no violation on the page, its menu and its boxes`, dark ? unless('colour-scheme', test) : test]);
+}
 
-const failed = await runAll('web page', tests);
-await browser.close();
+// At 200 % zoom (half the CSS pixels at twice the density) and 200 % text size, in every
+// language, every box and the menu fit in the window and nothing in them is cut or
+// overlaps.
+const LAYOUT_CHECK = () => {
+  const problems = [];
+  const view = { right: document.documentElement.clientWidth, bottom: innerHeight };
+  const inside = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
+  for (const element of document.querySelectorAll('dialog[open] *, #converter *, #menu:not([hidden]) *')) {
+    if (element.getClientRects().length === 0) continue;
+    const box = element.getBoundingClientRect();
+    if (box.right > view.right + 0.5 || box.left < -0.5) problems.push(`${element.id || element.tagName} outside the window`);
+    const holder = element.closest('dialog') ?? element.closest('#menu');
+    if (holder && holder !== element && !inside(box, holder.getBoundingClientRect())) problems.push(`${element.id || element.tagName} outside its box`);
+    if (element.scrollWidth > element.clientWidth + 1 && getComputedStyle(element).overflowX !== 'visible') problems.push(`${element.id || element.tagName} cut`);
+  }
+  const [euro, euroSymbol] = ['#euro', '#euro-symbol'].map((s) => document.querySelector(s).getBoundingClientRect());
+  if (euro.right > euroSymbol.left + 0.5) problems.push('the euro field overlaps its symbol');
+  return problems;
+};
+for (const languages of [['es-ES'], ['ca-ES'], ['gl-ES'], ['eu-ES'], ['en-GB']]) {
+  tests.push([`${languages[0]}: at 200 % zoom and text size nothing is cut or overlaps`, async () => {
+    const page = await open({ languages, width: 640, height: 360 });
+    await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+    const problems = [...(await page.evaluate(LAYOUT_CHECK)).map((p) => `page: ${p}`)];
+    for (const [key, box] of [['a', 'help'], ['d', 'about']]) {
+      await pressIn(page, '#euro', key);
+      problems.push(...(await page.evaluate(LAYOUT_CHECK)).map((p) => `${box}: ${p}`));
+      const button = await page.evaluate((id) => {
+        const dialog = document.getElementById(id);
+        const b = dialog.querySelector('form button');
+        b.scrollIntoView({ block: 'nearest' });
+        const r = b.getBoundingClientRect();
+        const d = dialog.getBoundingClientRect();
+        return r.bottom <= d.bottom + 0.5 && r.top >= d.top - 0.5 && r.bottom <= innerHeight + 0.5;
+      }, box);
+      check(button, `${box}: its button reachable inside the box`);
+      await page.press('Escape');
+    }
+    await page.click('#menu-button');
+    problems.push(...(await page.evaluate(LAYOUT_CHECK)).map((p) => `menu: ${p}`));
+    equal(problems.join('\n'), '', 'layout problems');
+    await page.close();
+  }]);
+}
+
+const chosen = tests.filter(([name]) => name.includes(only));
+const failed = await runAll(`web page ${engineName}`, chosen, closeOpened);
+await engine.close();
 process.exit(failed ? 1 : 0);

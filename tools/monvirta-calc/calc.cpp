@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/engine.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_currencies.h"
 #include "tools/monvirta-calc/calc_documents.h"
 #include "tools/monvirta-calc/calc_options.h"
-#include "tools/monvirta-calc/calc_window.h"
 #include "version.h"
 
 namespace monvirta {
@@ -57,14 +57,13 @@ class Output {
     FlushOutput();
     FlushErrors();
   }
+  // A standard file failed: the run goes no further.
+  bool Failed() const { return FirstFailure(files_) != nullptr; }
   void FlushErrors() {
     if (err_.empty()) return;
     // Emptied even when the write fails, so that nothing is written twice.
-    struct Empty {
-      std::string& block;
-      ~Empty() { block.clear(); }
-    } empty{err_};
     files_.err.Write(err_);
+    err_.clear();
   }
 
  private:
@@ -84,7 +83,7 @@ class Converter {
   Converter(const CalcOptions& options, Output& output)
       : options_(options),
         output_(output),
-        window_(options.hints ? SimulatedField::Hint::kShown : SimulatedField::Hint::kNone) {
+        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone) {
     if (const auto& currencies = options.currencies) {
       currencies_.emplace(*currencies->from, *currencies->to, currencies->triangulation,
                           options.hints);
@@ -99,13 +98,15 @@ class Converter {
       converted = currencies_->Convert(amount);
       Print(currencies_->text(), currencies_->from_hint(), currencies_->to_hint());
     } else {
-      window_.PasteIntoFreshWindow(options_.to_pesetas, amount);
-      const SimulatedField& driven = options_.to_pesetas ? window_.pta() : window_.euro();
-      Print(driven.text(), window_.euro().hint(), window_.pta().hint());
-      // Every converted amount shows some text; a failure empties the driven field.
-      converted = !driven.text().empty();
+      const EditResult shown = PasteIntoFreshWindow(amount);
+      const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
+      Print(driven, shown.euro_hint ? *shown.euro_hint : std::string_view(),
+            shown.peseta_hint ? *shown.peseta_hint : std::string_view());
+      // Every converted amount shows some text; a failure leaves the driven field empty.
+      converted = !driven.empty();
     }
-    if (converted) return true;
+    // Once a standard file has failed, nothing more is said about the amount.
+    if (converted || output_.Failed()) return true;
     message_.assign("monvirta-calc: ");
     message_ += Formatted(where, {std::to_string(number)});
     message_ += '\n';
@@ -114,6 +115,16 @@ class Converter {
   }
 
  private:
+  // What the converter window shows once opened afresh, with the driving field entered and
+  // `amount` pasted into it. Pasting nothing into the empty field is no edit.
+  EditResult PasteIntoFreshWindow(std::string_view amount) const {
+    const Field driving = options_.to_pesetas ? Field::Euro : Field::Peseta;
+    ConversionEngine engine(hints_);
+    engine.Entered(driving);
+    if (amount.empty()) return {};
+    return engine.Edited(driving, amount, "");
+  }
+
   void Print(std::string_view result, std::string_view first_hint, std::string_view second_hint) {
     output_.Append(result);
     if (options_.hints) {
@@ -127,18 +138,19 @@ class Converter {
 
   const CalcOptions& options_;
   Output& output_;
-  CalcWindow window_;
+  const ConversionEngine::Hints hints_;
   std::optional<CurrencyCalc> currencies_;
   std::string message_;
 };
 
-int ConvertArguments(Converter& converter, const CalcOptions& options) {
+int ConvertArguments(Converter& converter, Output& output, const CalcOptions& options) {
   int status = kCalcAllConverted;
   for (const CalcOptions::Amount& amount : options.amounts) {
     if (!converter.Convert(amount.text, Text("argument %s: the amount does not convert"),
                            amount.position)) {
       status = kCalcSomeFailed;
     }
+    if (output.Failed()) break;
   }
   return status;
 }
@@ -162,12 +174,14 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
     while (const void* found = std::memchr(buffer.data() + scanned, '\n', end - scanned)) {
       const size_t line_end = static_cast<const char*>(found) - buffer.data();
       convert(buffer.data() + begin, line_end - begin);
+      if (output.Failed()) return status;
       begin = scanned = line_end + 1;
     }
     scanned = end;
     // Answers each batch before waiting for more, so that an interactive user or a
     // coprocess sees its results.
     output.Flush();
+    if (output.Failed()) return status;
     // The start of a line goes to the front; a line longer than the buffer widens it.
     buffer.erase(0, begin);
     end -= begin;
@@ -178,7 +192,8 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
     if (count == 0) break;
     end += count;
   }
-  if (end > 0) convert(buffer.data(), end);  // the last line had no line end
+  // The last line had no line end; after a failed read it may be only part of a line.
+  if (end > 0 && !output.Failed()) convert(buffer.data(), end);
   return status;
 }
 
@@ -206,28 +221,23 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   SetCurrentSeparators(options.separators);
   Converter converter(options, output);
   return options.amounts.empty() ? ConvertLines(converter, output, files.in)
-                                 : ConvertArguments(converter, options);
+                                 : ConvertArguments(converter, output, options);
 }
 
 }  // namespace
 
 int RunCalc(std::span<const std::string_view> args, CalcFiles files) {
   Output output(files);
-  try {
-    const int status = Run(args, files, output);
-    output.Flush();
-    files.out.Close();
-    return status;
-  } catch (const FileError& error) {
-    // The messages of failed lines come first, as far as they can still be written.
-    try {
-      output.FlushErrors();
-      files.err.Write("monvirta-calc: " + std::string(error.what()) + "\n");
-    } catch (const FileError&) {
-      // Standard error is gone too; the exit status still tells.
-    }
-    return kCalcFileError;
-  }
+  const int status = Run(args, files, output);
+  if (!output.Failed()) output.Flush();
+  if (!output.Failed()) files.out.Close();
+  const std::string* failure = FirstFailure(files);
+  if (!failure) return status;
+  // The messages of failed lines come first, as far as they can still be written; where
+  // standard error is gone too, the exit status still tells.
+  output.FlushErrors();
+  files.err.Write("monvirta-calc: " + *failure + "\n");
+  return kCalcFileError;
 }
 
 }  // namespace monvirta

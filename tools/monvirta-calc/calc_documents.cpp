@@ -119,10 +119,12 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
   Messages messages(files, out);
   std::string buffer(kBlockSize, '\0');
   int status = kCalcAllConverted;
+  // Converts one document; false once a file has failed, which ends the run.
   const auto convert = [&](InputFile& in, std::string_view name) {
     Document document(*options.documents, conversion, *currencies.to);
     while (true) {
       const size_t count = in.Read(buffer.data(), buffer.size());
+      if (FirstFailure(files) || in.failure()) break;
       if (count == 0) break;
       document.Feed({buffer.data(), count}, out);
       if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
@@ -131,15 +133,24 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
         out.clear();
       }
     }
+    // What was read before a failure is still written out, as far as it goes.
     document.Finish(out);
     if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
+    if (FirstFailure(files)) return false;
+    if (in.failure()) {
+      // A named file's failure, named as the standard files' are; RunCalc names theirs.
+      messages.Write("", *in.failure());
+      status = kCalcFileError;
+      return false;
+    }
+    return true;
   };
   if (options.amounts.empty()) {
     convert(files.in, "");
   } else {
     for (const CalcOptions::Amount& file : options.amounts) {
       if (file.text == "-") {
-        convert(files.in, "");
+        if (!convert(files.in, "")) break;
         continue;
       }
       std::string error;
@@ -149,7 +160,7 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
         status = kCalcFileError;
         continue;
       }
-      convert(*input, file.text);
+      if (!convert(*input, file.text)) break;
     }
   }
   files.out.Write(out);

@@ -8,8 +8,9 @@
 namespace monvirta {
 
 // Returns the exit status: kCalcSomeFailed when an amount or a cell did not convert,
-// kCalcFileError when a file could not be opened (the others are still converted). A
-// read or write failure throws a FileError.
+// kCalcFileError when a file could not be opened (the others are still converted) or a
+// named file's read failed (the run stops there, its failure named). A standard file's
+// failure stops the run too and is left in the file for RunCalc to name.
 int ConvertDocuments(const CalcOptions& options, const CalcFiles& files);
 
 }  // namespace monvirta

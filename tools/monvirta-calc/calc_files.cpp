@@ -18,9 +18,8 @@
 namespace monvirta {
 namespace {
 
-[[noreturn]] void Fail(std::string_view name, std::string_view action, int error_number) {
-  throw FileError(std::string(action) + ' ' + std::string(name) + ": " +
-                  std::strerror(error_number));
+std::string Failure(std::string_view action, std::string_view name, int error_number) {
+  return std::string(action) + ' ' + std::string(name) + ": " + std::strerror(error_number);
 }
 
 #ifdef _WIN32
@@ -50,31 +49,41 @@ int CloseDescriptor(int descriptor) {
 
 }  // namespace
 
+const std::string* FirstFailure(const CalcFiles& files) {
+  for (const StandardFile* file :
+       {static_cast<const StandardFile*>(&files.in), static_cast<const StandardFile*>(&files.out),
+        static_cast<const StandardFile*>(&files.err)}) {
+    if (file->failure()) return &*file->failure();
+  }
+  return nullptr;
+}
+
 size_t DescriptorInput::Read(char* buffer, size_t size) {
-  while (true) {
+  while (!failure()) {
     const auto count = ReadDescriptor(descriptor_, buffer, std::min(size, kLargestCall));
     if (count >= 0) return static_cast<size_t>(count);
-    if (errno != EINTR) Fail(name_, "reading", errno);
+    if (errno != EINTR) Fail(Failure("reading", name_, errno));
   }
+  return 0;
 }
 
 void DescriptorOutput::Write(std::string_view bytes) {
   written_ = true;
-  while (!bytes.empty()) {
+  while (!bytes.empty() && !failure()) {
     const auto count =
         WriteDescriptor(descriptor_, bytes.data(), std::min(bytes.size(), kLargestCall));
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail(name_, "writing", errno);
+    if (count >= 0) {
+      bytes.remove_prefix(static_cast<size_t>(count));
+    } else if (errno != EINTR) {
+      Fail(Failure("writing", name_, errno));
     }
-    bytes.remove_prefix(static_cast<size_t>(count));
   }
 }
 
 void DescriptorOutput::Close() {
   if (CloseDescriptor(descriptor_) == 0) return;
   if (errno == EBADF && !written_) return;
-  Fail(name_, "closing", errno);
+  Fail(Failure("closing", name_, errno));
 }
 
 #ifdef _WIN32
@@ -109,6 +118,12 @@ std::unique_ptr<NamedInput> NamedInput::Open(const std::string& path, std::strin
     return nullptr;
   }
   return std::unique_ptr<NamedInput>(new NamedInput(descriptor, path));
+}
+
+size_t NamedInput::Read(char* buffer, size_t size) {
+  const size_t count = input_.Read(buffer, size);
+  if (input_.failure()) Fail(*input_.failure());
+  return count;
 }
 
 NamedInput::~NamedInput() {

@@ -1,32 +1,48 @@
-// The standard files as monvirta-calc uses them: read and written in whole blocks, with
-// every failure thrown as a FileError that names the file and the system's reason.
+// The standard files as monvirta-calc uses them: read and written in whole blocks. A file
+// keeps its first failure, named with the file and the system's reason, as a value rather
+// than a thrown exception, so that the WebAssembly build, which has none, reports it alike:
+//   "writing standard output: No space left on device"
+// After a failure a file reads as ended and takes no more writes; the run stops at its next
+// look at the failures.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/error.h"
+#include <utility>
 
 namespace monvirta {
 
-class FileError : public Error {
+class StandardFile {
  public:
-  using Error::Error;
+  const std::optional<std::string>& failure() const { return failure_; }
+
+ protected:
+  ~StandardFile() = default;
+  // Only the first failure counts.
+  void Fail(std::string message) {
+    if (!failure_) failure_ = std::move(message);
+  }
+
+ private:
+  std::optional<std::string> failure_;
 };
 
-class InputFile {
+class InputFile : public StandardFile {
  public:
   virtual ~InputFile() = default;
-  // Reads up to `size` bytes, waiting only while none is available; 0 at the end.
+  // Reads up to `size` bytes, waiting only while none is available; 0 at the end and after
+  // a failure.
   virtual size_t Read(char* buffer, size_t size) = 0;
 };
 
-class OutputFile {
+class OutputFile : public StandardFile {
  public:
   virtual ~OutputFile() = default;
-  // Writes all of `bytes`, in one system write where the system allows it.
+  // Writes all of `bytes`, in one system write where the system allows it; nothing after a
+  // failure.
   virtual void Write(std::string_view bytes) = 0;
   // Called once at the end: whatever was written must then have reached the file.
   virtual void Close() = 0;
@@ -41,6 +57,9 @@ struct CalcFiles {
   // go out in order with the output lines.
   bool out_and_err_same_file;
 };
+
+// The failure of the first of the three files that failed, or nullptr.
+const std::string* FirstFailure(const CalcFiles& files);
 
 // A file descriptor of the process (a C runtime one on Windows), named in messages by
 // `name`, such as "standard output".
@@ -71,13 +90,13 @@ class DescriptorOutput final : public OutputFile {
 // A file opened by its name for reading, closed when destroyed.
 class NamedInput final : public InputFile {
  public:
-  // The file, or nullptr with `error` naming it and the system's reason. No exception, as
-  // the WebAssembly build has none.
+  // The file, or nullptr with `error` naming it and the system's reason.
   static std::unique_ptr<NamedInput> Open(const std::string& path, std::string& error);
   ~NamedInput() override;
   NamedInput(const NamedInput&) = delete;
   NamedInput& operator=(const NamedInput&) = delete;
-  size_t Read(char* buffer, size_t size) override { return input_.Read(buffer, size); }
+  // Takes on the descriptor's failure, so that the file's own failure() names it.
+  size_t Read(char* buffer, size_t size) override;
 
  private:
   NamedInput(int descriptor, const std::string& path)

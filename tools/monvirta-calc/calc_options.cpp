@@ -10,10 +10,11 @@
 
 namespace monvirta {
 
-// TRANSLATORS: the options and AMOUNT stay as they are; keep the lines within 80 columns.
+// TRANSLATORS: the options and AMOUNT stay as they are; keep each line under 80 columns,
+// so that it fits an 80-column terminal (a test measures them).
 const Text kCalcUsage = Text(
-    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C] [--hints]\n"
-    "                     [AMOUNT ...]\n"
+    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C]\n"
+    "                     [--hints] [AMOUNT ...]\n"
     "       monvirta-calc --from CODE --to CODE [--triangulation N] [--decimal C]\n"
     "                     [--thousands C] [--hints] [AMOUNT ...]\n"
     "       monvirta-calc --list\n"
@@ -21,9 +22,9 @@ const Text kCalcUsage = Text(
     "       monvirta-calc --csv COLUMN [--csv-separator C] [--from CODE] [FILE ...]\n"
     "\n"
     "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
-    "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is pasted\n"
-    "into the driving field of a fresh window, and the text the other field then shows is\n"
-    "printed, one line per amount.\n"
+    "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is\n"
+    "pasted into the driving field of a fresh window, and the text the other field\n"
+    "then shows is printed, one line per amount.\n"
     "\n"
     "With --from and --to it converts between the euro and any currency it replaced,\n"
     "or between two of those through the euro, at the fixed rates and exactly as the\n"
@@ -38,7 +39,7 @@ const Text kCalcUsage = Text(
     "                 to N decimals (3 to 15) first; without it, it is not rounded\n"
     "  --list         show each currency's code, rate, decimals and symbol\n"
     "  --text         write each FILE (standard input when none is given, or for -)\n"
-    "                 back with the euro amount added after each peseta amount in it:\n"
+    "                 back with the euro amount added after each peseta amount:\n"
     "                 \"1.000.000 ptas\" becomes \"1.000.000 ptas (6.010,12 \u20ac)\"; with\n"
     "                 --from, the amounts of that currency; every other byte stays\n"
     "  --replace      with --text, write the euro amount in place of the amount\n"
@@ -48,24 +49,25 @@ const Text kCalcUsage = Text(
     "                 the fields' separator (default: \",\" or \";\", whichever the\n"
     "                 first line holds more of)\n"
     "  --decimal C    decimal separator, one character (default: the user's locale)\n"
-    "  --thousands C  thousands separator, one character (default: the user's locale)\n"
-    "  --hints        print three tab-separated columns: the result, then the euro and\n"
-    "                 the peseta field's full-precision hints (with --from and --to,\n"
-    "                 the amount's and the result's)\n"
+    "  --thousands C  thousands separator, one character (default: the user's\n"
+    "                 locale)\n"
+    "  --hints        print three tab-separated columns: the result, then the euro\n"
+    "                 and the peseta field's full-precision hints (with --from and\n"
+    "                 --to, the amount's and the result's)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "  --             every later argument is an amount\n"
     "\n"
-    "The two separators must differ, and neither may be a digit or a control character.\n"
-    "The decimal separator must be one an amount field keeps, \",\" or \".\": any other\n"
-    "would be dropped from the amount. Documents are read and written with decimal\n"
-    "\",\" and thousands \".\" or a space, as Spanish writes amounts, unless --decimal\n"
-    "or --thousands is given.\n"
+    "The two separators must differ, and neither may be a digit or a control\n"
+    "character. The decimal separator must be one an amount field keeps, \",\" or \".\":\n"
+    "any other would be dropped from the amount. Documents are read and written with\n"
+    "decimal \",\" and thousands \".\" or a space, as Spanish writes amounts, unless\n"
+    "--decimal or --thousands is given.\n"
     "\n"
-    "Exit status: 0 when every amount converted, 1 when one did not (an empty line is\n"
-    "printed for it and its line or argument is named on standard error), 2 on a usage\n"
-    "error, 3 when reading or writing failed (the failure is named on standard error;\n"
-    "this status wins over 1).\n");
+    "Exit status: 0 when every amount converted, 1 when one did not (an empty line\n"
+    "is printed for it and its line or argument is named on standard error), 2 on a\n"
+    "usage error, 3 when reading or writing failed (the failure is named on standard\n"
+    "error; this status wins over 1).\n");
 
 namespace {
 

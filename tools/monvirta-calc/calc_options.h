@@ -65,8 +65,8 @@ struct UsageError {
 // currencies.
 // A separator is one character, neither an ASCII digit nor a control character, and the
 // two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
-// The decimal separator, given or filled in, must also be one that an amount field keeps
-// (ALLOWED_CHARS): the field would drop any other from the amount.
+// The decimal separator, given or filled in, must also be one that an amount field keeps,
+// "," or ".": the field would drop any other from the amount.
 // With --text or --csv the documents' Spanish form replaces the locale's separators, --from
 // may stand alone (the amounts go to euros) and --to alone converts pesetas; --to-pta and
 // --to-eur choose between euros and pesetas as elsewhere.

@@ -4,8 +4,6 @@
 #include <exception>
 
 #include "core/number_text.h"
-#include "platform/autostart.h"
-#include "platform/web_link.h"
 #include "resources/maker.h"
 #include "ui/common/texts.h"
 
@@ -13,13 +11,9 @@ namespace monvirta {
 
 using enum layout::AboutPlace;
 
-AboutContent AboutContentFor(const MemoryStatus& memory, bool open_at_log_on) {
-  return {FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.total_kb)),
-          FormatAmount(kMemoryPattern, static_cast<int64_t>(memory.available_kb)), open_at_log_on};
-}
-
-AboutContent ReadAboutContent() {
-  return AboutContentFor(ReadMemoryStatus(), AutostartEnabled());
+AboutContent AboutContentFor(uint64_t total_kb, uint64_t available_kb, bool open_at_log_on) {
+  return {FormatAmount(kMemoryPattern, static_cast<int64_t>(total_kb)),
+          FormatAmount(kMemoryPattern, static_cast<int64_t>(available_kb)), open_at_log_on};
 }
 
 std::string_view AboutText(layout::AboutPlace place, const AboutContent& content) {
@@ -131,7 +125,7 @@ layout::AboutLayout FitAboutDialog(const AboutMeasure& measure, const AboutConte
 
 void AcceptAbout(AboutDialogView& view) {
   try {
-    SetAutostart(view.OpenOptionChosen());
+    view.SetOpenAtLogOn(view.OpenOptionChosen());
   } catch (const std::exception& error) {
     view.ShowErrorBox(ErrorBoxFor(error.what()));
   }
@@ -139,7 +133,7 @@ void AcceptAbout(AboutDialogView& view) {
 }
 
 void FollowAboutWebLink(AboutDialogView& view) {
-  if (!OpenWebAddress(MONVIRTA_MAKER_URL)) {
+  if (!view.OpenWebAddress(MONVIRTA_MAKER_URL)) {
     view.ShowErrorBox(ErrorBoxFor(texts::WebLinkFailedMessage(MONVIRTA_MAKER_URL)));
   }
 }

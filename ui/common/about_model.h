@@ -4,11 +4,11 @@
 // button and keys do. A toolkit measures, draws and forwards its events here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/memory_status.h"
 #include "ui/common/about_fit.h"
 #include "ui/common/error_box.h"
 #include "ui/common/field_keys.h"
@@ -24,12 +24,11 @@ struct AboutContent {
   bool open_at_log_on = false;
 };
 
-// The figures in the current separators' grouping, then " KB".
-// AboutContentFor({.total_kb = 1048576, .available_kb = 512}, true)
-//   → {"1.048.576 KB", "512 KB", true}
-AboutContent AboutContentFor(const MemoryStatus& memory, bool open_at_log_on);
-// The machine's memory and the start-at-log-on entry as they are now.
-AboutContent ReadAboutContent();
+// The physical memory's total and available kilobytes in the current separators' grouping,
+// then " KB". The toolkit reads the figures and the entry from the system when the dialog
+// opens.
+// AboutContentFor(1048576, 512, true) → {"1.048.576 KB", "512 KB", true}
+AboutContent AboutContentFor(uint64_t total_kb, uint64_t available_kb, bool open_at_log_on);
 
 // The text at a place as its control takes it ("&" before the button's accelerator
 // letter); empty where there is none.
@@ -75,10 +74,16 @@ class AboutMeasure {
 layout::AboutLayout FitAboutDialog(const AboutMeasure& measure, const AboutContent& content,
                                    int dpi);
 
-// What the button asks of the dialog on a toolkit.
+// What the button and the link ask of the dialog on a toolkit, which carries it out on the
+// system.
 class AboutDialogView {
  public:
   virtual bool OpenOptionChosen() const = 0;
+  // Adds or removes the entry that starts the program at log-on; throws (a std::exception
+  // whose text the error box shows) when it cannot.
+  virtual void SetOpenAtLogOn(bool open) = 0;
+  // Hands the address to the user's browser; false when none took it.
+  virtual bool OpenWebAddress(std::string_view address) = 0;
   // Modal; returns once the box has closed.
   virtual void ShowErrorBox(const ErrorBox& box) = 0;
   // Ends the dialog, "Aceptar" having closed it or not.

@@ -1,28 +1,82 @@
 #include "ui/common/command_line.h"
 
+#include <algorithm>
+
 #include "version.h"
 
 namespace monvirta {
 namespace {
 
-constexpr std::string_view kHelpStart =
-    "Usage: monvirta [--help | --version]\n"
-    "\n"
-    "Opens the always-on-top converter between euros and pesetas, at 166.386 pesetas to\n"
-    "the euro. Only one copy runs per session: a second start brings the running window to\n"
-    "the front and ends.\n"
-    "\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n";
+constexpr std::string_view kUsage = "Usage: monvirta [--help | --version]\n";
 
-constexpr std::string_view kLinuxHelpEnd =
-    "\n"
-    "Options of one dash, with their values, are Qt's own (for example -platform xcb) and\n"
-    "go on to Qt.\n";
+constexpr std::string_view kDescription =
+    "Opens the always-on-top converter between euros and pesetas, at 166.386 pesetas to the "
+    "euro. Only one copy runs per session: a second start brings the running window to the "
+    "front and ends.";
 
-constexpr std::string_view kWindowsHelpEnd =
-    "  --remove-autostart\n"
-    "             remove this copy's start-at-log-on value and end, without a window\n";
+struct Option {
+  std::string_view name;
+  std::string_view description;
+};
+constexpr Option kOptions[] = {
+    {"--help", "show this help"},
+    {"--version", "show the version"},
+};
+constexpr Option kRemoveAutostart = {"--remove-autostart", "do not start this copy at log-on"};
+
+constexpr std::string_view kQtOptions =
+    "Options of one dash, with their values, are Qt's own (for example -platform xcb) and go "
+    "on to Qt.";
+
+// A terminal line holds 80 columns; the 80th would move the cursor on by itself.
+constexpr std::size_t kTerminalWidth = 79;
+// The options' names take this many columns on a terminal: the longest and two
+// spaces.
+constexpr std::size_t kOptionNameWidth = 11;
+
+// The words of `text` in lines of at most `width` characters, each line ended.
+std::string Wrapped(std::string_view text, std::size_t width) {
+  std::string lines;
+  std::size_t line_length = 0;
+  while (!text.empty()) {
+    const std::size_t word_end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, word_end);
+    text.remove_prefix(std::min(word_end + 1, text.size()));
+    if (line_length > 0 && line_length + 1 + word.size() > width) {
+      lines += '\n';
+      line_length = 0;
+    } else if (line_length > 0) {
+      lines += ' ';
+      ++line_length;
+    }
+    lines += word;
+    line_length += word.size();
+  }
+  return lines + '\n';
+}
+
+// For a terminal: the text wrapped to its width, the options in two aligned columns.
+std::string TerminalHelp() {
+  std::string help = std::string(kUsage) + "\n" + Wrapped(kDescription, kTerminalWidth) + "\n";
+  for (const Option& option : kOptions) {
+    help += "  " + std::string(option.name) +
+            std::string(kOptionNameWidth - option.name.size(), ' ') +
+            std::string(option.description) + "\n";
+  }
+  return help + "\n" + Wrapped(kQtOptions, kTerminalWidth);
+}
+
+// For a message box, which wraps each line to its own width in a proportional font: the
+// text as one line, and each option on a short line of its own, which the box does not
+// wrap and no column of spaces would keep aligned.
+std::string BoxHelp() {
+  std::string help = std::string(kUsage) + "\n" + std::string(kDescription) + "\n\n";
+  for (const Option& option : kOptions) {
+    help += std::string(option.name) + ": " + std::string(option.description) + "\n";
+  }
+  return help + std::string(kRemoveAutostart.name) + ": " +
+         std::string(kRemoveAutostart.description) + "\n";
+}
 
 CommandLineRequest UsageError(std::string problem) {
   return {CommandLineRequest::Action::kUsageError,
@@ -35,8 +89,7 @@ CommandLineRequest ReadCommandLine(std::span<const std::string_view> args, Progr
   for (const std::string_view arg : args) {
     if (arg == "--help") {
       return {CommandLineRequest::Action::kHelp,
-              std::string(kHelpStart) +
-                  std::string(program == ProgramKind::kLinux ? kLinuxHelpEnd : kWindowsHelpEnd)};
+              program == ProgramKind::kLinux ? TerminalHelp() : BoxHelp()};
     }
     if (arg == "--version") {
       return {CommandLineRequest::Action::kVersion, "monvirta " + std::string(kFileVersion) + "\n"};

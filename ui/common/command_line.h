@@ -33,6 +33,13 @@ inline constexpr int kNoDisplayStatus = 1;
 // otherwise the first argument that is not an option for this program is a usage error:
 // one line naming it and pointing to --help.
 //   {"--bogus"}  ->  kUsageError, "monvirta: unknown option --bogus\nTry 'monvirta --help'.\n"
+// The help is laid out for where it is shown. The Linux program prints it on a terminal:
+// every line under 80 columns, the options in two aligned columns.
+//   "  --version  show the version\n"
+// The Windows program shows it in a message box, which wraps the text to its own width in
+// a proportional font: each paragraph is one line, and each option a line of its own short
+// enough for the narrowest box (about 50 characters).
+//   "--version: show the version\n"
 CommandLineRequest ReadCommandLine(std::span<const std::string_view> args, ProgramKind program);
 
 // The one line said when the Linux program can open no display, naming what it looked at.

@@ -1,6 +1,8 @@
 #include "ui/common/converter_behaviour.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/separators.h"
@@ -25,15 +27,16 @@ class RaisedFlag {
 
 }  // namespace
 
-ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store,
-                                       AmountField& euro_field, AmountField& peseta_field,
-                                       FocusStops tab_stops)
+ConverterBehaviour::ConverterBehaviour(ConverterView& view, PositionAndAmountsStore* store,
+                                       const PositionAndAmounts& stored, AmountField& euro_field,
+                                       AmountField& peseta_field, FocusStops tab_stops)
     : tab_stops_(tab_stops),
       view_(view),
       store_(store),
+      stored_x_(stored.x),
+      stored_y_(stored.y),
       euro_field_(euro_field),
-      peseta_field_(peseta_field),
-      engine_(euro_field, peseta_field) {}
+      peseta_field_(peseta_field) {}
 
 void ConverterBehaviour::Run(Command command) {
   switch (command) {
@@ -74,10 +77,12 @@ void ConverterBehaviour::Minimise() {
   if (view_.ShowIcon(TrayTipLines(euro_field_.Text(), peseta_field_.Text()))) {
     state_ = WindowState::InStatusArea;
     view_.HideWindow();
-  } else {
+  } else if (view_.TaskbarReachable()) {
     state_ = WindowState::OnTaskbar;
     if (!view_.MinimiseToTaskbar()) state_ = WindowState::Shown;
   }
+  // Otherwise neither the user nor a second start could be sure to find a minimised window
+  // again: it stays as it is.
 }
 
 void ConverterBehaviour::MinimisedByDesktop() {
@@ -93,20 +98,15 @@ void ConverterBehaviour::Restore() {
 }
 
 void ConverterBehaviour::PlaceAtStartUp() {
-  const Rect screen = view_.PrimaryScreen();
-  const Size outer = view_.WindowSize();
-  const Point centred = CentredPosition(screen.right - screen.left, screen.bottom - screen.top,
-                                        outer.width, outer.height);
-  view_.MoveWindow({screen.left + centred.x, screen.top + centred.y});
+  view_.MoveWindow(CentredOn(view_.PrimaryScreen(), view_.WindowSize()));
 }
 
 void ConverterBehaviour::Activated() {
   if (activated_before_) return;
   activated_before_ = true;
   if (!view_.WindowPlaceable()) return;
-  const StoredPosition stored = store_.Read();
   if (const std::optional<Point> place =
-          StoredPlace(stored.x, stored.y, view_.PrimaryScreen(), view_.WindowSize(),
+          StoredPlace(stored_x_, stored_y_, view_.PrimaryScreen(), view_.WindowSize(),
                       view_.Monitors(), view_.WorkAreas())) {
     view_.MoveWindow(*place);
   }
@@ -120,7 +120,25 @@ void ConverterBehaviour::FieldFocused(Field field, std::optional<MouseButton> pr
 }
 
 void ConverterBehaviour::FieldChanged(Field field) {
-  engine_.Changed(field);
+  AmountField& edited = FieldOf(field);
+  AmountField& other = FieldOf(OtherThan(field));
+  const EditResult shown = engine_.Edited(field, edited.Text(), other.Text());
+  if (shown.cleaned_text) edited.SetText(*shown.cleaned_text);
+  edited.SetCaretAtEnd();
+  if (shown.other_text) {
+    other.SetText(*shown.other_text);
+    other.SetCaretAtEnd();
+  }
+  const std::optional<std::string>& other_hint =
+      field == Field::Euro ? shown.peseta_hint : shown.euro_hint;
+  const std::optional<std::string>& edited_hint =
+      field == Field::Euro ? shown.euro_hint : shown.peseta_hint;
+  if (other_hint) other.SetHint(*other_hint);
+  if (edited_hint) edited.SetHint(*edited_hint);
+}
+
+AmountField& ConverterBehaviour::FieldOf(Field field) const {
+  return field == Field::Euro ? euro_field_ : peseta_field_;
 }
 
 bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
@@ -133,7 +151,8 @@ bool ConverterBehaviour::KeyDown(const monvirta::KeyDown& key) {
 
 char32_t ConverterBehaviour::CharTyped(char32_t typed) {
   if (box_open_) return typed;
-  const TypedCharAction action = ActionForTypedChar(typed);
+  // The separators every parse reads: the locale's, as last read.
+  const TypedCharAction action = ActionForTypedChar(typed, CurrentSeparators().decimal);
   if (action.command) Run(*action.command);
   if (action.move_to_other_field) view_.FocusField(OtherThan(FieldToFocus()));
   return action.character;
@@ -188,14 +207,17 @@ void ConverterBehaviour::ShowMenuAt(Point at) {
 }
 
 void ConverterBehaviour::Store() {
+  if (!store_) return;
+  PositionAndAmounts values{.euro_text = euro_field_.Text(), .peseta_text = peseta_field_.Text()};
   // A window in the status area is hidden but keeps its place: that place is stored. Where
   // the desktop places every window itself, the stored place is left for a session that can
   // use it.
   if (view_.WindowPlaceable()) {
-    store_.Store(view_.WindowPosition(), euro_field_.Text(), peseta_field_.Text());
-  } else {
-    store_.StoreValues(euro_field_.Text(), peseta_field_.Text());
+    const Point position = view_.WindowPosition();
+    values.x = position.x;
+    values.y = position.y;
   }
+  store_->Write(values);
 }
 
 bool ConverterBehaviour::CloseRequested() {

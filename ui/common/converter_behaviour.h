@@ -3,11 +3,15 @@
 // A toolkit builds its window, its two amount fields and its status icon, implements
 // ConverterView (ui/common/converter_view.h) over them and makes one ConverterBehaviour.
 // From then on its event handlers only translate their events into these calls:
-//  - start-up: PlaceAtStartUp() once the window's frame is known, before it shows (where the
-//    toolkit can make the window in its place, it makes it at StartUpPosition instead);
-//    Activated() at every activation (the first applies the stored position);
+//  - start-up: the toolkit reads its store once, before it makes its window, and hands what it
+//    read to the behaviour. Where it can make the window in its place, it makes it at
+//    StartUpPosition (ui/common/window_position.h) of that corner; otherwise
+//    PlaceAtStartUp() centres it once its frame is known, before it shows. Activated() at
+//    every activation: the first moves the window to its stored place (StoredPlace), the
+//    frame then being known everywhere;
 //  - a field getting the focus: FieldFocused, with the mouse button whose press gave it;
-//    a field's text changing: FieldChanged;
+//    the user changing a field's text: FieldChanged (the field shows what the engine makes
+//    of the edit without raising its changed event again);
 //  - a key-down in the window: KeyDown (true: the key goes no further); a typed character,
 //    before the field sees it: CharTyped (the field receives what it returns instead);
 //  - a menu asked for over the window: MenuRequested; the status icon: IconDoubleClicked
@@ -28,6 +32,7 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/command.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
@@ -47,14 +52,16 @@ enum class MouseButton { Left, Middle, Right, Other };
 
 class ConverterBehaviour {
  public:
-  // The fields are the view's; all four must outlive the behaviour. `tab_stops` tells whether
-  // the view has controls that Tab must reach besides the two fields.
-  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore& store, AmountField& euro_field,
+  // The fields are the view's; they, the view and the store must outlive the behaviour.
+  // `store` keeps the position and the texts at the close, nullptr where nothing is kept (a
+  // page); `stored` is what the store held at start-up. `tab_stops` tells whether the view
+  // has controls that Tab must reach besides the two fields.
+  ConverterBehaviour(ConverterView& view, PositionAndAmountsStore* store,
+                     const PositionAndAmounts& stored, AmountField& euro_field,
                      AmountField& peseta_field, FocusStops tab_stops = FocusStops::FieldsOnly);
   ConverterBehaviour(const ConverterBehaviour&) = delete;
   ConverterBehaviour& operator=(const ConverterBehaviour&) = delete;
 
-  const ConversionEngine& engine() const { return engine_; }
   // Hidden behind the status icon, or minimised to the taskbar: the menu offers "Mostrar".
   bool Minimised() const { return state_ != WindowState::Shown; }
   // The field the focus belongs in: the one entered last, the euro field at first.
@@ -67,13 +74,18 @@ class ConverterBehaviour {
   // field to focus has the keyboard, so that the next key typed is not lost.
   void Run(Command command);
 
+  // Centred on the primary screen.
   void PlaceAtStartUp();
+  // The first activation moves the window to its stored place, when the corner read at
+  // start-up is usable there (StoredPlace); later ones leave it where the user put it.
   void Activated();
 
   // Only a move from the other field enters a field, not the focus coming back to it with
   // the window. Entering selects the whole text, unless a left click placed the caret;
   // `pressed` is nullopt when no mouse button gave the focus.
   void FieldFocused(Field field, std::optional<MouseButton> pressed);
+  // The user changed the field's text: the engine's cleaning, conversion and hints are shown
+  // in the two fields, once.
   void FieldChanged(Field field);
   // Neither runs anything while a box is open: KeyDown finishes no key then, and CharTyped
   // hands the character back as it came.
@@ -125,10 +137,14 @@ class ConverterBehaviour {
   void BackToTheWindow();
   void ShowMenuAt(Point at);
   void Store();
+  AmountField& FieldOf(Field field) const;
 
   const FocusStops tab_stops_;
   ConverterView& view_;
-  PositionAndAmountsStore& store_;
+  PositionAndAmountsStore* const store_;
+  // The window's corner as the store held it at start-up.
+  const std::optional<int> stored_x_;
+  const std::optional<int> stored_y_;
   AmountField& euro_field_;
   AmountField& peseta_field_;
   ConversionEngine engine_;

@@ -31,6 +31,10 @@ class ConverterView {
   // False where the window has nowhere at all to be minimised to (a page whose browser
   // cannot keep a window on top): "Minimizar" is then not offered and M does nothing.
   virtual bool Minimisable() const { return true; }
+  // False where the program could not itself bring back a window minimised to the taskbar
+  // (a native Wayland client: the protocol lets a client minimise its window, never restore
+  // it, nor tell whether the desktop has a taskbar to restore it from).
+  virtual bool TaskbarReachable() const { return true; }
   // Shows the window again, hidden or minimised, in front and active, where it was.
   virtual void ShowWindow() = 0;
   // Closes the window as its close box does; the toolkit then asks

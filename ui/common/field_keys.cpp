@@ -26,23 +26,22 @@ KeyDownAction ActionForKeyDown(const KeyDown& key, Field pressed_in, FocusStops 
   return {};
 }
 
-TypedCharAction ActionForTypedChar(char32_t typed) {
+TypedCharAction ActionForTypedChar(char32_t typed, char32_t decimal_separator) {
   TypedCharAction action{std::nullopt, false, typed};
   switch (typed) {
     case 27:
       action.command = Command::Exit;
       break;
-    case U'm':
-    case U'M':
-      action.command = Command::Minimise;
-      break;
     case U'\r':
       action.move_to_other_field = true;
       break;
     case U'.':
-      action.character = U',';
+      if (decimal_separator == U',') action.character = U',';
       break;
     default:
+      // Plain letters are taken at key-down: the minimise letter arrives here only typed
+      // with Shift, and minimises all the same.
+      if (CommandForShortcut(typed) == Command::Minimise) action.command = Command::Minimise;
       break;
   }
   return action;

@@ -62,10 +62,13 @@ struct TypedCharAction {
 
 // Escape (27) closes; "m" or "M" (reachable only with Shift, since plain M is taken at
 // key-down) minimises; a carriage return (Enter, or Ctrl+M) moves to the other field; the
-// point key types the decimal comma in every locale.
-// ActionForTypedChar(U'.')  → {.character = U','}
-// ActionForTypedChar(U'\r') → {.move_to_other_field = true, .character = U'\r'}
-TypedCharAction ActionForTypedChar(char32_t typed);
+// point key types the decimal comma where the locale's decimal separator is the comma (the
+// keypad's point on a Spanish keyboard), and stays a point everywhere else: the point is
+// the only other decimal separator a field keeps.
+// ActionForTypedChar(U'.', U',')  → {.character = U','}
+// ActionForTypedChar(U'.', U'.')  → {.character = U'.'}
+// ActionForTypedChar(U'\r', U',') → {.move_to_other_field = true, .character = U'\r'}
+TypedCharAction ActionForTypedChar(char32_t typed, char32_t decimal_separator);
 
 // What a field takes of pasted text: the text up to its first line feed, without a carriage
 // return just before it, as Windows' single-line edit control pastes. A lone carriage

@@ -20,11 +20,17 @@ struct Place {
 };
 
 // The first column and row past a place.
-inline int Right(const Place& place) {
+constexpr int Right(const Place& place) {
   return place.left + place.width;
 }
-inline int Bottom(const Place& place) {
+constexpr int Bottom(const Place& place) {
   return place.top + place.height;
+}
+
+// Whether the place lies wholly inside an area of that size.
+constexpr bool Inside(const Place& place, Size area) {
+  return place.left >= 0 && place.top >= 0 && Right(place) <= area.width &&
+         Bottom(place) <= area.height;
 }
 
 // The DPI at which the tables give their lengths.
@@ -81,6 +87,18 @@ inline constexpr ConverterLayout kConverter{
     .form_font = {FontFace::SansSerif, 11},
     .peseta_label_font = {FontFace::Serif, 9},
 };
+static_assert(Inside(kConverter.euro_field, kConverter.client) &&
+                  Inside(kConverter.peseta_field, kConverter.client) &&
+                  Inside(kConverter.euro_label, kConverter.client) &&
+                  Inside(kConverter.peseta_label, kConverter.client),
+              "every control lies inside the window");
+// The fields overlap by exactly their border, so the euro field's bottom edge and the peseta
+// field's top edge are one line.
+static_assert(kConverter.peseta_field.top == Bottom(kConverter.euro_field) - 1 &&
+                  Bottom(kConverter.euro_field) - kConverter.peseta_field.top ==
+                      kConverter.field_border &&
+                  kConverter.euro_field.width == kConverter.peseta_field.width,
+              "the fields meet on one line");
 
 // The About dialog's places, in the order kAbout lists them.
 enum class AboutPlace {
@@ -165,6 +183,20 @@ inline constexpr AboutLayout kAbout{
     .memory_font = {FontFace::Arial, 11},
     .form_font = {FontFace::SansSerif, 11},
 };
+// Every place inside the dialog, and the options inside their panel.
+static_assert(
+    [] {
+      const Place& panel = kAbout[AboutPlace::OptionPanel];
+      for (const AboutPlace place : kAboutPlaces) {
+        if (!Inside(kAbout[place],
+                    InOptionPanel(place) ? Size{panel.width, panel.height} : kAbout.client)) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "every control lies inside the dialog");
+static_assert(kAbout.icon_size <= kAbout[AboutPlace::Icon].width, "the icon fits its box");
 
 // The help box is laid out as the system's own message box: margins around the icon, the
 // text and the button, the gap between them, and the button's size, in dialog units (a

@@ -1,49 +1,45 @@
-// The window's stored position and last values, kept under the per-user settings key.
+// What the converter window keeps from one run to the next, and the store that keeps it.
+// The program supplies the store over its system's settings (platform/settings_store.h);
+// a page keeps nothing and supplies none.
+//
+// Errors have one form. Reading never fails: a value that is missing or unreadable comes
+// back empty. Writing throws SettingsError, whose text names the first value not written:
+//   Failed to set data for 'Posicion Y'
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
-#include "platform/settings_key.h"
-#include "ui/common/window_position.h"
+#include "core/error.h"
 
 namespace monvirta {
 
-struct StoredPosition {
-  std::optional<int> x;
-  std::optional<int> y;
+struct PositionAndAmounts {
+  // The window's outer top-left corner, "Posicion X" and "Posicion Y".
+  std::optional<int> x = std::nullopt;
+  std::optional<int> y = std::nullopt;
+  // The two fields' texts as shown, "Valor Euros" and "Valor Ptas".
+  std::string euro_text = {};
+  std::string peseta_text = {};
 };
 
-// Reads "Posicion X", then "Posicion Y", without creating the key. A failed read ends the
-// reading silently: a missing or mistyped X leaves both unread, a bad Y keeps the X.
-StoredPosition ReadStoredPosition(SettingsKey& registry);
+class SettingsError : public Error {
+ public:
+  using Error::Error;
+};
 
-// Writes "Posicion Y", "Posicion X", "Valor Euros", "Valor Ptas" in that order, creating
-// the key when missing. The first failed write throws SettingsKeyError and the values after
-// it are not written.
-void StorePositionAndValues(SettingsKey& registry, Point position, std::string_view euro_text,
-                            std::string_view peseta_text);
-
-// Writes "Valor Euros" and "Valor Ptas" alone, leaving a stored position as it is; fails
-// as StorePositionAndValues does.
-void StoreValues(SettingsKey& registry, std::string_view euro_text, std::string_view peseta_text);
-
-// Where the converter window keeps its position and last values; tests stand in their own.
 class PositionAndAmountsStore {
  public:
-  virtual ~PositionAndAmountsStore() = default;
-  virtual StoredPosition Read() = 0;
-  // Throws (SettingsKeyError) when a value cannot be written.
-  virtual void Store(Point position, std::string_view euro_text, std::string_view peseta_text) = 0;
-  virtual void StoreValues(std::string_view euro_text, std::string_view peseta_text) = 0;
-};
+  // X is read first and Y only after it: a missing or mistyped X leaves both unread, a bad
+  // Y keeps the X. Each text is read on its own; only a 4-byte integer reads as a
+  // coordinate and only a text as a text.
+  virtual PositionAndAmounts Read() const = 0;
+  // Writes "Posicion Y" and "Posicion X" where given, then "Valor Euros" and "Valor Ptas",
+  // in that order; a coordinate not given keeps its stored value. Throws SettingsError.
+  virtual void Write(const PositionAndAmounts& values) = 0;
 
-// The per-user settings key, opened afresh for each reading and each storing.
-class SettingsKeyStore final : public PositionAndAmountsStore {
- public:
-  StoredPosition Read() override;
-  void Store(Point position, std::string_view euro_text, std::string_view peseta_text) override;
-  void StoreValues(std::string_view euro_text, std::string_view peseta_text) override;
+ protected:
+  ~PositionAndAmountsStore() = default;
 };
 
 }  // namespace monvirta

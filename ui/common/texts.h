@@ -11,10 +11,9 @@
 
 namespace monvirta::texts {
 
-// The version texts users have always seen, kept exactly as shipped: the title says
-// "Monvirta 1.8" and the About dialog "Monvirta 1.7.8.30", while the file version
-// (1.7.7.9, from the build's project version) and the resource's product version
-// "1.7.7.8" are other numbers again. They are texts, not the build's version.
+// The version texts are texts, not the build's version: the title says "Monvirta 1.8" and
+// the About dialog "Monvirta 1.7.8.30", while the file version (1.7.7.9, from the build's
+// project version) and the resource's product version "1.7.7.8" are other numbers again.
 inline constexpr std::string_view kApplicationTitle = "Monvirta 1.8";
 inline constexpr std::string_view kWindowCaption = "Monvirta";
 inline constexpr std::string_view kEuroLabel = "€";
@@ -24,7 +23,8 @@ inline constexpr Text kEuroFieldName = Text("Euros");
 inline constexpr Text kPesetaFieldName = Text("Pesetas");
 
 inline constexpr Text kHelpCaption = Text("Información");
-inline constexpr Text kHelpButton = Text("Aceptar");
+// The button that closes the help box, and the page's error box.
+inline constexpr Text kAcceptButton = Text("Aceptar");
 
 inline constexpr Text kAboutCaption = Text("Acerca de...");
 inline constexpr std::string_view kAboutVersion = "Monvirta 1.7.8.30";
@@ -47,10 +47,8 @@ inline constexpr Text kAboutDontOpenHint =
 // TRANSLATORS: "&" comes before the letter that presses the button, with or without Alt.
 inline constexpr Text kAboutOk = Text("&Aceptar");
 
-// The web page's menu button, which stands for the desktop window's right click, and its
-// error box's one button.
+// The web page's menu button, which stands for the desktop window's right click.
 inline constexpr Text kMenuButtonName = Text("Menú");
-inline constexpr Text kErrorBoxButton = Text("Aceptar");
 
 // The web link's address could not be handed to a browser: the box names it, so that the
 // user can open it some other way.

@@ -11,6 +11,12 @@ Point CentredPosition(int screen_width, int screen_height, int window_width, int
           std::max(0, (screen_height - window_height) / 2)};
 }
 
+Point CentredOn(Rect screen, Size window) {
+  const Point centred = CentredPosition(screen.right - screen.left, screen.bottom - screen.top,
+                                        window.width, window.height);
+  return {screen.left + centred.x, screen.top + centred.y};
+}
+
 bool StoredPositionUsable(std::optional<int> x, std::optional<int> y, int screen_width,
                           int screen_height, int window_width, int window_height,
                           std::span<const Rect> monitors) {
@@ -63,14 +69,11 @@ std::optional<Point> StoredPlace(std::optional<int> x, std::optional<int> y, Rec
 
 Point StartUpPosition(std::optional<int> x, std::optional<int> y, Rect primary_screen, Size window,
                       std::span<const Rect> monitors, std::span<const Rect> work_areas) {
-  if (const std::optional<Point> stored = StoredPlace(x, y, primary_screen, window, monitors,
-                                                      work_areas)) {
+  if (const std::optional<Point> stored =
+          StoredPlace(x, y, primary_screen, window, monitors, work_areas)) {
     return *stored;
   }
-  const Point centred =
-      CentredPosition(primary_screen.right - primary_screen.left,
-                      primary_screen.bottom - primary_screen.top, window.width, window.height);
-  return {primary_screen.left + centred.x, primary_screen.top + centred.y};
+  return CentredOn(primary_screen, window);
 }
 
 }  // namespace monvirta

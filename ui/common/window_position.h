@@ -14,6 +14,10 @@ inline constexpr int kPositionUnset = 35000;
 // CentredPosition(1024, 768, 125, 60) → {449, 354}
 Point CentredPosition(int screen_width, int screen_height, int window_width, int window_height);
 
+// The outer top-left corner that centres the window on `screen`, as CentredPosition does.
+// CentredOn({100, 50, 1124, 818}, {125, 60}) → {549, 404}
+Point CentredOn(Rect screen, Size window);
+
 // Whether a stored top-left corner is applied at start-up. Both coordinates must be read,
 // neither may be kPositionUnset, x must be left of the primary screen's width and y above
 // its height (negative values pass), and the window placed there must overlap one of the

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "platform/autostart.h"
+#include "platform/memory_status.h"
+#include "platform/web_link.h"
 #include "ui/common/texts.h"
 #include "ui/common/window_position.h"
 #include "ui/qt/desktop_fonts.h"
@@ -15,6 +18,12 @@
 
 namespace monvirta::qt {
 namespace {
+
+// The machine's memory and the start-at-log-on entry as they are now.
+AboutContent SystemAboutContent() {
+  const MemoryStatus memory = ReadMemoryStatus();
+  return AboutContentFor(memory.total_kb, memory.available_kb, AutostartEnabled());
+}
 
 using enum layout::AboutPlace;
 
@@ -67,7 +76,7 @@ class WidgetMeasure final : public AboutMeasure {
 }  // namespace
 
 AboutDialog::AboutDialog()
-    : content_(ReadAboutContent()),
+    : content_(SystemAboutContent()),
       title_(ToQString(AboutText(Title, content_)), this),
       credits_(ToQString(AboutText(Credits, content_)), this),
       upper_rule_(this),
@@ -180,6 +189,14 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 
 bool AboutDialog::OpenOptionChosen() const {
   return open_option_.isChecked();
+}
+
+void AboutDialog::SetOpenAtLogOn(bool open) {
+  SetAutostart(open);
+}
+
+bool AboutDialog::OpenWebAddress(std::string_view address) {
+  return monvirta::OpenWebAddress(address);
 }
 
 void AboutDialog::ShowErrorBox(const ErrorBox& box) {

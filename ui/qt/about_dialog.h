@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <string_view>
 
 #include "ui/common/about_model.h"
 #include "ui/common/layout.h"
@@ -30,6 +31,8 @@ class AboutDialog : public QDialog, private AboutDialogView {
 
  private:
   bool OpenOptionChosen() const override;
+  void SetOpenAtLogOn(bool open) override;
+  bool OpenWebAddress(std::string_view address) override;
   void ShowErrorBox(const ErrorBox& box) override;
   void Close(bool accepted) override;
   QWidget& At(layout::AboutPlace place) const { return *widgets_[static_cast<int>(place)]; }

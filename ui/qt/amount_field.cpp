@@ -1,6 +1,7 @@
 #include "ui/qt/amount_field.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "ui/qt/text.h"
 
@@ -29,8 +30,8 @@ std::string LineEditField::Text() const {
 }
 
 void LineEditField::SetText(std::string_view text) {
-  const QString new_text = ToQString(text);
-  if (new_text != edit_.text()) edit_.setText(new_text);
+  const QSignalBlocker blocker(edit_);
+  edit_.setText(ToQString(text));
 }
 
 void LineEditField::SetHint(std::string_view hint) {

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "core/engine.h"
+#include "ui/common/amount_field.h"
 
 namespace monvirta::qt {
 
@@ -23,13 +23,13 @@ class FlatEdgeLineEdit : public QLineEdit {
   int edge_width_;
 };
 
-class LineEditField : public AmountField {
+class LineEditField final : public AmountField {
  public:
   explicit LineEditField(QLineEdit& edit) : edit_(edit) {}
 
   std::string Text() const override;
-  // QLineEdit::setText raises textChanged synchronously, which the window forwards to the
-  // engine; an equal text is not assigned, so it raises nothing.
+  // With the line edit's signals blocked: textChanged, which the window forwards as the
+  // user's edit, is not raised.
   void SetText(std::string_view text) override;
   void SetHint(std::string_view hint) override;
   void SetCaretAtEnd() override;

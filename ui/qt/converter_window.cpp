@@ -108,7 +108,7 @@ ConverterWindow::ConverterWindow(StatusArea& status_area)
       peseta_label_(ToQString(texts::kPesetaLabel), this),
       euro_amount_(euro_field_),
       peseta_amount_(peseta_field_),
-      behaviour_(*this, settings_store_, euro_amount_, peseta_amount_) {
+      behaviour_(*this, &settings_store_, settings_store_.Read(), euro_amount_, peseta_amount_) {
   setWindowTitle(ToQString(texts::kWindowCaption));
   // A tool window, without minimise or maximise buttons: its minimise is the program's
   // (see MinimiseToTaskbar), and its size fixed.
@@ -246,6 +246,11 @@ std::vector<Rect> ConverterWindow::WorkAreas() const {
 
 bool ConverterWindow::WindowPlaceable() const {
   // A Wayland client cannot place its own window; the compositor does.
+  return !RunsAsWaylandClient();
+}
+
+bool ConverterWindow::TaskbarReachable() const {
+  // A Wayland client can minimise its window but never restore it.
   return !RunsAsWaylandClient();
 }
 

@@ -9,10 +9,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "core/engine.h"
+#include "platform/settings_store.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/amount_field.h"
 #include "ui/qt/status_area.h"
 
@@ -26,7 +25,6 @@ class ConverterWindow : public QWidget, private ConverterView {
 
   QLineEdit& euro_field() { return euro_field_; }
   QLineEdit& peseta_field() { return peseta_field_; }
-  const ConversionEngine& engine() const { return behaviour_.engine(); }
   // True while the window is minimised: hidden behind the status icon, or, without a
   // status area, minimised to the taskbar.
   bool Minimised() const { return behaviour_.Minimised(); }
@@ -58,6 +56,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   std::vector<Rect> Monitors() const override;
   std::vector<Rect> WorkAreas() const override;
   bool WindowPlaceable() const override;
+  bool TaskbarReachable() const override;
   Separators LocaleSeparators() const override;
   void FocusField(Field field) override;
   void SelectAllOf(Field field) override;
@@ -82,7 +81,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   QLabel peseta_label_;
   LineEditField euro_amount_;
   LineEditField peseta_amount_;
-  SettingsKeyStore settings_store_;
+  SettingsStore settings_store_;
   ConverterBehaviour behaviour_;
   // Set while a mouse button's press gives a field the focus.
   std::optional<MouseButton> button_going_down_;

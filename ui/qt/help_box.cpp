@@ -66,7 +66,7 @@ HelpBox::HelpBox() {
       QFontMetrics(message->font())
           .boundingRect(QRect(0, 0, wrap_width, 0), Qt::TextWordWrap | Qt::AlignLeft, text);
 
-  auto* accept = new QPushButton(ToQString(texts::kHelpButton), this);
+  auto* accept = new QPushButton(ToQString(texts::kAcceptButton), this);
   accept->setDefault(true);
   connect(accept, &QPushButton::clicked, this, &QDialog::accept);
   // Escape rejects a QDialog, which closes it like the button.

@@ -12,15 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/field.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "ui/common/about_model.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/texts.h"
+#include "ui/web/page_texts.h"
 
 #define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
 #define PAGE_EXPORT(name) __attribute__((export_name(#name)))
@@ -55,27 +56,18 @@ size_t Utf16Length(std::string_view utf8) {
   return units;
 }
 
-// One <input> of the page, as the engine sees it. Like the desktop's edit controls, a new
-// text puts the caret at the start and raises the changed event at once.
+// One <input> of the page, as the behaviour sees it.
 class PageField final : public AmountField {
  public:
   explicit PageField(Field field) : field_(field) {}
 
-  void Connect(ConverterBehaviour& behaviour) { behaviour_ = &behaviour; }
-
   // The user changed the text in the page.
-  void Edited(std::string_view text) {
-    text_.assign(text);
-    behaviour_->FieldChanged(field_);
-  }
+  void Edited(std::string_view text) { text_.assign(text); }
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override {
-    if (text == text_) return;
     text_.assign(text);
-    caret_ = 0;
     PageFieldChanged(static_cast<int>(field_));
-    behaviour_->FieldChanged(field_);
   }
   void SetHint(std::string_view hint) override {
     hint_.assign(hint);
@@ -92,19 +84,9 @@ class PageField final : public AmountField {
 
  private:
   Field field_;
-  ConverterBehaviour* behaviour_ = nullptr;
   std::string text_;
   std::string hint_;
   size_t caret_ = 0;
-};
-
-// A page keeps nothing: the desktop program writes its two texts but never reads them
-// back, and the browser places the window itself.
-class NothingStored final : public PositionAndAmountsStore {
- public:
-  StoredPosition Read() override { return {}; }
-  void Store(Point, std::string_view, std::string_view) override {}
-  void StoreValues(std::string_view, std::string_view) override {}
 };
 
 std::string exchange;
@@ -146,7 +128,13 @@ class PageView final : public ConverterView {
     for (const MenuItem& item : items) {
       lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
       lines += '\t';
-      lines += item.text;
+      // The browser keeps the converter on top where the desktop minimises it.
+      if (item.command == Command::Minimise) {
+        lines += kKeepOnTopCommand;
+        lines += "\tM";
+      } else {
+        lines += item.text;
+      }
       lines += '\n';
     }
     PageShowMenu(lines.data(), static_cast<int>(lines.size()));
@@ -157,18 +145,15 @@ class PageView final : public ConverterView {
   bool keep_on_top_offered_;
 };
 
+// A page keeps nothing, and the browser places the window itself: no store.
 struct Converter {
   explicit Converter(bool keep_on_top_offered)
       : view(keep_on_top_offered),
-        behaviour(view, store, euro, peseta, FocusStops::FieldsAmongOthers) {
-    euro.Connect(behaviour);
-    peseta.Connect(behaviour);
-  }
+        behaviour(view, nullptr, {}, euro, peseta, FocusStops::FieldsAmongOthers) {}
 
   PageField euro{Field::Euro};
   PageField peseta{Field::Peseta};
   PageView view;
-  NothingStored store;
   ConverterBehaviour behaviour;
 
   PageField& FieldAt(int field) { return field == 1 ? peseta : euro; }
@@ -204,15 +189,19 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
     std::string(texts::kPesetaFieldName),                               // 4
     std::string(texts::kHelpCaption),                                   // 5
     HelpText(keep_on_top_offered),                                      // 6
-    std::string(texts::kHelpButton),                                    // 7
+    std::string(texts::kAcceptButton),                                    // 7
     std::string(texts::kAboutCaption),                                  // 8
     std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
     std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
     std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
     TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
     std::string(texts::kMenuButtonName),                                // 13
-    std::string(texts::kErrorBoxButton),                                // 14
+    std::string(texts::kAcceptButton),                                // 14
     std::string(language.empty() ? "es" : language),                   // 15
+    std::string(kPageTitle),                                            // 16
+    std::string(kPageDescription),                                      // 17
+    std::string(kKeptOnTopNotice),                                      // 18
+    std::string(kBringBackButton),                                      // 19
   };
 }
 
@@ -272,6 +261,7 @@ PAGE_EXPORT(locale_changed) void LocaleChanged() {
 // The field's new text is the first `size` bytes of the exchange buffer.
 PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+  converter->behaviour.FieldChanged(static_cast<monvirta::Field>(field));
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/autostart.h"
+#include "platform/memory_status.h"
+#include "platform/web_link.h"
 #include "platform/win32/owners.h"
 #include "platform/win32/utf16.h"
 #include "ui/common/about_model.h"
@@ -25,6 +28,12 @@ namespace {
 
 using enum layout::AboutPlace;
 using about_control::IdOf;
+
+// The machine's memory and the start-at-log-on entry as they are now.
+AboutContent SystemAboutContent() {
+  const MemoryStatus memory = ReadMemoryStatus();
+  return AboutContentFor(memory.total_kb, memory.available_kb, AutostartEnabled());
+}
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
@@ -114,12 +123,16 @@ class ControlMeasure final : public AboutMeasure {
 class AboutDialog final : public AboutDialogView {
  public:
   AboutDialog(HINSTANCE instance, ThreadWindowsDisabled& disabled)
-      : instance_(instance), disabled_(disabled), content_(ReadAboutContent()) {}
+      : instance_(instance), disabled_(disabled), content_(SystemAboutContent()) {}
 
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
   bool OpenOptionChosen() const override {
     return IsDlgButtonChecked(dialog_, IdOf(OpenOption)) == BST_CHECKED;
+  }
+  void SetOpenAtLogOn(bool open) override { SetAutostart(open); }
+  bool OpenWebAddress(std::string_view address) override {
+    return monvirta::OpenWebAddress(address);
   }
   void ShowErrorBox(const ErrorBox& box) override { win32::ShowErrorBox(dialog_, box); }
   // The other windows are enabled again before the dialog goes, so that the activation

@@ -28,11 +28,9 @@ std::string AmountEdit::Text() const {
 }
 
 void AmountEdit::SetText(std::string_view text) {
-  const std::wstring wide = Utf16(text);
-  if (wide == WindowText(edit_)) return;
-  NestedHandlerScope scope;
-  SetWindowTextW(edit_, wide.c_str());
-  scope.RethrowKeptError();
+  showing_text_ = true;
+  SetWindowTextW(edit_, Utf16(text).c_str());
+  showing_text_ = false;
 }
 
 void AmountEdit::SetHint(std::string_view hint) {
@@ -71,8 +69,7 @@ void AmountEdit::PaintBorder() {
   }
 }
 
-LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+LRESULT CALLBACK AmountEdit::SubclassProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<AmountEdit*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
   return GuardedCall(edit, 0, [&] { return self->HandleMessage(message, wparam, lparam); });
 }

@@ -5,7 +5,8 @@
 // name from the field itself, as its label is only a symbol.
 //
 // The changed event is the control's EN_CHANGE, which the system sends to the parent
-// window synchronously, also while the program assigns a text. The control's window
+// window synchronously, also while the program assigns a text: the parent asks
+// ShowingText to tell that one from the user's edits. The control's window
 // procedure is replaced (a plain subclass, which needs no common-controls library) so that
 // the window sees typed characters, focus arrivals and context-menu requests before the
 // control does.
@@ -17,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine.h"
 #include "platform/win32/com.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 
 namespace monvirta::win32 {
@@ -53,6 +54,8 @@ class AmountEdit final : public AmountField {
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
+  // True while SetText assigns the text: the EN_CHANGE then is the program's, not an edit.
+  bool ShowingText() const { return showing_text_; }
   void SetHint(std::string_view hint) override;
   void SetCaretAtEnd() override;
   void SelectAll();
@@ -76,6 +79,7 @@ class AmountEdit final : public AmountField {
   std::wstring hint_;
   std::optional<MouseButton> button_going_down_;
   int border_width_;
+  bool showing_text_ = false;
   // Set up on the first accessibility question, which needs it; most runs are never asked.
   std::optional<ComApartment> com_apartment_;
 };

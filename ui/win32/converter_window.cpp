@@ -113,7 +113,8 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
       FittedLayout(form_font_.get(), peseta_label_font_.get(), dpi);
   const SIZE outer =
       OuterSizeForClient(places.client.width, places.client.height, kStyle, kExStyle, dpi);
-  const StoredPosition stored = settings_store_.Read();
+  // Read once: the behaviour moves the window to the same stored place at its first activation.
+  const PositionAndAmounts stored = settings_store_.Read();
   const Point place = StartUpPosition(stored.x, stored.y, PrimaryScreen(), {outer.cx, outer.cy},
                                       Monitors(), WorkAreas());
   CreateWindowExW(kExStyle, kConverterWindowClass, Utf16(texts::kWindowCaption).c_str(), kStyle,
@@ -129,13 +130,13 @@ ConverterWindow::ConverterWindow(HINSTANCE instance, HWND application_window,
   peseta_field_.emplace(window, kPesetaFieldId, texts::kPesetaFieldName,
                         RectOf(places.peseta_field), form_font_.get(), places.field_border,
                         field_events);
-  euro_label_ = CreateLabel(window, kEuroLabelId, texts::kEuroLabel, places.euro_label,
-                            form_font_.get());
+  euro_label_ =
+      CreateLabel(window, kEuroLabelId, texts::kEuroLabel, places.euro_label, form_font_.get());
   peseta_label_ = CreateLabel(window, kPesetaLabelId, texts::kPesetaLabel, places.peseta_label,
                               peseta_label_font_.get());
   if (const UINT window_dpi = DpiOfWindow(window); window_dpi != dpi) ApplyDpi(window_dpi);
   tray_icon_.emplace(window, instance, L"MAINICON", notify_icon);
-  behaviour_.emplace(static_cast<ConverterView&>(*this), settings_store_, *euro_field_,
+  behaviour_.emplace(static_cast<ConverterView&>(*this), &settings_store_, stored, *euro_field_,
                      *peseta_field_);
 }
 
@@ -184,8 +185,13 @@ LRESULT ConverterWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
       break;
     case WM_COMMAND:
       if (HIWORD(wparam) == EN_CHANGE) {
-        if (LOWORD(wparam) == kEuroFieldId) behaviour_->FieldChanged(Field::Euro);
-        if (LOWORD(wparam) == kPesetaFieldId) behaviour_->FieldChanged(Field::Peseta);
+        // Only the user's edits: the texts the behaviour shows are not edits.
+        for (const Field field : {Field::Euro, Field::Peseta}) {
+          const AmountEdit& edit = FieldControl(field);
+          if (reinterpret_cast<HWND>(lparam) == edit.Handle() && !edit.ShowingText()) {
+            behaviour_->FieldChanged(field);
+          }
+        }
         return 0;
       }
       break;

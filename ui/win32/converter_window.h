@@ -9,10 +9,10 @@
 
 #include <optional>
 
+#include "platform/settings_store.h"
 #include "platform/win32/owners.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_and_amounts_store.h"
 #include "ui/win32/amount_edit.h"
 #include "ui/win32/tray_icon.h"
 
@@ -101,7 +101,7 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   ScopedFont form_font_;
   ScopedFont peseta_label_font_;
   std::optional<TrayIcon> tray_icon_;
-  SettingsKeyStore settings_store_;
+  SettingsStore settings_store_;
   std::optional<ConverterBehaviour> behaviour_;
 };
 

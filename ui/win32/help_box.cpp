@@ -65,7 +65,7 @@ void LayOut(HWND dialog, const HelpBoxContent& content) {
   SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
   CreateChildControl(dialog, L"STATIC", content.text.c_str(), SS_LEFT | SS_NOPREFIX, kHelpBoxTextId,
                      RectOf(places.text), content.font.get());
-  const HWND button = CreateChildControl(dialog, L"BUTTON", Utf16(texts::kHelpButton).c_str(),
+  const HWND button = CreateChildControl(dialog, L"BUTTON", Utf16(texts::kAcceptButton).c_str(),
                                          BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, RectOf(places.button),
                                          content.font.get());
 

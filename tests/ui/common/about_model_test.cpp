@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,17 +19,18 @@ using enum layout::AboutPlace;
 TEST(AboutContent, FiguresAreGroupedKilobytesAndTheOptionIsAsGiven) {
   SetCurrentSeparators({U',', U'.'});
   const struct {
-    MemoryStatus memory;
+    uint64_t total_kb;
+    uint64_t available_kb;
     bool open;
     const char* total;
     const char* free;
   } cases[] = {
-      {{25276412, 23075916}, true, "25.276.412 KB", "23.075.916 KB"},
-      {{1000, 999}, false, "1.000 KB", "999 KB"},
-      {{4294967296ull, 0}, true, "4.294.967.296 KB", " KB"},
+      {25276412, 23075916, true, "25.276.412 KB", "23.075.916 KB"},
+      {1000, 999, false, "1.000 KB", "999 KB"},
+      {4294967296ull, 0, true, "4.294.967.296 KB", " KB"},
   };
   for (const auto& c : cases) {
-    const AboutContent content = AboutContentFor(c.memory, c.open);
+    const AboutContent content = AboutContentFor(c.total_kb, c.available_kb, c.open);
     EXPECT_EQ(content.memory_figure, c.total);
     EXPECT_EQ(content.free_figure, c.free);
     EXPECT_EQ(content.open_at_log_on, c.open);

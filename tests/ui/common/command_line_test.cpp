@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,49 @@ TEST(CommandLineTest, HelpNamesTheOptionsOfEachProgram) {
   EXPECT_NE(windows_help.find("--remove-autostart"), std::string::npos);
   EXPECT_EQ(linux_help.find("--remove-autostart"), std::string::npos);
   EXPECT_NE(linux_help.find("-platform"), std::string::npos);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// On a terminal every line fits 80 columns and the descriptions of the options line up; in
+// a box, which wraps lines itself, each paragraph is one line and each option a line of its
+// own, short enough that no box wraps it.
+TEST(CommandLineTest, HelpIsLaidOutForATerminalOrForABox) {
+  std::size_t description_column = 0;
+  for (const std::string& line : LinesOf(Read({"--help"}, ProgramKind::kLinux).text)) {
+    SCOPED_TRACE(line);
+    EXPECT_LT(line.size(), 80u);
+    if (!line.starts_with("  --")) continue;
+    const std::size_t column = line.find_first_not_of(' ', line.find(' ', 2));
+    if (description_column == 0) description_column = column;
+    EXPECT_EQ(column, description_column);
+  }
+  EXPECT_GT(description_column, 0u);
+
+  // What a message box at 96 DPI keeps on one line of these characters, as wine's shows.
+  constexpr std::size_t kBoxLineWidth = 52;
+  const std::vector<std::string> box = LinesOf(Read({"--help"}, ProgramKind::kWindows).text);
+  const auto rate = std::find_if(box.begin(), box.end(), [](const std::string& line) {
+    return line.find("166.386") != std::string::npos;
+  });
+  ASSERT_NE(rate, box.end());
+  EXPECT_TRUE(rate->starts_with("Opens ")) << *rate;
+  EXPECT_TRUE(rate->ends_with(" to the front and ends.")) << *rate;
+  std::vector<std::string> options;
+  for (const std::string& line : box) {
+    if (!line.starts_with("--")) continue;
+    EXPECT_LE(line.size(), kBoxLineWidth) << line;
+    options.push_back(line.substr(0, line.find(':')));
+  }
+  EXPECT_EQ(options, (std::vector<std::string>{"--help", "--version", "--remove-autostart"}));
 }
 
 TEST(CommandLineTest, VersionIsTheBuildsFileVersion) {

@@ -27,20 +27,26 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     const char* name;
     bool status_area;
     bool taskbar;
+    bool taskbar_reachable;
     Log minimise;
     bool minimised;
   };
   const std::string tip = "icon ' 10 \u20ac| 1.664 Pta'";
   const Case cases[] = {
-      {"status area", true, true, {tip, "hide"}, true},
-      {"taskbar only", false, true, {tip, "minimise to taskbar"}, true},
-      {"nowhere: the window stays", false, false, {tip, "minimise to taskbar"}, false},
+      {"status area", true, true, true, {tip, "hide"}, true},
+      {"status area, taskbar out of reach", true, true, false, {tip, "hide"}, true},
+      {"taskbar only", false, true, true, {tip, "minimise to taskbar"}, true},
+      {"nowhere: the window stays", false, false, true, {tip, "minimise to taskbar"}, false},
+      // A native Wayland window minimised could come back only from a taskbar the desktop
+      // may not have: it stays, untouched.
+      {"taskbar out of reach: the window stays", false, true, false, {tip}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeConverter fresh;
     fresh.view.status_area = c.status_area;
     fresh.view.taskbar = c.taskbar;
+    fresh.view.taskbar_reachable = c.taskbar_reachable;
     fresh.Type(Field::Euro, "10");
     fresh.behaviour.Run(Command::Minimise);
     EXPECT_EQ(std::exchange(fresh.view.log, {}), c.minimise);
@@ -52,7 +58,16 @@ TEST_F(ConverterBehaviourTest, MinimiseGoesWhereTheDesktopHasRoomAndRestoreComes
     fresh.view.log.clear();
 
     fresh.behaviour.Run(Command::Restore);
-    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon", "focus euro"}) : Log());
+    EXPECT_EQ(std::exchange(fresh.view.log, {}),
+              c.minimised ? Log({"show", "remove icon", "focus euro"}) : Log());
+    EXPECT_FALSE(fresh.behaviour.Minimised());
+
+    // Wherever the window is, a second start shows it.
+    fresh.behaviour.Run(Command::Minimise);
+    fresh.view.log.clear();
+    fresh.behaviour.AnotherCopyStarted();
+    EXPECT_EQ(fresh.view.log, c.minimised ? Log({"show", "remove icon", "focus euro"})
+                                          : Log({"show", "focus euro"}));
     EXPECT_FALSE(fresh.behaviour.Minimised());
   }
 }
@@ -221,19 +236,33 @@ TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
     Log log;
   };
   const Case cases[] = {
-      {"about closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
+      {"about closed",
+       false,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
        {"about open", "about closed", "show", "focus peseta"}},
-      {"help closed", false, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+      {"help closed",
+       false,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
        {"help open", "help closed", "show", "focus peseta"}},
-      {"error box closed", false, [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
+      {"error box closed",
+       false,
+       [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
        {"error box", "show", "focus peseta"}},
-      {"second start", false, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+      {"second start",
+       false,
+       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
        {"show", "focus peseta"}},
-      {"icon", true, [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
+      {"icon",
+       true,
+       [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
        {"show", "remove icon", "focus peseta"}},
-      {"second start when minimised", true, [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+      {"second start when minimised",
+       true,
+       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
        {"show", "remove icon", "focus peseta"}},
-      {"help from the icon's menu", true, [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+      {"help from the icon's menu",
+       true,
+       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
        {"help open", "help closed"}},
   };
   for (const Case& c : cases) {
@@ -290,19 +319,18 @@ TEST_F(ConverterBehaviourTest, KeysRunCommandsMoveBetweenFieldsAndTypeTheComma) 
 TEST_F(ConverterBehaviourTest, OnlyAMoveFromTheOtherFieldEntersIt) {
   behaviour.FieldFocused(Field::Euro, std::nullopt);
   EXPECT_EQ(Taken(), Log({"select all euro"}));
-  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Euro);
-  converter.euro.SetText("10");
+  // The euro field drives now: the peseta field would before any field was entered.
+  converter.euro.Edit("10");
   EXPECT_EQ(converter.peseta.Text(), "1.664");
 
   behaviour.FieldFocused(Field::Peseta, MouseButton::Left);
   EXPECT_EQ(Taken(), Log());  // the click placed the caret
-  EXPECT_EQ(behaviour.engine().EnteredField(), Field::Peseta);
   EXPECT_EQ(behaviour.FieldToFocus(), Field::Peseta);
 
   // The focus coming back with the window: no entering, the selection is left alone.
   behaviour.FieldFocused(Field::Peseta, std::nullopt);
   EXPECT_EQ(Taken(), Log());
-  converter.peseta.SetText("166386");
+  converter.peseta.Edit("166386");
   EXPECT_EQ(converter.euro.Text(), "1.000,00");
 }
 
@@ -328,7 +356,7 @@ TEST_F(ConverterBehaviourTest, OnlyALeftClickKeepsTheTextUnselected) {
     fresh.view.log.clear();
     fresh.behaviour.FieldFocused(Field::Peseta, c.pressed);
     EXPECT_EQ(fresh.view.log, c.entering);
-    EXPECT_EQ(fresh.behaviour.engine().EnteredField(), Field::Peseta);
+    EXPECT_EQ(fresh.behaviour.FieldToFocus(), Field::Peseta);
   }
 }
 
@@ -362,13 +390,16 @@ TEST_F(ConverterBehaviourTest, TheWindowsKeysAndMenuDoNothingWhileABoxIsOpen) {
 }
 
 // The separators are read again from the desktop's settings when they change, and the next
-// conversion writes with them.
+// conversion writes with them, and the point key types the new decimal separator.
 TEST_F(ConverterBehaviourTest, ASettingsChangeRereadsTheSeparators) {
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U',');
   converter.view.locale_separators = {U'.', U','};
   behaviour.SettingsChanged();
   EXPECT_EQ(CurrentSeparators(), (Separators{U'.', U','}));
   converter.Type(Field::Euro, "10");
   EXPECT_EQ(converter.peseta.Text(), "1,664");
+  EXPECT_EQ(behaviour.CharTyped(U'.'), U'.');
+  EXPECT_EQ(behaviour.CharTyped(U','), U',');
 }
 
 TEST_F(ConverterBehaviourTest, TheMenuOpensWhereAskedAndItsChoiceRunsAfterIt) {
@@ -400,8 +431,8 @@ TEST_F(ConverterBehaviourTest, CloseStoresAndAFailureKeepsTheWindowWithAnErrorBo
   EXPECT_TRUE(behaviour.CloseRequested());
   EXPECT_EQ(converter.store.stored.x, -20);
   EXPECT_EQ(converter.store.stored.y, 30);
-  EXPECT_EQ(converter.store.euro_text, "10");
-  EXPECT_EQ(converter.store.peseta_text, "1.664");
+  EXPECT_EQ(converter.store.stored.euro_text, "10");
+  EXPECT_EQ(converter.store.stored.peseta_text, "1.664");
   // Stored already: the session's end, coming next, writes nothing more.
   behaviour.SessionEnding();
   EXPECT_EQ(converter.store.stores, 1);
@@ -421,44 +452,43 @@ TEST_F(ConverterBehaviourTest, TheSessionEndStoresOnceAndSilently) {
 }
 
 TEST_F(ConverterBehaviourTest, WhereTheDesktopPlacesTheWindowTheStoredPositionIsLeftAlone) {
+  FakeConverter converter({.x = 500, .y = 300});
   converter.view.placeable = false;
-  converter.store.stored = {500, 300};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log());
+  converter.behaviour.Activated();
+  EXPECT_EQ(converter.view.log, Log());
 
   converter.Type(Field::Euro, "10");
   converter.view.position = {0, 0};
-  EXPECT_TRUE(behaviour.CloseRequested());
+  EXPECT_TRUE(converter.behaviour.CloseRequested());
   EXPECT_EQ(converter.store.stored.x, 500);
   EXPECT_EQ(converter.store.stored.y, 300);
-  EXPECT_EQ(converter.store.euro_text, "10");
-  EXPECT_EQ(converter.store.peseta_text, "1.664");
+  EXPECT_EQ(converter.store.stored.euro_text, "10");
+  EXPECT_EQ(converter.store.stored.peseta_text, "1.664");
 
-  FakeConverter ending;
+  FakeConverter ending({.x = 500, .y = 300});
   ending.view.placeable = false;
-  ending.store.stored = {500, 300};
   ending.Type(Field::Peseta, "1");
   ending.behaviour.SessionEnding();
   EXPECT_EQ(ending.store.stores, 1);
   EXPECT_EQ(ending.store.stored.x, 500);
-  EXPECT_EQ(ending.store.euro_text, "0,01");
+  EXPECT_EQ(ending.store.stored.euro_text, "0,01");
 }
 
+// The stored place is the one read at start-up: a store changed later is not read again.
 TEST_F(ConverterBehaviourTest, CentredAtStartUpThenMovedToAUsableStoredPlaceAtTheFirstActivation) {
+  FakeConverter converter({.x = 500, .y = 300});
   converter.view.screen = {100, 50, 1124, 818};
   converter.view.monitors = {converter.view.screen};
-  behaviour.PlaceAtStartUp();
-  EXPECT_EQ(Taken(), Log({"move 549,404"}));
+  converter.behaviour.PlaceAtStartUp();
+  EXPECT_EQ(std::exchange(converter.view.log, {}), Log({"move 549,404"}));
 
-  converter.store.stored = {500, 300};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log({"move 500,300"}));
-  converter.store.stored = {600, 400};
-  behaviour.Activated();
-  EXPECT_EQ(Taken(), Log());
+  converter.store.stored = {.x = 600, .y = 400};
+  converter.behaviour.Activated();
+  EXPECT_EQ(std::exchange(converter.view.log, {}), Log({"move 500,300"}));
+  converter.behaviour.Activated();
+  EXPECT_EQ(converter.view.log, Log());
 
-  FakeConverter off_screen;
-  off_screen.store.stored = {-600, -600};
+  FakeConverter off_screen({.x = -600, .y = -600});
   off_screen.behaviour.Activated();
   EXPECT_EQ(off_screen.view.log, Log());
 }
@@ -475,8 +505,7 @@ TEST_F(ConverterBehaviourTest, AStoredPlaceHalfOffTheWorkAreaIsBroughtInsideIt) 
       {{1000, 100}, "move 899,100"},  // cut by the right edge
   };
   for (const Case& c : cases) {
-    FakeConverter converter;
-    converter.store.stored = {c.stored.x, c.stored.y};
+    FakeConverter converter({.x = c.stored.x, .y = c.stored.y});
     converter.behaviour.Activated();
     EXPECT_EQ(converter.view.log, Log({c.want})) << c.stored.x << "," << c.stored.y;
   }

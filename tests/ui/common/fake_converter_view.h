@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/engine.h"
 #include "core/separators.h"
-#include "platform/settings_key.h"
+#include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/position_and_amounts_store.h"
@@ -26,6 +25,7 @@ class FakeView : public ConverterView {
   std::vector<std::string> log;
   bool status_area = true;
   bool taskbar = true;
+  bool taskbar_reachable = true;
   bool placeable = true;
   bool minimisable = true;
   Point position{300, 200};
@@ -50,6 +50,7 @@ class FakeView : public ConverterView {
     return taskbar;
   }
   bool Minimisable() const override { return minimisable; }
+  bool TaskbarReachable() const override { return taskbar_reachable; }
   void ShowWindow() override { log.push_back("show"); }
   void CloseWindow() override { log.push_back("close"); }
   Point WindowPosition() const override { return position; }
@@ -96,19 +97,19 @@ class FakeView : public ConverterView {
   }
 };
 
-// Raises its changed event synchronously, as the engine requires.
+// Holds what it is shown; Edit is the user changing its text.
 class FakeField : public AmountField {
  public:
-  std::function<void()> on_changed;
+  std::function<void()> on_edited;
 
   std::string Text() const override { return text_; }
-  void SetText(std::string_view text) override {
-    if (text == text_) return;
-    text_ = text;
-    if (on_changed) on_changed();
-  }
+  void SetText(std::string_view text) override { text_ = text; }
   void SetHint(std::string_view hint) override { hint_ = hint; }
   void SetCaretAtEnd() override {}
+  void Edit(std::string_view text) {
+    text_ = text;
+    if (on_edited) on_edited();
+  }
   const std::string& hint() const { return hint_; }
 
  private:
@@ -118,25 +119,21 @@ class FakeField : public AmountField {
 
 class FakePositionAndAmountsStore : public PositionAndAmountsStore {
  public:
-  StoredPosition stored;
+  PositionAndAmounts stored;
   bool fails = false;
   int stores = 0;
-  std::string euro_text;
-  std::string peseta_text;
 
-  StoredPosition Read() override { return stored; }
-  void Store(Point position, std::string_view euro, std::string_view peseta) override {
-    if (fails) throw SettingsKeyError("Failed to set data for 'Posicion Y'");
+  PositionAndAmounts Read() const override { return stored; }
+  void Write(const PositionAndAmounts& values) override {
+    if (fails) {
+      throw SettingsError(values.y ? "Failed to set data for 'Posicion Y'"
+                                   : "Failed to set data for 'Valor Euros'");
+    }
     ++stores;
-    stored = {position.x, position.y};
-    euro_text = euro;
-    peseta_text = peseta;
-  }
-  void StoreValues(std::string_view euro, std::string_view peseta) override {
-    if (fails) throw SettingsKeyError("Failed to set data for 'Valor Euros'");
-    ++stores;
-    euro_text = euro;
-    peseta_text = peseta;
+    if (values.x) stored.x = values.x;
+    if (values.y) stored.y = values.y;
+    stored.euro_text = values.euro_text;
+    stored.peseta_text = values.peseta_text;
   }
 };
 
@@ -146,16 +143,19 @@ struct FakeConverter {
   FakePositionAndAmountsStore store;
   FakeField euro;
   FakeField peseta;
-  ConverterBehaviour behaviour{view, store, euro, peseta};
+  ConverterBehaviour behaviour;
 
-  FakeConverter() {
-    euro.on_changed = [this] { behaviour.FieldChanged(Field::Euro); };
-    peseta.on_changed = [this] { behaviour.FieldChanged(Field::Peseta); };
+  // `stored`: what the store holds at start-up, read once as a toolkit does.
+  explicit FakeConverter(const PositionAndAmounts& stored = {})
+      : behaviour(view, &store, stored, euro, peseta) {
+    store.stored = stored;
+    euro.on_edited = [this] { behaviour.FieldChanged(Field::Euro); };
+    peseta.on_edited = [this] { behaviour.FieldChanged(Field::Peseta); };
   }
   // The field gets the focus, and what is typed replaces its text, as after a select-all.
   void Type(Field field, std::string_view text) {
     behaviour.FieldFocused(field, std::nullopt);
-    (field == Field::Euro ? euro : peseta).SetText(text);
+    (field == Field::Euro ? euro : peseta).Edit(text);
     view.log.clear();
   }
 };

@@ -70,22 +70,32 @@ TEST(ActionForKeyDown, AmongOtherControlsTabLeavesAtEitherEndOfTheFields) {
   }
 }
 
-TEST(ActionForTypedChar, CommandsMovesAndThePointTypingAComma) {
+TEST(ActionForTypedChar, CommandsMovesAndThePointTypingTheLocalesDecimalSeparator) {
   struct Case {
     char32_t typed;
+    char32_t decimal_separator;
     std::optional<Command> command;
     bool move;
     char32_t received;
   };
   const Case cases[] = {
-      {27, Command::Exit, false, 27},         {U'M', Command::Minimise, false, U'M'},
-      {U'm', Command::Minimise, false, U'm'}, {U'\r', std::nullopt, true, U'\r'},
-      {U'.', std::nullopt, false, U','},      {U',', std::nullopt, false, U','},
-      {U'S', std::nullopt, false, U'S'},      {U'5', std::nullopt, false, U'5'},
+      {27, U',', Command::Exit, false, 27},
+      {U'M', U',', Command::Minimise, false, U'M'},
+      {U'm', U'.', Command::Minimise, false, U'm'},
+      {U'\r', U',', std::nullopt, true, U'\r'},
+      // The point types the comma only where the comma is the decimal separator.
+      {U'.', U',', std::nullopt, false, U','},
+      {U'.', U'.', std::nullopt, false, U'.'},
+      {U'.', U'\u066b', std::nullopt, false, U'.'},
+      {U',', U',', std::nullopt, false, U','},
+      {U',', U'.', std::nullopt, false, U','},
+      {U'S', U',', std::nullopt, false, U'S'},
+      {U'5', U'.', std::nullopt, false, U'5'},
   };
   for (const Case& c : cases) {
-    const TypedCharAction action = ActionForTypedChar(c.typed);
+    const TypedCharAction action = ActionForTypedChar(c.typed, c.decimal_separator);
     SCOPED_TRACE(static_cast<int>(c.typed));
+    SCOPED_TRACE(static_cast<int>(c.decimal_separator));
     EXPECT_EQ(action.command, c.command);
     EXPECT_EQ(action.move_to_other_field, c.move);
     EXPECT_EQ(action.character, c.received);

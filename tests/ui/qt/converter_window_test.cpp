@@ -13,7 +13,7 @@
 #include "fake_status_area.h"
 #include "modal_helper.h"
 #include "platform/autostart.h"
-#include "platform/settings_key.h"
+#include "platform/settings_store.h"
 #include "platform/user_files_linux.h"
 #include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/about_dialog.h"
@@ -75,8 +75,10 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.windowTitle(), QStringLiteral("Monvirta"));
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EnteredField() == Field::Euro);
     QVERIFY(window.euro_field().text().isEmpty() && window.peseta_field().text().isEmpty());
+    // Entered at start: its amount converts.
+    QTest::keyClicks(&window.euro_field(), "1");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("166"));
   }
 
   // Each field keeps its tooltip colour inside a flat one-pixel edge of the window's text
@@ -159,13 +161,13 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(&window.euro_field(), Qt::Key_Return);
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(window.engine().EnteredField() == Field::Peseta);
     QTest::keyClicks(&window.peseta_field(), "166386");
     QCOMPARE(window.peseta_field().text(), QStringLiteral("166386"));
     QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
     QTest::keyClick(&window.peseta_field(), Qt::Key_Enter);
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
-    QVERIFY(window.engine().EnteredField() == Field::Euro);
+    QTest::keyClicks(&window.euro_field(), "2");
+    QCOMPARE(window.peseta_field().text(), QStringLiteral("333"));
   }
 
   void navigationKeysReachTheOtherField_data() {
@@ -187,8 +189,10 @@ class ConverterWindowTest : public QObject {
       QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       QCOMPARE(QApplication::focusWidget(), &to);
       QCOMPARE(to.selectedText(), to.text());
-      QVERIFY(window.engine().EnteredField() ==
-              (&to == &window.euro_field() ? Field::Euro : Field::Peseta));
+      // Entered: what is typed there replaces the text and drives the other field.
+      QTest::keyClicks(&to, "3");
+      QCOMPARE(from->text(),
+               &to == &window.euro_field() ? QStringLiteral("499") : QStringLiteral("0,02"));
     }
     QCOMPARE(window.euro_field().text(), QStringLiteral("3"));
     QCOMPARE(window.peseta_field().text(), QStringLiteral("499"));
@@ -286,7 +290,9 @@ class ConverterWindowTest : public QObject {
              (QStringList{"Minimizar\tM", "-", "Acerca de...\tD", "Ayuda\tA", "-", "Salir\tS"}));
     QCOMPARE(window.focusWidget(), &window.peseta_field());
     QCOMPARE(window.peseta_field().selectedText(), QStringLiteral("1.664"));
-    QVERIFY(window.engine().EnteredField() == Field::Peseta);
+    // Entered: what is typed there drives the euro field.
+    QTest::keyClicks(&window.peseta_field(), "166386");
+    QCOMPARE(window.euro_field().text(), QStringLiteral("1.000,00"));
   }
 
   void theMenuKeyOpensTheMenuAtTheClientOrigin() {
@@ -333,10 +339,9 @@ class ConverterWindowTest : public QObject {
     const QPoint where = window.pos();
     QTest::keyClick(&window.euro_field(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
-    SettingsKey registry;
-    QVERIFY(registry.OpenKey("Software\\Trevalk\\Monvirta", false));
-    QCOMPARE(registry.ReadInteger("Posicion X"), where.x());
-    QCOMPARE(registry.ReadInteger("Posicion Y"), where.y());
+    const PositionAndAmounts stored = SettingsStore().Read();
+    QCOMPARE(stored.x, std::optional<int>(where.x()));
+    QCOMPARE(stored.y, std::optional<int>(where.y()));
     const std::string settings = SettingsText();
     QVERIFY(settings.find("\"Valor Euros\"=sz:\"10\"") != std::string::npos);
     QVERIFY(settings.find("\"Valor Ptas\"=sz:\"1.664\"") != std::string::npos);
@@ -437,10 +442,7 @@ class ConverterWindowTest : public QObject {
     QFETCH(int, y);
     QFETCH(bool, applied);
     QFETCH(QPoint, shown_at);
-    {
-      SettingsKey registry;
-      StorePositionAndValues(registry, {x, y}, "", "");
-    }
+    SettingsStore().Write({.x = x, .y = y});
     ConverterWindow& window = Open();
     if (applied) {
       // The offscreen platform may nudge a window by its frame margins.

@@ -10,14 +10,14 @@
 
 #include "core/separators.h"
 #include "platform/autostart.h"
-#include "platform/settings_key.h"
 #include "platform/win32/com.h"
+#include "platform/win32/registry.h"
 #include "platform/win32/utf16.h"
 #include "resources/maker.h"
-#include "ui/common/texts.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/accessible_reader.h"
 #include "ui/common/layout.h"
+#include "ui/common/texts.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/dpi.h"
 
@@ -346,10 +346,10 @@ TEST_F(AboutDialogTest, FailureToApplyIsShownInTheErrorBoxAndTheDialogStillClose
 // dialog shows "Abrir" the next time, as the program still starts at log-on; accepting
 // that adds no entry of the user's.
 TEST_F(AboutDialogTest, WithoutAdminRightsTheErrorBoxAndTheNextOpeningShowWhatStays) {
-  for (const SettingsRoot root : {SettingsRoot::LocalMachine, SettingsRoot::CurrentUser}) {
-    SettingsKey registry(root);
-    ASSERT_TRUE(registry.OpenKey(kRunKey, /*create=*/true));
-    registry.WriteString(ExecutablePath(), '"' + ExecutablePath() + '"');
+  for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+    const ScopedRegistryKey key = OpenRegistryKey(root, kRunKey, RegistryAccess::Create);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(WriteRegistryText(key.get(), ExecutablePath(), '"' + ExecutablePath() + '"'));
   }
   sandbox_.MakeReadOnly(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
   std::vector<std::wstring> shown;

@@ -1,29 +1,23 @@
-// The amount field on a bare parent window: its changed event and the way an error in a
-// nested changed handler reaches the code that assigned the text.
+// The amount field on a bare parent window: a text the program shows raises EN_CHANGE with
+// the field saying it is showing it, and the user's typing raises it without.
 #include "ui/win32/amount_edit.h"
 
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <stdexcept>
-
 #include "platform/win32/owners.h"
-#include "ui/win32/handler_errors.h"
 
 namespace monvirta::win32 {
 namespace {
 
-int changes = 0;
-bool fail_on_change = false;
+// The field under test, and its EN_CHANGE notifications: those raised while it showed a text
+// and those of the user.
+const AmountEdit* watched = nullptr;
+int shown_changes = 0;
+int user_changes = 0;
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_COMMAND && HIWORD(wparam) == EN_CHANGE) {
-    try {
-      ++changes;
-      if (fail_on_change) throw std::runtime_error("cambio fallido");
-    } catch (...) {
-      ReportHandlerError(window, std::current_exception());
-    }
+  if (message == WM_COMMAND && HIWORD(wparam) == EN_CHANGE && watched) {
+    ++(watched->ShowingText() ? shown_changes : user_changes);
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -49,23 +43,31 @@ class AmountEditTest : public ::testing::Test {
                                         nullptr));
   }
   void SetUp() override {
-    changes = 0;
-    fail_on_change = false;
+    watched = &field;
+    shown_changes = 0;
+    user_changes = 0;
   }
+  void TearDown() override { watched = nullptr; }
 
   ScopedWindow parent = CreateParent();
   NoEvents events;
   AmountEdit field{parent.get(), 1, "Euros", {4, 4, 104, 24}, nullptr, 1, events};
 };
 
-TEST_F(AmountEditTest, AssigningADifferentTextRaisesTheChangedEventBeforeReturning) {
+TEST_F(AmountEditTest, AShownTextIsToldFromTheUsersEdits) {
   field.SetText("12,5");
-  EXPECT_EQ(changes, 1);
   EXPECT_EQ(field.Text(), "12,5");
-  field.SetText("12,5");
-  EXPECT_EQ(changes, 1);  // an equal text changes nothing
+  EXPECT_EQ(shown_changes, 1);
+  EXPECT_EQ(user_changes, 0);
+  EXPECT_FALSE(field.ShowingText());
+  field.SetCaretAtEnd();
+  SendMessageW(field.Handle(), WM_CHAR, L'3', 0);
+  EXPECT_EQ(field.Text(), "12,53");
+  EXPECT_EQ(user_changes, 1);
+  EXPECT_EQ(shown_changes, 1);
   field.SetText("ñ€");
   EXPECT_EQ(field.Text(), "ñ€");
+  EXPECT_EQ(user_changes, 1);
 }
 
 TEST_F(AmountEditTest, CaretAtEndLeavesNothingSelected) {
@@ -73,13 +75,6 @@ TEST_F(AmountEditTest, CaretAtEndLeavesNothingSelected) {
   field.SelectAll();
   field.SetCaretAtEnd();
   EXPECT_EQ(SendMessageW(field.Handle(), EM_GETSEL, 0, 0), MAKELONG(4, 4));
-}
-
-TEST_F(AmountEditTest, AnErrorInTheNestedChangedHandlerIsThrownByTheAssignment) {
-  fail_on_change = true;
-  EXPECT_THROW(field.SetText("1"), std::runtime_error);
-  fail_on_change = false;
-  EXPECT_NO_THROW(field.SetText("2"));  // nothing kept from the earlier failure
 }
 
 }  // namespace

@@ -7,13 +7,16 @@ const FIELDS = ['euro', 'peseta'];
 const TEXT = {
   title: 0, euroLabel: 1, pesetaLabel: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
-  aboutButton: 12, menuButton: 13, errorButton: 14, language: 15,
+  aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
+  pageDescription: 17, keptOnTop: 18, bringBack: 19,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-const $ = (id) => document.getElementById(id);
+let pipWindow = null;
+// An element of the page, or of the window kept on top where it may have moved.
+const $ = (id) => document.getElementById(id) ?? pipWindow?.document.getElementById(id);
 const inputs = FIELDS.map((name) => $(name));
 const hints = FIELDS.map((name) => $(`${name}-hint`));
 const converter = $('converter');
@@ -22,14 +25,36 @@ const menu = $('menu');
 
 let exports;
 const pipSupported = 'documentPictureInPicture' in window;
-let pipWindow = null;
 
 const utf8 = (pointer, size) => decoder.decode(new Uint8Array(exports.memory.buffer, pointer, size));
 const moduleText = (id) => utf8(exports.text(id), exports.text_size(id));
 
-// The separators of the browser's language, from its own number data.
+// The browser's languages, most wanted first, without the empty ones some report.
+function browserLanguages() {
+  const list = navigator.languages?.length ? navigator.languages : [navigator.language];
+  return list.filter((tag) => typeof tag === 'string' && tag !== '');
+}
+
+// The first of the browser's languages whose numbers its Intl really formats: a tag it
+// refuses ("C") throws, and one it has no data for (Galician in some builds) is left out
+// by supportedLocalesOf rather than formatted silently in another language.
+function formattingLanguage() {
+  for (const tag of browserLanguages()) {
+    try {
+      if (Intl.NumberFormat.supportedLocalesOf([tag]).length) return tag;
+    } catch {
+      // not a language tag
+    }
+  }
+  return null;
+}
+
+// The separators of that language, from the browser's own number data; "," and "." where
+// it formats none of the browser's languages.
 function localeSeparator(which) {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+  const language = formattingLanguage();
+  if (language === null) return which === 0 ? ',' : '.';
+  const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
   return parts.find((part) => part.type === (which === 0 ? 'decimal' : 'group'))?.value ?? '';
 }
 
@@ -144,16 +169,22 @@ function insert(field, text) {
   edited(field);
 }
 
-// The boxes.
+// The boxes open where the converter is: in the page, or in its window kept on top. Each
+// opens with the focus on its button (autofocus), so that Enter closes it.
+function openDialog(dialog) {
+  const home = converter.ownerDocument;
+  if (dialog.ownerDocument !== home) home.body.append(home.adoptNode(dialog));
+  if (!dialog.open) dialog.showModal();
+}
+
 function showBox(box) {
   closeMenu();
-  const dialog = $(box === 0 ? 'help' : 'about');
-  if (!dialog.open) dialog.showModal();
+  openDialog($(box === 0 ? 'help' : 'about'));
 }
 
 function showError(pointer, size) {
   $('error-text').textContent = utf8(pointer, size);
-  $('error').showModal();
+  openDialog($('error'));
 }
 
 // The menu, from the module's items: "command\ttext" lines, -1 for a separator.
@@ -218,7 +249,9 @@ document.addEventListener('pointerdown', (event) => {
   if (!menu.contains(event.target) && event.target !== menuButton) closeMenu(false);
 });
 
-// The converter kept on top, in a window of its own (Document Picture-in-Picture).
+// The converter kept on top, in a window of its own (Document Picture-in-Picture), with
+// its boxes; the tab says how to bring it back meanwhile.
+const DIALOGS = ['help', 'about', 'error'];
 function keepOnTop() {
   if (!pipSupported || pipWindow) return 0;
   window.documentPictureInPicture.requestWindow({ width: 220, height: 120 }).then((opened) => {
@@ -227,9 +260,16 @@ function keepOnTop() {
       opened.document.head.append(sheet.cloneNode());
     }
     opened.document.title = document.title;
+    opened.document.documentElement.lang = document.documentElement.lang;
     opened.document.body.append(converter);
+    $('kept-on-top').hidden = false;
     opened.addEventListener('pagehide', () => {
+      for (const id of DIALOGS) {
+        const dialog = opened.document.getElementById(id);
+        if (dialog) document.body.append(document.adoptNode(dialog));
+      }
       pipWindow = null;
+      $('kept-on-top').hidden = true;
       $('home').append(converter);
       call(exports.brought_back);
     });
@@ -241,8 +281,14 @@ function bringBack() {
   pipWindow?.close();
 }
 
+$('bring-back').addEventListener('click', bringBack);
+
 function fillTexts() {
   document.documentElement.lang = moduleText(TEXT.language);
+  document.title = moduleText(TEXT.pageTitle);
+  document.querySelector('meta[name=description]').content = moduleText(TEXT.pageDescription);
+  $('kept-on-top-text').textContent = moduleText(TEXT.keptOnTop);
+  $('bring-back').textContent = moduleText(TEXT.bringBack);
   document.querySelector('#euro-symbol').textContent = moduleText(TEXT.euroLabel);
   document.querySelector('#peseta-symbol').textContent = moduleText(TEXT.pesetaLabel);
   inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
@@ -282,15 +328,43 @@ const host = {
   },
 };
 
-const { instance } = await WebAssembly.instantiateStreaming(fetch('monvirta.wasm'), { page, monvirta: host });
-exports = instance.exports;
-exports._initialize();
-// The texts speak the first of the browser's languages that the module has.
-exports.start(pipSupported ? 1 : 0, exchanged(navigator.languages.join(',')));
-fillTexts();
-FIELDS.forEach((_, field) => connectField(field));
-window.addEventListener('languagechange', () => call(exports.locale_changed));
-converter.classList.add('ready');
-inputs[0].focus();
+// Said instead of the converter where the module cannot be fetched or started; the module
+// holds every other text, so these few are here, in the page's five languages.
+const NOT_STARTED = {
+  es: 'No se pudo cargar el conversor. Compruebe la conexión y vuelva a cargar la página.',
+  ca: "No s'ha pogut carregar el convertidor. Comproveu la connexió i torneu a carregar la pàgina.",
+  gl: 'Non se puido cargar o conversor. Comprobe a conexión e volva cargar a páxina.',
+  eu: 'Ezin izan da bihurgailua kargatu. Egiaztatu konexioa eta kargatu berriro orria.',
+  en: 'The converter could not be loaded. Check the connection and reload the page.',
+};
+
+function notStarted(error) {
+  const language = browserLanguages().map((tag) => tag.split(/[-_]/)[0].toLowerCase())
+    .find((tag) => tag in NOT_STARTED) ?? 'en';
+  document.documentElement.lang = language;
+  const message = $('not-started');
+  message.textContent = NOT_STARTED[language];
+  message.hidden = false;
+  console.warn('Monvirta:', error);
+}
+
+try {
+  const { instance } = await WebAssembly.instantiateStreaming(fetch('monvirta.wasm'), { page, monvirta: host });
+  exports = instance.exports;
+  exports._initialize();
+  // The texts speak the first of the browser's languages that the module has, and English
+  // where it has none of them.
+  exports.start(pipSupported ? 1 : 0, exchanged([...browserLanguages(), 'en'].join(',')));
+} catch (error) {
+  exports = null;
+  notStarted(error);
+}
+if (exports) {
+  fillTexts();
+  FIELDS.forEach((_, field) => connectField(field));
+  window.addEventListener('languagechange', () => call(exports.locale_changed));
+  converter.classList.add('ready');
+  inputs[0].focus();
+}
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

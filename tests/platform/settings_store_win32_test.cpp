@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings_store.h"
 #include "tests/platform/registry_sandbox.h"
-#include "ui/common/position_and_amounts_store.h"
 #include "ui/common/window_position.h"
 
 namespace monvirta {
@@ -18,14 +18,19 @@ using testing::WriteRawValue;
 
 constexpr wchar_t kKey[] = L"Software\\Trevalk\\Monvirta";
 
-class PositionAndAmountsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public ::testing::Test {
  protected:
   static void WriteDword(const wchar_t* name, int32_t value) {
     WriteRawValue(HKEY_CURRENT_USER, kKey, name, REG_DWORD, &value, sizeof value);
   }
-  static StoredPosition Read() {
-    SettingsKey registry;
-    return ReadStoredPosition(registry);
+  static PositionAndAmounts Read() { return SettingsStore().Read(); }
+  static std::string ErrorOf(const PositionAndAmounts& values) {
+    try {
+      SettingsStore().Write(values);
+    } catch (const SettingsError& error) {
+      return error.what();
+    }
+    return "no error";
   }
   static std::vector<std::wstring> StoredNames() {
     std::vector<std::wstring> names;
@@ -38,16 +43,16 @@ class PositionAndAmountsStoreTest : public ::testing::Test {
   testing::RegistrySandbox sandbox_;
 };
 
-TEST_F(PositionAndAmountsStoreTest, FirstRunReadsNothingAndCreatesNoKey) {
-  const StoredPosition stored = Read();
+TEST_F(SettingsStoreTest, FirstRunReadsNothingAndCreatesNoKey) {
+  const PositionAndAmounts stored = Read();
   EXPECT_FALSE(stored.x);
   EXPECT_FALSE(stored.y);
+  EXPECT_EQ(stored.euro_text, "");
   EXPECT_FALSE(testing::KeyExists(HKEY_CURRENT_USER, kKey));
 }
 
-TEST_F(PositionAndAmountsStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
-  SettingsKey registry;
-  StorePositionAndValues(registry, {-40, 300}, "10", "1.664");
+TEST_F(SettingsStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
+  SettingsStore().Write({.x = -40, .y = 300, .euro_text = "10", .peseta_text = "1.664"});
   const auto y = ReadRawValue(HKEY_CURRENT_USER, kKey, L"Posicion Y");
   ASSERT_TRUE(y);
   EXPECT_EQ(y->type, static_cast<DWORD>(REG_DWORD));
@@ -64,32 +69,35 @@ TEST_F(PositionAndAmountsStoreTest, ClosingCreatesTheKeyWithAllFourValues) {
   ASSERT_TRUE(ptas);
   EXPECT_EQ(ptas->bytes, (std::vector<uint8_t>{'1', '.', '6', '6', '4', 0}));
 
-  const StoredPosition stored = Read();
+  const PositionAndAmounts stored = Read();
   EXPECT_EQ(stored.x, -40);
   EXPECT_EQ(stored.y, 300);
+  EXPECT_EQ(stored.euro_text, "10");
+  EXPECT_EQ(stored.peseta_text, "1.664");
+}
+
+TEST_F(SettingsStoreTest, StoringTheValuesAloneKeepsTheStoredPosition) {
+  SettingsStore().Write({.x = -15, .y = 300});
+  SettingsStore().Write({.euro_text = "10", .peseta_text = "1.664"});
+  const PositionAndAmounts stored = Read();
+  EXPECT_EQ(stored.x, -15);
+  EXPECT_EQ(stored.y, 300);
+  EXPECT_EQ(stored.euro_text, "10");
 }
 
 // Together with the next test this pins the order of the writes: Y, X, euros, pesetas.
-TEST_F(PositionAndAmountsStoreTest, WithTheKeyRefusedTheFirstWriteFailsAndItIsTheTopEdge) {
+TEST_F(SettingsStoreTest, WithTheKeyRefusedTheFirstWriteFailsAndItIsTheTopEdge) {
   sandbox_.RefuseKeys(HKEY_CURRENT_USER);
-  SettingsKey registry;
-  try {
-    StorePositionAndValues(registry, {1, 2}, "10", "1.664");
-    FAIL() << "no error";
-  } catch (const SettingsKeyError& error) {
-    EXPECT_STREQ(error.what(), "Failed to set data for 'Posicion Y'");
-  }
+  EXPECT_EQ(ErrorOf({.x = 1, .y = 2, .euro_text = "10", .peseta_text = "1.664"}),
+            "Failed to set data for 'Posicion Y'");
+  EXPECT_EQ(ErrorOf({.euro_text = "10", .peseta_text = "1.664"}),
+            "Failed to set data for 'Valor Euros'");
 }
 
-TEST_F(PositionAndAmountsStoreTest, AFailedThirdWriteLeavesTheEdgesWrittenAndThePesetasNot) {
+TEST_F(SettingsStoreTest, AFailedThirdWriteLeavesTheEdgesWrittenAndThePesetasNot) {
   // A text that is not UTF-8 cannot be stored.
-  SettingsKey registry;
-  try {
-    StorePositionAndValues(registry, {1, 2}, "\xFF", "1.664");
-    FAIL() << "no error";
-  } catch (const SettingsKeyError& error) {
-    EXPECT_STREQ(error.what(), "Failed to set data for 'Valor Euros'");
-  }
+  EXPECT_EQ(ErrorOf({.x = 1, .y = 2, .euro_text = "\xFF", .peseta_text = "1.664"}),
+            "Failed to set data for 'Valor Euros'");
   EXPECT_EQ(StoredNames(), (std::vector<std::wstring>{L"Posicion Y", L"Posicion X"}));
 }
 
@@ -105,7 +113,7 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, RECT* area, LPARAM list) {
   return TRUE;
 }
 
-TEST_F(PositionAndAmountsStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
+TEST_F(SettingsStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   std::vector<Rect> monitors;
@@ -143,18 +151,42 @@ TEST_F(PositionAndAmountsStoreTest, StoredPositionIsAppliedOnlyWhenUsable) {
     SCOPED_TRACE(stored_case.description);
     RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
     stored_case.store();
-    const StoredPosition stored = Read();
+    const PositionAndAmounts stored = Read();
     EXPECT_EQ(StoredPositionUsable(stored.x, stored.y, width, height, 125, 60, monitors),
               stored_case.applied);
   }
 }
 
-TEST_F(PositionAndAmountsStoreTest, BadYKeepsTheXThatWasRead) {
+TEST_F(SettingsStoreTest, BadYKeepsTheXThatWasRead) {
   WriteDword(L"Posicion X", 100);
   WriteRawValue(HKEY_CURRENT_USER, kKey, L"Posicion Y", REG_SZ, L"1", 4);
-  const StoredPosition stored = Read();
+  const PositionAndAmounts stored = Read();
   EXPECT_EQ(stored.x, 100);
   EXPECT_FALSE(stored.y);
+}
+
+// The system hands out the lowest free handle: once every key the store opened is closed,
+// the next key opened gets the same handle as before.
+HKEY HandleOfNextKey() {
+  HKEY key = nullptr;
+  RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &key);
+  RegCloseKey(key);
+  return key;
+}
+
+TEST_F(SettingsStoreTest, EveryKeyIsClosedOnEveryPath) {
+  WriteDword(L"Posicion X", 1);
+  const HKEY free_handle = HandleOfNextKey();
+  const std::vector<std::pair<const char*, std::function<void()>>> paths = {
+      {"read", [] { Read(); }},
+      {"written", [] { ErrorOf({.x = 1, .y = 2}); }},
+      {"failed write", [] { ErrorOf({.euro_text = "\xFF"}); }},
+  };
+  for (const auto& [description, use] : paths) {
+    SCOPED_TRACE(description);
+    use();
+    EXPECT_EQ(HandleOfNextKey(), free_handle);
+  }
 }
 
 }  // namespace

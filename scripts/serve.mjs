@@ -1,5 +1,5 @@
 // Serves a folder on 127.0.0.1 (a secure context, where a service worker may register):
-//   node web/serve.mjs FOLDER [PORT]   (port 0 or none: any free port)
+//   node scripts/serve.mjs FOLDER [PORT]   (port 0 or none: any free port)
 // Prints the address once listening. Files go out gzipped to a browser that takes them so. Imported, serve(folder, port) resolves to the server.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';

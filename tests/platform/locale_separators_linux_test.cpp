@@ -1,33 +1,13 @@
-#include "platform/locale_separators.h"
-
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <cstdlib>
 #include <optional>
 #include <string>
-#endif
+
+#include "platform/locale_separators.h"
 
 namespace monvirta {
 namespace {
-
-#ifdef _WIN32
-
-// The separators follow the thread locale.
-TEST(ReadLocaleSeparators, FollowsTheThreadLocale) {
-  const LCID saved = GetThreadLocale();
-  ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN),
-                                       SORT_DEFAULT)));
-  EXPECT_EQ(ReadLocaleSeparators(), (Separators{U',', U'.'}));
-  ASSERT_TRUE(
-      SetThreadLocale(MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT)));
-  EXPECT_EQ(ReadLocaleSeparators(), (Separators{U'.', U','}));
-  SetThreadLocale(saved);
-}
-
-#else
 
 // Sets one environment variable for the life of the object.
 class ScopedEnv {
@@ -65,8 +45,6 @@ TEST(ReadLocaleSeparators, FollowsTheUsersNumericLocale) {
     EXPECT_EQ(ReadLocaleSeparators(), (Separators{U'.', U','}));
   }
 }
-
-#endif
 
 }  // namespace
 }  // namespace monvirta

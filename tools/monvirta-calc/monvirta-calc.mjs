@@ -4,9 +4,37 @@
 // the module the few system calls it makes: its arguments, the three standard files, the
 // separators of the environment's locale (LC_ALL, LC_NUMERIC, LANG) as Node's own locale
 // data gives them, and the variables that choose the language of its messages.
-import { closeSync, fstatSync, readFileSync, readSync, writeSync } from 'node:fs';
+import { closeSync, fstatSync, readFileSync, readlinkSync, readSync, writeSync } from 'node:fs';
 
 const ERRNO = { success: 0, again: 6, badf: 8, io: 29, pipe: 64 };
+
+// The system's error names in the order of WASI's numbers, so that the module names each
+// failure as the native program does (E2BIG is 1, ENOSPC 51).
+const WASI_ERRORS = ['2BIG', 'ACCES', 'ADDRINUSE', 'ADDRNOTAVAIL', 'AFNOSUPPORT', 'AGAIN',
+  'ALREADY', 'BADF', 'BADMSG', 'BUSY', 'CANCELED', 'CHILD', 'CONNABORTED', 'CONNREFUSED',
+  'CONNRESET', 'DEADLK', 'DESTADDRREQ', 'DOM', 'DQUOT', 'EXIST', 'FAULT', 'FBIG',
+  'HOSTUNREACH', 'IDRM', 'ILSEQ', 'INPROGRESS', 'INTR', 'INVAL', 'IO', 'ISCONN', 'ISDIR',
+  'LOOP', 'MFILE', 'MLINK', 'MSGSIZE', 'MULTIHOP', 'NAMETOOLONG', 'NETDOWN', 'NETRESET',
+  'NETUNREACH', 'NFILE', 'NOBUFS', 'NODEV', 'NOENT', 'NOEXEC', 'NOLCK', 'NOLINK', 'NOMEM',
+  'NOMSG', 'NOPROTOOPT', 'NOSPC', 'NOSYS', 'NOTCONN', 'NOTDIR', 'NOTEMPTY', 'NOTRECOVERABLE',
+  'NOTSOCK', 'NOTSUP', 'NOTTY', 'NXIO', 'OVERFLOW', 'OWNERDEAD', 'PERM', 'PIPE', 'RANGE',
+  'ROFS', 'SPIPE', 'SRCH', 'STALE', 'TIMEDOUT', 'TXTBSY', 'XDEV'];
+
+// Node stands in for a standard file the program was started without (as with `>&-`) by
+// /dev/null opened for reading and writing, which a shell's redirections never do; the
+// module must find such a file closed, as the native program does.
+function closedAtStart(fd) {
+  try {
+    if (readlinkSync(`/proc/self/fd/${fd}`) !== '/dev/null') return false;
+    const flags = readFileSync(`/proc/self/fdinfo/${fd}`, 'latin1').match(/^flags:\s*([0-7]+)/m);
+    const O_ACCMODE = 3;
+    const O_RDWR = 2;
+    return flags !== null && (parseInt(flags[1], 8) & O_ACCMODE) === O_RDWR;
+  } catch {
+    return false;  // no /proc: nothing to tell by
+  }
+}
+const closed = new Set([0, 1, 2].filter(closedAtStart));
 
 class Exit {
   constructor(status) { this.status = status; }
@@ -43,10 +71,8 @@ const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length
 const view = () => new DataView(memory.buffer);
 
 function errnoOf(error) {
-  if (error.code === 'EAGAIN') return ERRNO.again;
-  if (error.code === 'EPIPE') return ERRNO.pipe;
-  if (error.code === 'EBADF') return ERRNO.badf;
-  return ERRNO.io;
+  const number = WASI_ERRORS.indexOf(String(error.code).replace(/^E/, ''));
+  return number >= 0 ? number + 1 : ERRNO.io;
 }
 
 // Waits a little while standard input has nothing yet (a terminal Node has made
@@ -77,6 +103,7 @@ const wasi = {
   environ_sizes_get: (count, size) => putSizes(environment, count, size),
   environ_get: (pointers, buffer) => putStrings(environment, pointers, buffer),
   fd_read(fd, iovs, count, read) {
+    if (closed.has(fd)) return ERRNO.badf;
     let total = 0;
     for (let i = 0; i < count; ++i) {
       const pointer = view().getUint32(iovs + 8 * i, true);
@@ -99,6 +126,7 @@ const wasi = {
     return ERRNO.success;
   },
   fd_write(fd, iovs, count, written) {
+    if (closed.has(fd)) return ERRNO.badf;
     let total = 0;
     for (let i = 0; i < count; ++i) {
       const pointer = view().getUint32(iovs + 8 * i, true);
@@ -118,6 +146,7 @@ const wasi = {
     return ERRNO.success;
   },
   fd_close(fd) {
+    if (closed.has(fd)) return ERRNO.badf;
     try {
       closeSync(fd);
       return ERRNO.success;
@@ -129,6 +158,7 @@ const wasi = {
     return ERRNO.pipe;  // the standard files are read and written in order only
   },
   fd_filestat_get(fd, stat) {
+    if (closed.has(fd)) return ERRNO.badf;
     let s;
     try {
       s = fstatSync(fd, { bigint: true });
@@ -164,7 +194,7 @@ try {
   process.exitCode = 0;
 } catch (error) {
   if (!(error instanceof Exit)) {
-    // The module stopped: memory ran out, or a standard file failed beyond repair.
+    // The module stopped: memory ran out.
     try { writeSync(2, `monvirta-calc: stopped: ${error.message}\n`); } catch { /* gone too */ }
     process.exit(70);
   }

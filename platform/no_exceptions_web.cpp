@@ -1,8 +1,8 @@
 // WebAssembly here runs without exception support: a throw stops the module at once. None
 // is reachable from what a user types or pastes: amounts that do not parse or convert are
 // absorbed by the engine, and the one throw of the formatting is for patterns longer than
-// any the program uses. What remains (a failed read or write of monvirta-calc's standard
-// files, memory running out) ends the run as a trap the host reports.
+// any the program uses; monvirta-calc keeps a failed read or write of its standard files
+// as a value. What remains, memory running out, ends the run as a trap the host reports.
 #include <cstddef>
 #include <typeinfo>
 

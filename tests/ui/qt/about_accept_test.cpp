@@ -1,13 +1,15 @@
-// "Aceptar" with the start-at-log-on entry in a throwaway configuration folder.
+// "Aceptar" and the web link as the Qt dialog carries them out, with the start-at-log-on
+// entry in a throwaway configuration folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/autostart.h"
+#include "platform/web_link.h"
 #include "resources/maker.h"
 #include "tests/platform/temp_config_home.h"
 #include "ui/common/about_model.h"
@@ -19,6 +21,10 @@ class FakeAboutView final : public AboutDialogView {
  public:
   explicit FakeAboutView(bool open) : open_(open) {}
   bool OpenOptionChosen() const override { return open_; }
+  void SetOpenAtLogOn(bool open) override { SetAutostart(open); }
+  bool OpenWebAddress(std::string_view address) override {
+    return monvirta::OpenWebAddress(address);
+  }
   void ShowErrorBox(const ErrorBox& box) override {
     EXPECT_FALSE(closed) << "the error box came after the dialog closed";
     error = box.text;
@@ -43,7 +49,6 @@ TEST_F(AcceptAbout, AppliesTheChosenOptionAndCloses) {
     FakeAboutView view(open);
     monvirta::AcceptAbout(view);
     EXPECT_EQ(AutostartEnabled(), open);
-    EXPECT_EQ(ReadAboutContent().open_at_log_on, open);
     EXPECT_FALSE(view.error);
     EXPECT_TRUE(view.closed);
     EXPECT_TRUE(view.accepted);
