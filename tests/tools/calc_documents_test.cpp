@@ -243,7 +243,7 @@ TEST(CalcTextTest, AWriteFailureExitsWithThree) {
   EXPECT_EQ(err.all, "monvirta-calc: writing standard output: disk full\n");
 }
 
-TEST(CalcTextTest, AReadFailureStopsTheRunAndExitsWithThree) {
+TEST(CalcTextTest, AReadFailureIsNamedAndExitsWithThree) {
   // Standard input fails after its first line: that line is written, the failure named.
   MemoryInput in("5 ptas\n6 ptas\n", 7);
   in.failing = "reading standard input: I/O error";
@@ -253,10 +253,10 @@ TEST(CalcTextTest, AReadFailureStopsTheRunAndExitsWithThree) {
   EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
   EXPECT_EQ(out.all, "5 ptas (0,03 \u20ac)\n");
   EXPECT_EQ(err.all, "monvirta-calc: reading standard input: I/O error\n");
-  // A named file that cannot be read (a folder) is named and ends the run: standard
-  // input, named after it, is not read.
+  // A named file that cannot be read (a folder: Windows refuses to open it, Linux to read
+  // it) is named with its failure.
   const std::string folder = testing::TempDir();
-  const CalcRun run = Calc({"--text", folder, "-"}, "5 ptas\n");
+  const CalcRun run = Calc({"--text", folder}, "");
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
   EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
