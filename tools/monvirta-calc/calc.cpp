@@ -9,6 +9,7 @@
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_currencies.h"
+#include "tools/monvirta-calc/calc_documents.h"
 #include "tools/monvirta-calc/calc_options.h"
 #include "version.h"
 
@@ -216,6 +217,7 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
     return kCalcUsageError;
   }
   const CalcOptions& options = std::get<CalcOptions>(parsed);
+  if (options.documents) return ConvertDocuments(options, files);
   SetCurrentSeparators(options.separators);
   Converter converter(options, output);
   return options.amounts.empty() ? ConvertLines(converter, output, files.in)

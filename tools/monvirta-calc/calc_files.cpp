@@ -1,5 +1,6 @@
 #include "tools/monvirta-calc/calc_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -30,7 +31,9 @@ int ReadDescriptor(int descriptor, char* buffer, size_t size) {
 int WriteDescriptor(int descriptor, const char* bytes, size_t size) {
   return _write(descriptor, bytes, static_cast<unsigned>(size));
 }
-int CloseDescriptor(int descriptor) { return _close(descriptor); }
+int CloseDescriptor(int descriptor) {
+  return _close(descriptor);
+}
 #else
 constexpr size_t kLargestCall = SSIZE_MAX;
 ssize_t ReadDescriptor(int descriptor, char* buffer, size_t size) {
@@ -39,7 +42,9 @@ ssize_t ReadDescriptor(int descriptor, char* buffer, size_t size) {
 ssize_t WriteDescriptor(int descriptor, const char* bytes, size_t size) {
   return write(descriptor, bytes, size);
 }
-int CloseDescriptor(int descriptor) { return close(descriptor); }
+int CloseDescriptor(int descriptor) {
+  return close(descriptor);
+}
 #endif
 
 }  // namespace
@@ -79,6 +84,50 @@ void DescriptorOutput::Close() {
   if (CloseDescriptor(descriptor_) == 0) return;
   if (errno == EBADF && !written_) return;
   Fail(Failure("closing", name_, errno));
+}
+
+#ifdef _WIN32
+void MakeStandardFilesBinary() {
+  _setmode(0, _O_BINARY);
+  _setmode(1, _O_BINARY);
+}
+#else
+void MakeStandardFilesBinary() {}
+#endif
+
+#ifdef _WIN32
+int NamedInput::OpenDescriptor(const std::string& path) {
+  return _open(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+#elif defined(__wasi__)
+// Node gives the module its standard files alone: named files cannot be opened.
+int NamedInput::OpenDescriptor(const std::string&) {
+  errno = ENOTSUP;
+  return -1;
+}
+#else
+int NamedInput::OpenDescriptor(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+#endif
+
+std::unique_ptr<NamedInput> NamedInput::Open(const std::string& path, std::string& error) {
+  const int descriptor = OpenDescriptor(path);
+  if (descriptor < 0) {
+    error = "opening " + path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<NamedInput>(new NamedInput(descriptor, path));
+}
+
+size_t NamedInput::Read(char* buffer, size_t size) {
+  const size_t count = input_.Read(buffer, size);
+  if (input_.failure()) Fail(*input_.failure());
+  return count;
+}
+
+NamedInput::~NamedInput() {
+  CloseDescriptor(descriptor_);
 }
 
 #ifdef _WIN32

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,31 @@ class DescriptorOutput final : public OutputFile {
   std::string name_;
   bool written_ = false;
 };
+
+// A file opened by its name for reading, closed when destroyed.
+class NamedInput final : public InputFile {
+ public:
+  // The file, or nullptr with `error` naming it and the system's reason.
+  static std::unique_ptr<NamedInput> Open(const std::string& path, std::string& error);
+  ~NamedInput() override;
+  NamedInput(const NamedInput&) = delete;
+  NamedInput& operator=(const NamedInput&) = delete;
+  // Takes on the descriptor's failure, so that the file's own failure() names it.
+  size_t Read(char* buffer, size_t size) override;
+
+ private:
+  NamedInput(int descriptor, const std::string& path)
+      : descriptor_(descriptor), input_(descriptor, path) {}
+  static int OpenDescriptor(const std::string& path);
+
+  int descriptor_;
+  DescriptorInput input_;
+};
+
+// Documents are written back byte for byte: on Windows standard input and output leave
+// text mode, which turns "\r\n" into "\n" and back and ends a read at ^Z. Nothing
+// elsewhere.
+void MakeStandardFilesBinary();
 
 // Whether two descriptors lead to the same file: the same device and file number, or on
 // Windows the same console or the same volume and file index.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "core/currency_conversion.h"
 #include "core/number_text.h"
@@ -17,6 +18,8 @@ const Text kCalcUsage = Text(
     "       monvirta-calc --from CODE --to CODE [--triangulation N] [--decimal C]\n"
     "                     [--thousands C] [--hints] [AMOUNT ...]\n"
     "       monvirta-calc --list\n"
+    "       monvirta-calc --text [--replace] [--from CODE] [--to CODE] [FILE ...]\n"
+    "       monvirta-calc --csv COLUMN [--csv-separator C] [--from CODE] [FILE ...]\n"
     "\n"
     "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
     "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is\n"
@@ -35,6 +38,16 @@ const Text kCalcUsage = Text(
     "                 between two national currencies, round the euro amount half up\n"
     "                 to N decimals (3 to 15) first; without it, it is not rounded\n"
     "  --list         show each currency's code, rate, decimals and symbol\n"
+    "  --text         write each FILE (standard input when none is given, or for -)\n"
+    "                 back with the euro amount added after each peseta amount:\n"
+    "                 \"1.000.000 ptas\" becomes \"1.000.000 ptas (6.010,12 \u20ac)\"; with\n"
+    "                 --from, the amounts of that currency; every other byte stays\n"
+    "  --replace      with --text, write the euro amount in place of the amount\n"
+    "  --csv COLUMN   write each FILE back with a column of euro amounts added after\n"
+    "                 COLUMN, given by its number from 1 or by its header\n"
+    "  --csv-separator C\n"
+    "                 the fields' separator (default: \",\" or \";\", whichever the\n"
+    "                 first line holds more of)\n"
     "  --decimal C    decimal separator, one character (default: the user's locale)\n"
     "  --thousands C  thousands separator, one character (default: the user's\n"
     "                 locale)\n"
@@ -47,7 +60,9 @@ const Text kCalcUsage = Text(
     "\n"
     "The two separators must differ, and neither may be a digit or a control\n"
     "character. The decimal separator must be one an amount field keeps, \",\" or \".\":\n"
-    "any other would be dropped from the amount.\n"
+    "any other would be dropped from the amount. Documents are read and written with\n"
+    "decimal \",\" and thousands \".\" or a space, as Spanish writes amounts, unless\n"
+    "--decimal or --thousands is given.\n"
     "\n"
     "Exit status: 0 when every amount converted, 1 when one did not (an empty line\n"
     "is printed for it and its line or argument is named on standard error), 2 on a\n"
@@ -118,6 +133,9 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
   const Currency* to = nullptr;
   std::optional<int> triangulation;
   bool options_ended = false;
+  std::optional<CalcOptions::Documents> documents;
+  bool replace = false;
+  std::optional<char> csv_separator;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const size_t position = i + 1;
@@ -136,6 +154,37 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
       options.hints = true;
     } else if (arg == "--list") {
       return ListRequested{};
+    } else if (arg == "--text") {
+      documents.emplace().kind = CalcOptions::Documents::Kind::kText;
+    } else if (arg == "--replace") {
+      replace = true;
+    } else if (arg == "--csv") {
+      if (i + 1 == args.size()) {
+        // TRANSLATORS: %s is the option, --csv.
+        return UsageError{Formatted(Text("%s needs a column's number or header"), {arg})};
+      }
+      documents.emplace().kind = CalcOptions::Documents::Kind::kCsv;
+      const std::string_view column = args[++i];
+      size_t number = 0;
+      const auto [end, error] =
+          std::from_chars(column.data(), column.data() + column.size(), number);
+      if (error == std::errc() && end == column.data() + column.size() && !column.empty()) {
+        if (number == 0) {
+          return UsageError{std::string(Text("--csv counts the columns from 1, not from 0"))};
+        }
+        documents->column_number = number;
+      } else {
+        documents->column_name = column;
+      }
+    } else if (arg == "--csv-separator") {
+      const bool single = i + 1 < args.size() && args[i + 1].size() == 1;
+      const char c = single ? args[i + 1][0] : '\0';
+      if (!single || c == '"' || c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x80) {
+        return UsageError{std::string(
+            Text("--csv-separator takes one ASCII character other than a quote or a line end"))};
+      }
+      csv_separator = c;
+      ++i;
     } else if (arg == "--from" || arg == "--to") {
       // TRANSLATORS: %s is the option, --from or --to.
       if (i + 1 == args.size())
@@ -184,6 +233,40 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
       return UsageError{Formatted(Text("unknown option %s"), {arg})};
     }
   }
+  if (documents) {
+    if (direction_given && (from != nullptr || to != nullptr)) {
+      return UsageError{std::string(
+          Text("--to-pta and --to-eur convert between the euro and the peseta alone; give them "
+               "without --from and --to"))};
+    }
+    // Pesetas to euros unless said otherwise: --from alone converts to euros (pesetas for
+    // the euro), --to alone from pesetas (euros for the peseta).
+    if (from == nullptr && to == nullptr) {
+      from = direction_given && options.to_pesetas ? &kEuro : &kPeseta;
+      to = from == &kEuro ? &kPeseta : &kEuro;
+    } else if (from == nullptr) {
+      from = to == &kPeseta ? &kEuro : &kPeseta;
+    } else if (to == nullptr) {
+      to = from == &kEuro ? &kPeseta : &kEuro;
+    }
+    documents->replace = replace;
+    documents->csv_separator = csv_separator;
+    // Documents keep their own form rather than the locale's.
+    documents->form = SpanishNumberForm();
+    if (decimal) {
+      documents->form.decimal.clear();
+      AppendUtf8(documents->form.decimal, *decimal);
+    }
+    if (thousands) {
+      documents->form.thousands.assign(1, "");
+      AppendUtf8(documents->form.thousands.front(), *thousands);
+    }
+    // A decimal separator given as "." or a space is no thousands separator; two equal
+    // ones given are refused below.
+    if (!thousands) std::erase(documents->form.thousands, documents->form.decimal);
+  } else if (replace || csv_separator) {
+    return UsageError{std::string(Text("--replace needs --text, and --csv-separator needs --csv"))};
+  }
   if (from != nullptr || to != nullptr) {
     if (from == nullptr || to == nullptr) {
       return UsageError{std::string(Text("--from and --to must both be given"))};
@@ -194,7 +277,7 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
           Formatted(Text("--from and --to must name two different currencies, but both are %s"),
                     {from->code})};
     }
-    if (direction_given) {
+    if (direction_given && !documents) {
       return UsageError{std::string(
           Text("--to-pta and --to-eur convert between the euro and the peseta alone; give them "
                "without --from and --to"))};
@@ -206,7 +289,10 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
              "--from and --to, neither of them EUR"))};
   }
   if (from != nullptr) options.currencies = CalcOptions::Currencies{from, to, triangulation};
-  options.separators = {decimal.value_or(locale.decimal), thousands.value_or(locale.thousands)};
+  options.documents = documents;
+  // Documents: the Spanish form, whose thousands separator after a decimal "." is a space.
+  const Separators defaults = documents ? Separators{U',', decimal == U'.' ? U' ' : U'.'} : locale;
+  options.separators = {decimal.value_or(defaults.decimal), thousands.value_or(defaults.thousands)};
   if (options.separators.decimal == options.separators.thousands) {
     const Text message =
         decimal && thousands

@@ -11,6 +11,7 @@
 #include "core/currency.h"
 #include "core/separators.h"
 #include "language/catalogue.h"
+#include "tools/monvirta-calc/document_amount.h"
 
 namespace monvirta {
 
@@ -34,6 +35,19 @@ struct CalcOptions {
     std::string_view text;
   };
   std::vector<Amount> amounts;
+  // --text or --csv: the amounts are those written in documents, read from the files
+  // named where `amounts` would stand (standard input when none is, or for "-").
+  struct Documents {
+    enum class Kind { kText, kCsv } kind = Kind::kText;
+    bool replace = false;  // --replace: the converted amount in place of the amount
+    // --csv's column: its number from 1, or its header.
+    std::optional<size_t> column_number;
+    std::string_view column_name;
+    std::optional<char> csv_separator;  // detected from the first line where not given
+    // Spanish unless --decimal or --thousands say otherwise.
+    NumberForm form;
+  };
+  std::optional<Documents> documents;
 };
 
 struct HelpRequested {};
@@ -53,6 +67,9 @@ struct UsageError {
 // two differ once `locale` has filled in any not given; otherwise the text is ambiguous.
 // The decimal separator, given or filled in, must also be one that an amount field keeps,
 // "," or ".": the field would drop any other from the amount.
+// With --text or --csv the documents' Spanish form replaces the locale's separators, --from
+// may stand alone (the amounts go to euros) and --to alone converts pesetas; --to-pta and
+// --to-eur choose between euros and pesetas as elsewhere.
 std::variant<CalcOptions, HelpRequested, VersionRequested, ListRequested, UsageError>
 ParseCalcOptions(std::span<const std::string_view> args, const Separators& locale);
 

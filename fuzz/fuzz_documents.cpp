@@ -1,0 +1,99 @@
+// The document converters on any bytes: --text's output is its input with a converted
+// amount inserted after each amount the finder finds, and nothing else changed; both
+// converters give the same output whatever pieces the input arrives in.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <string>
+#include <vector>
+
+#include "core/currency.h"
+#include "fuzz/fuzz_support.h"
+#include "tools/monvirta-calc/document_csv.h"
+#include "tools/monvirta-calc/document_text.h"
+
+namespace monvirta::fuzz {
+namespace {
+
+// The input cut where `cuts` says, each piece fed in turn.
+template <typename Converter>
+std::string FedInPieces(Converter& converter, std::string_view input,
+                        const std::vector<size_t>& cuts) {
+  std::string out;
+  size_t at = 0;
+  for (const size_t cut : cuts) {
+    const size_t size = std::min(cut, input.size() - at);
+    converter.Feed(input.substr(at, size), out);
+    at += size;
+  }
+  converter.Feed(input.substr(at), out);
+  converter.Finish(out);
+  return out;
+}
+
+// The input with " (amount €)" after each amount found by scanning it whole.
+std::string Expected(const AmountFinder& finder, const CurrencyConversion& conversion,
+                     std::string_view input) {
+  std::string expected;
+  size_t written = 0;
+  for (size_t at = 0; at < input.size();) {
+    std::optional<FoundAmount> found;
+    if (finder.MayStart(static_cast<unsigned char>(input[at]))) found = finder.At(input, at, true);
+    if (found && found->begin < written) found->begin = found->number;
+    if (!found || found->begin < written) {
+      ++at;
+      continue;
+    }
+    Require(found->begin <= at && found->end > at && found->end <= input.size(),
+            "an amount holds its start");
+    Require(found->end - found->begin <= kLongestAmount + kLongestLookBehind,
+            "an amount is no longer than the window");
+    expected.append(input.substr(written, found->end - written));
+    written = found->end;
+    std::optional<ExactAmount> exact;
+    if (found->value) exact = conversion.Convert(*found->value);
+    if (exact) {
+      const std::optional<std::string> shown =
+          AmountText(*exact, conversion.to(), finder.form(), found->negative);
+      if (shown) expected += " (" + *shown + " " + std::string(conversion.to().symbol) + ")";
+    }
+    at = found->end;
+  }
+  expected.append(input.substr(written));
+  return expected;
+}
+
+}  // namespace
+}  // namespace monvirta::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace monvirta;
+  using namespace monvirta::fuzz;
+  FuzzedDataProvider provider(data, size);
+  const bool english = provider.ConsumeBool();
+  const bool marks = provider.ConsumeBool();
+  std::vector<size_t> cuts(provider.ConsumeIntegralInRange<size_t>(0, 8));
+  for (size_t& cut : cuts) cut = provider.ConsumeIntegralInRange<size_t>(0, 300);
+  const std::string input = provider.ConsumeRemainingBytesAsString();
+  const NumberForm form = english ? NumberForm{".", {","}} : SpanishNumberForm();
+  const CurrencyConversion conversion(marks ? *FindCurrency("DEM") : kPeseta, kEuro, std::nullopt);
+
+  DocumentText added(conversion, form, false);
+  const std::string out = FedInPieces(added, input, cuts);
+  Require(out == Expected(AmountFinder(conversion.from(), form), conversion, input),
+          "--text inserts the converted amounts and changes nothing else");
+  DocumentText whole(conversion, form, true);
+  DocumentText pieces(conversion, form, true);
+  Require(FedInPieces(whole, input, {}) == FedInPieces(pieces, input, cuts),
+          "--replace gives the same output whatever the pieces");
+
+  for (const CsvColumn& column : {CsvColumn{2, ""}, CsvColumn{std::nullopt, "Importe"}}) {
+    const auto header = [](std::string_view name) { return std::string(name) + " (EUR)"; };
+    DocumentCsv csv_whole(conversion, form, column, std::nullopt, header);
+    DocumentCsv csv_pieces(conversion, form, column, std::nullopt, header);
+    const std::string csv_out = FedInPieces(csv_whole, input, {});
+    Require(csv_out == FedInPieces(csv_pieces, input, cuts),
+            "--csv gives the same output whatever the pieces");
+    Require(csv_out.size() >= input.size(), "--csv only adds");
+  }
+  return 0;
+}

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/monvirta-calc/calc.h"
+#include "tools/monvirta-calc/calc_files.h"
+
+namespace monvirta {
+namespace {
+
+// Input handed out at most `chunk` bytes per read; fails instead of reading once `failing`
+// is set and `failing_after` bytes have been handed out.
+class MemoryInput final : public InputFile {
+ public:
+  MemoryInput(std::string text, size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
+  std::optional<std::string> failing;
+  size_t failing_after = 0;
+
+  size_t Read(char* buffer, size_t size) override {
+    if (failing && position_ >= failing_after) {
+      Fail(*failing);
+      return 0;
+    }
+    const size_t count = std::min({size, chunk_, text_.size() - position_});
+    text_.copy(buffer, count, position_);
+    position_ += count;
+    return count;
+  }
+
+ private:
+  std::string text_;
+  size_t chunk_;
+  size_t position_ = 0;
+};
+
+class MemoryOutput final : public OutputFile {
+ public:
+  std::string all;
+  size_t failing_write = SIZE_MAX;
+  void Write(std::string_view bytes) override {
+    if (failure()) return;
+    if (failing_write-- == 0) return Fail("writing standard output: disk full");
+    all += bytes;
+  }
+  void Close() override {}
+};
+
+struct CalcRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CalcRun Calc(std::vector<std::string_view> args, const std::string& input,
+             size_t chunk = SIZE_MAX) {
+  MemoryInput in(input, chunk);
+  MemoryOutput out;
+  MemoryOutput err;
+  const int status = RunCalc(args, {in, out, err, false});
+  return {status, out.all, err.all};
+}
+
+// The exact euro amount of `pesetas` (digits with an optional "." and "-"), by rational
+// arithmetic apart from the code under test: cents = pesetas × 100 000 / 166 386, half up.
+std::string EuroText(std::string_view pesetas) {
+  const bool negative = pesetas.starts_with('-');
+  if (negative) pesetas.remove_prefix(1);
+  uint64_t numerator = 0;  // the fixtures' amounts stay far below 2^63 / 200 000
+  uint64_t denominator = 166386;
+  bool decimals = false;
+  for (const char c : pesetas) {
+    if (c == '.') {
+      decimals = true;
+      continue;
+    }
+    numerator = numerator * 10 + (c - '0');
+    if (decimals) denominator *= 10;
+  }
+  numerator *= 100'000;
+  const uint64_t cents = (2 * numerator + denominator) / (2 * denominator);
+  const std::string digits = std::to_string(cents / 100);
+  std::string units;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) units += '.';
+    units += digits[i];
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%s,%02u", negative && cents != 0 ? "-" : "", units.c_str(),
+                static_cast<unsigned>(cents % 100));
+  return text;
+}
+
+// A fixture marks each amount as [[its text|its value in pesetas]].
+struct Fixture {
+  std::string input;
+  std::string added;     // the converted amount added after each amount
+  std::string replaced;  // the converted amount in place of each
+};
+
+Fixture ReadFixture(const std::string& name) {
+  std::ifstream file(std::string(MONVIRTA_DOCUMENTS_DIR) + "/" + name, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_FALSE(text.empty()) << name;
+  Fixture fixture;
+  size_t at = 0;
+  while (true) {
+    const size_t open = text.find("[[", at);
+    const std::string_view plain = std::string_view(text).substr(at, open - at);
+    fixture.input += plain;
+    fixture.added += plain;
+    fixture.replaced += plain;
+    if (open == std::string::npos) break;
+    const size_t bar = text.find('|', open);
+    const size_t close = text.find("]]", bar);
+    const std::string amount = text.substr(open + 2, bar - open - 2);
+    const std::string euros = EuroText(std::string_view(text).substr(bar + 1, close - bar - 1));
+    fixture.input += amount;
+    fixture.added += amount + " (" + euros + " €)";
+    fixture.replaced += euros + " €";
+    at = close + 2;
+  }
+  return fixture;
+}
+
+const char* const kTextFixtures[] = {"deed_es.txt", "will_ca.txt", "bank_gl.txt", "prices_eu.txt",
+                                     "press_es.txt"};
+
+TEST(CalcTextTest, AddsOrWritesTheEuroAmountOfEachAmountAndKeepsEveryOtherByte) {
+  for (const char* name : kTextFixtures) {
+    SCOPED_TRACE(name);
+    const Fixture fixture = ReadFixture(name);
+    const CalcRun added = Calc({"--text"}, fixture.input);
+    EXPECT_EQ(added.out, fixture.added);
+    EXPECT_EQ(added.err, "");
+    EXPECT_EQ(added.status, 0);
+    const CalcRun replaced = Calc({"--text", "--replace"}, fixture.input);
+    EXPECT_EQ(replaced.out, fixture.replaced);
+    EXPECT_EQ(replaced.status, 0);
+  }
+}
+
+TEST(CalcTextTest, ReadsInPiecesOfAnySize) {
+  for (const char* name : kTextFixtures) {
+    const Fixture fixture = ReadFixture(name);
+    for (const size_t chunk : {1, 2, 7, 200}) {
+      SCOPED_TRACE(std::string(name) + " in pieces of " + std::to_string(chunk));
+      EXPECT_EQ(Calc({"--text"}, fixture.input, chunk).out, fixture.added);
+    }
+  }
+}
+
+TEST(CalcTextTest, ReadsTheFilesNamedInTurn) {
+  const Fixture deed = ReadFixture("deed_es.txt");
+  const Fixture will = ReadFixture("will_ca.txt");
+  const std::string path = testing::TempDir() + "monvirta_deed.txt";
+  std::ofstream(path, std::ios::binary) << deed.input;
+  // "-" is standard input; after "--" a name may start with "-".
+  const CalcRun run = Calc({"--text", path, "--", "-"}, will.input);
+  EXPECT_EQ(run.out, deed.added + will.added);
+  EXPECT_EQ(run.status, 0);
+  const CalcRun missing = Calc({"--text", "/nonexistent/deed.txt", "-", path}, will.input);
+  EXPECT_EQ(missing.out, will.added + deed.added);
+  EXPECT_EQ(missing.err,
+            "monvirta-calc: opening /nonexistent/deed.txt: No such file or directory\n");
+  EXPECT_EQ(missing.status, 3);
+  std::remove(path.c_str());
+}
+
+TEST(CalcTextTest, OtherCurrenciesSeparatorsAndDirections) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"--text", "--from", "DEM"},
+       "100 DM und 1.000 pesetas",
+       "100 DM (51,13 €) und 1.000 pesetas"},
+      {{"--text", "--from", "ITL"},
+       "L. 1.000.000 e 500 lire.",
+       "L. 1.000.000 (516,46 €) e 500 lire (0,26 €)."},
+      {{"--text", "--to-pta"},
+       "Son 10 € o 6,01 euros.",
+       "Son 10 € (1.664 Pta) o 6,01 euros (1.000 Pta)."},
+      {{"--text", "--from", "DEM", "--to", "ESP", "--triangulation", "3"},
+       "100 DM",
+       "100 DM (8.507 Pta)"},
+      {{"--text", "--decimal", ".", "--thousands", ","},
+       "It cost 1,500.50 pesetas, or 2.5 million pesetas.",
+       "It cost 1,500.50 pesetas (9.02 €), or 2.5 million pesetas (15,025.30 €)."},
+      // A marker after one amount is not taken as the next one's marker before it.
+      {{"--text"},
+       "Pan 95 ptas 110 ptas y 20 ptas",
+       "Pan 95 ptas (0,57 €) 110 ptas (0,66 €) y 20 ptas (0,12 €)"},
+      {{"--text", "--replace"}, "Pan 95 ptas 110 ptas", "Pan 0,57 € 0,66 €"},
+      // A decimal "." leaves the space as the thousands separator.
+      {{"--text", "--decimal", "."}, "1 500.5 pesetas", "1 500.5 pesetas (9.02 €)"},
+      {{"--text"}, "", ""},
+      {{"--text"}, "sin importes\n", "sin importes\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CalcRun run = Calc(c.args, c.in);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+TEST(CalcTextTest, AnAmountThatDoesNotConvertIsKeptAndNamed) {
+  const CalcRun run = Calc({"--text"}, "uno\ndos 12345678901234567891 pesetas y 5 ptas\n");
+  EXPECT_EQ(run.out, "uno\ndos 12345678901234567891 pesetas y 5 ptas (0,03 €)\n");
+  EXPECT_EQ(run.err, "monvirta-calc: line 2: the amount does not convert\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(CalcTextTest, UsageErrors) {
+  for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--replace"},
+                                                    {"--csv-separator", ";"},
+                                                    {"--csv"},
+                                                    {"--csv", "0"},
+                                                    {"--text", "--from", "ESP", "--to", "ESP"},
+                                                    {"--text", "--to-pta", "--from", "DEM"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CalcRun run = Calc(args, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Try 'monvirta-calc --help'."), std::string::npos);
+  }
+}
+
+TEST(CalcTextTest, AWriteFailureExitsWithThree) {
+  MemoryInput in(std::string(200'000, 'x') + " 5 ptas", SIZE_MAX);
+  MemoryOutput out;
+  MemoryOutput err;
+  out.failing_write = 0;
+  EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
+  EXPECT_EQ(err.all, "monvirta-calc: writing standard output: disk full\n");
+}
+
+TEST(CalcTextTest, AReadFailureIsNamedAndExitsWithThree) {
+  // Standard input fails after its first line: that line is written, the failure named.
+  MemoryInput in("5 ptas\n6 ptas\n", 7);
+  in.failing = "reading standard input: I/O error";
+  in.failing_after = 7;
+  MemoryOutput out;
+  MemoryOutput err;
+  EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
+  EXPECT_EQ(out.all, "5 ptas (0,03 \u20ac)\n");
+  EXPECT_EQ(err.all, "monvirta-calc: reading standard input: I/O error\n");
+  // A named file that cannot be read (a folder: Windows refuses to open it, Linux to read
+  // it) is named with its failure.
+  const std::string folder = testing::TempDir();
+  const CalcRun run = Calc({"--text", folder}, "");
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
+  EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 3);
+}
+
+TEST(CalcCsvTest, AddsAColumnOfConvertedAmountsAfterTheOneChosen) {
+  // A bank book exported with ";", quoted fields across lines, CRLF and a last line
+  // without its end.
+  const std::string book =
+      "Fecha;Concepto;Importe;Saldo\r\n"
+      "01/02/1999;\"Nómina; febrero\";185.000;1.234.567\r\n"
+      "03/02/1999;\"Recibo \"\"luz\"\"\nsegunda línea\";-7.345 ptas;1.227.222\r\n"
+      "04/02/1999;Sin importe;;1.227.222\r\n"
+      "05/02/1999;Traspaso;\" 1.000,50 \";1.226.221";
+  const std::string converted =
+      "Fecha;Concepto;Importe;Importe (EUR);Saldo\r\n"
+      "01/02/1999;\"Nómina; febrero\";185.000;" +
+      EuroText("185000") +
+      ";1.234.567\r\n"
+      "03/02/1999;\"Recibo \"\"luz\"\"\nsegunda línea\";-7.345 ptas;" +
+      EuroText("-7345") +
+      ";1.227.222\r\n"
+      "04/02/1999;Sin importe;;;1.227.222\r\n"
+      "05/02/1999;Traspaso;\" 1.000,50 \";" +
+      EuroText("1000.50") + ";1.226.221";
+  for (const std::string_view column : {"3", "Importe"}) {
+    for (const size_t chunk : {size_t{1}, size_t{5}, SIZE_MAX}) {
+      SCOPED_TRACE(std::string(column) + " in pieces of " + std::to_string(chunk));
+      const CalcRun run = Calc({"--csv", column}, book, chunk);
+      EXPECT_EQ(run.out, converted);
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(run.status, 0);
+    }
+  }
+}
+
+TEST(CalcCsvTest, QuotesTheAddedCellWhereItNeedsIt) {
+  // A price list with "," between fields and no header: the converted amounts hold ",".
+  const CalcRun run = Calc({"--csv", "2"}, "pan,95\nleche,\"1.110,5\"\n\nvino,2000\n");
+  EXPECT_EQ(run.out, "pan,95,\"" + EuroText("95") + "\"\nleche,\"1.110,5\",\"" +
+                         EuroText("1110.5") + "\"\n\nvino,2000,\"" + EuroText("2000") + "\"\n");
+  EXPECT_EQ(run.status, 0);
+  // With the separator given, the first line is not consulted.
+  const CalcRun given = Calc({"--csv", "1", "--csv-separator", "\t"}, "1.000\ta,b;c\n");
+  EXPECT_EQ(given.out, "1.000\t" + EuroText("1000") + "\ta,b;c\n");
+}
+
+TEST(CalcCsvTest, CellsThatDoNotConvertAreLeftEmptyAndNamed) {
+  const CalcRun run =
+      Calc({"--csv", "Importe"}, "Importe,Nota\n12/05/1998,fecha\n100 DM,marcos\n5\n\"abierta\n");
+  EXPECT_EQ(
+      run.out,
+      "Importe,Importe (EUR),Nota\n12/05/1998,,fecha\n100 DM,,marcos\n5,\"0,03\"\n\"abierta\n");
+  EXPECT_EQ(run.err,
+            "monvirta-calc: row 2: the amount does not convert\n"
+            "monvirta-calc: row 3: the amount does not convert\n"
+            "monvirta-calc: row 5: the row ends before the column\n");
+  EXPECT_EQ(run.status, 1);
+  const CalcRun no_cell = Calc({"--csv", "3"}, "1,2,3\n4,5\n");
+  EXPECT_EQ(no_cell.out, "1,2,3,\"0,02\"\n4,5\n");
+  EXPECT_EQ(no_cell.err, "monvirta-calc: row 2: the row ends before the column\n");
+  const CalcRun no_column = Calc({"--csv", "Total"}, "Importe,Nota\n5,x\n");
+  EXPECT_EQ(no_column.out, "Importe,Nota\n5,x\n");
+  EXPECT_EQ(no_column.err,
+            "monvirta-calc: no column of the first row is named \"Total\"; the file is "
+            "written back unchanged\n");
+  EXPECT_EQ(no_column.status, 1);
+}
+
+}  // namespace
+}  // namespace monvirta

@@ -1,0 +1,78 @@
+#include "tools/monvirta-calc/amount_markers.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace monvirta {
+namespace {
+
+struct ExtraMarkers {
+  std::string_view code;
+  std::initializer_list<std::string_view> after;
+  std::initializer_list<std::string_view> before;
+};
+
+// The code and the table's symbol mark every currency; these are the other usual forms.
+const ExtraMarkers kExtraMarkers[] = {
+    {"EUR", {"euros", "euro", "eurotan", "euroko"}, {}},
+    {"ESP",
+     {"pesetas", "peseta", "ptas.", "pta.", "pts.", "pessetes", "pesseta", "pezetak", "pezetako",
+      "pezetan", "pezeta", "pesetak", "₧"},
+     {"ptas.", "pts.", "pta.", "₧"}},
+    {"DEM", {"Deutsche Mark", "D-Mark", "marcos", "marcs", "marks", "Mark"}, {"DM"}},
+    {"FRF", {"FF", "francos franceses", "francs", "francos"}, {"FF"}},
+    {"ITL", {"lire", "liras", "lira", "Lit."}, {"L.", "Lit."}},
+    {"PTE", {"escudos", "escudo"}, {"Esc."}},
+    {"ATS", {"öS", "Schilling", "chelines"}, {"öS"}},
+    {"BEF", {"francos belgas", "francs belges", "BF"}, {"FB", "BF"}},
+    {"LUF", {"francos luxemburgueses", "LF"}, {"Flux"}},
+    {"NLG", {"florines", "gulden", "guilders", "ƒ", "Hfl"}, {"fl", "ƒ", "Hfl"}},
+    {"IEP", {"libras irlandesas", "punts", "IR£"}, {"IR£"}},
+    {"FIM", {"markkaa", "markka"}, {}},
+    {"GRD", {"dracmas", "drachmas", "δρχ."}, {"Dr."}},
+};
+
+constexpr Multiplier kMultipliers[] = {
+    {"mil millones", 9}, {"mil millóns", 9}, {"mil milions", 9}, {"mila milioi", 9},
+    {"billones", 12},    {"billóns", 12},    {"bilions", 12},    {"millones", 6},
+    {"thousand", 3},     {"millions", 6},    {"billón", 12},     {"billion", 9},
+    {"millóns", 6},      {"milions", 6},     {"million", 6},     {"milioi", 6},
+    {"millón", 6},       {"millon", 6},      {"bilió", 12},      {"milió", 6},
+    {"mila", 3},         {"mil", 3},
+};
+
+void SortLongestFirst(std::vector<std::string_view>& markers) {
+  std::stable_sort(markers.begin(), markers.end(),
+                   [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  markers.erase(std::unique(markers.begin(), markers.end()), markers.end());
+}
+
+}  // namespace
+
+AmountMarkers MarkersOf(const Currency& currency) {
+  AmountMarkers markers;
+  markers.after = {currency.code, currency.symbol};
+  markers.before = {currency.code, currency.symbol};
+  for (const ExtraMarkers& extra : kExtraMarkers) {
+    if (extra.code != currency.code) continue;
+    markers.after.insert(markers.after.end(), extra.after);
+    markers.before.insert(markers.before.end(), extra.before);
+  }
+  SortLongestFirst(markers.after);
+  SortLongestFirst(markers.before);
+  return markers;
+}
+
+std::span<const Multiplier> Multipliers() {
+  // Longest first, so that "mil millones" is tried before "mil".
+  static const std::vector<Multiplier> sorted = [] {
+    std::vector<Multiplier> multipliers(std::begin(kMultipliers), std::end(kMultipliers));
+    std::stable_sort(
+        multipliers.begin(), multipliers.end(),
+        [](const Multiplier& a, const Multiplier& b) { return a.word.size() > b.word.size(); });
+    return multipliers;
+  }();
+  return sorted;
+}
+
+}  // namespace monvirta

@@ -1,0 +1,170 @@
+#include "tools/monvirta-calc/calc_documents.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/currency_conversion.h"
+#include "language/catalogue.h"
+#include "tools/monvirta-calc/calc.h"
+#include "tools/monvirta-calc/document_csv.h"
+#include "tools/monvirta-calc/document_text.h"
+
+namespace monvirta {
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+// Messages go to standard error, or in order with the output where both are one file.
+class Messages {
+ public:
+  Messages(const CalcFiles& files, std::string& out) : files_(files), out_(out) {}
+
+  void Write(std::string_view file, std::string_view message) {
+    std::string line = "monvirta-calc: ";
+    if (!file.empty()) line += std::string(file) + ": ";
+    line += message;
+    line += '\n';
+    if (files_.out_and_err_same_file) {
+      out_ += line;
+    } else {
+      files_.err.Write(line);
+    }
+  }
+
+ private:
+  const CalcFiles& files_;
+  std::string& out_;
+};
+
+// One of the two converters, fed alike.
+class Document {
+ public:
+  Document(const CalcOptions::Documents& documents, const CurrencyConversion& conversion,
+           const Currency& to)
+      : column_name_(documents.column_name) {
+    if (documents.kind == CalcOptions::Documents::Kind::kText) {
+      text_.emplace(conversion, documents.form, documents.replace);
+    } else {
+      const std::string code(to.code);
+      csv_.emplace(conversion, documents.form,
+                   CsvColumn{documents.column_number, std::string(documents.column_name)},
+                   documents.csv_separator, [code](std::string_view header) {
+                     // TRANSLATORS: the added column's header: the chosen column's header, then the
+                     // code of the currency its amounts are converted to, as in "Importe (EUR)".
+                     return Formatted(Text("%s (%s)"), {header, code});
+                   });
+    }
+  }
+
+  void Feed(std::string_view bytes, std::string& out) {
+    if (text_) text_->Feed(bytes, out);
+    if (csv_) csv_->Feed(bytes, out);
+  }
+  void Finish(std::string& out) {
+    if (text_) text_->Finish(out);
+    if (csv_) csv_->Finish(out);
+  }
+
+  // Names each problem found so far; true when there was none.
+  bool Report(Messages& messages, std::string_view file) {
+    bool clean = true;
+    if (text_) {
+      for (const uint64_t line : text_->TakeFailedLines()) {
+        messages.Write(
+            file, Formatted(Text("line %s: the amount does not convert"), {std::to_string(line)}));
+        clean = false;
+      }
+      return clean;
+    }
+    for (const DocumentCsv::Problem& problem : csv_->TakeProblems()) {
+      const std::string row = std::to_string(problem.row);
+      switch (problem.kind) {
+        case DocumentCsv::Problem::Kind::kNotConverted:
+          // TRANSLATORS: %s is the row's number, counted from 1.
+          messages.Write(file, Formatted(Text("row %s: the amount does not convert"), {row}));
+          break;
+        case DocumentCsv::Problem::Kind::kNoCell:
+          // TRANSLATORS: %s is the row's number, counted from 1.
+          messages.Write(file, Formatted(Text("row %s: the row ends before the column"), {row}));
+          break;
+        case DocumentCsv::Problem::Kind::kNoColumn:
+          // TRANSLATORS: %s is the column's name as given.
+          messages.Write(file, Formatted(Text("no column of the first row is named \"%s\"; the "
+                                              "file is written back unchanged"),
+                                         {column_name_}));
+          break;
+      }
+      clean = false;
+    }
+    return clean;
+  }
+
+ private:
+  std::string_view column_name_;
+  // One of the two.
+  std::optional<DocumentText> text_;
+  std::optional<DocumentCsv> csv_;
+};
+
+}  // namespace
+
+int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
+  const CalcOptions::Currencies& currencies = *options.currencies;
+  const CurrencyConversion conversion(*currencies.from, *currencies.to, currencies.triangulation);
+  MakeStandardFilesBinary();
+  std::string out;
+  out.reserve(2 * kBlockSize);
+  Messages messages(files, out);
+  std::string buffer(kBlockSize, '\0');
+  int status = kCalcAllConverted;
+  // Converts one document; false once a file has failed, which ends the run.
+  const auto convert = [&](InputFile& in, std::string_view name) {
+    Document document(*options.documents, conversion, *currencies.to);
+    while (true) {
+      const size_t count = in.Read(buffer.data(), buffer.size());
+      if (FirstFailure(files) || in.failure()) break;
+      if (count == 0) break;
+      document.Feed({buffer.data(), count}, out);
+      if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
+      if (out.size() >= kBlockSize) {
+        files.out.Write(out);
+        out.clear();
+      }
+    }
+    // What was read before a failure is still written out, as far as it goes.
+    document.Finish(out);
+    if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
+    if (FirstFailure(files)) return false;
+    if (in.failure()) {
+      // A named file's failure, named as the standard files' are; RunCalc names theirs.
+      messages.Write("", *in.failure());
+      status = kCalcFileError;
+      return false;
+    }
+    return true;
+  };
+  if (options.amounts.empty()) {
+    convert(files.in, "");
+  } else {
+    for (const CalcOptions::Amount& file : options.amounts) {
+      if (file.text == "-") {
+        if (!convert(files.in, "")) break;
+        continue;
+      }
+      std::string error;
+      const std::unique_ptr<NamedInput> input = NamedInput::Open(std::string(file.text), error);
+      if (!input) {
+        messages.Write("", error);
+        status = kCalcFileError;
+        continue;
+      }
+      if (!convert(*input, file.text)) break;
+    }
+  }
+  files.out.Write(out);
+  return status;
+}
+
+}  // namespace monvirta
