@@ -265,11 +265,9 @@ std::optional<ScaledValue> ScaleByPowerOfTenInProduct(const Unpacked& value, int
   return ScaledValue{(twice.hi << 63) | (twice.lo >> 1), (twice.lo & 1) != 0, dropped};
 }
 
-ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale, Path path) {
-  if (path == Path::kFast) {
-    if (const std::optional<ScaledValue> scaled = ScaleByPowerOfTenInProduct(value, scale)) {
-      return *scaled;
-    }
+ScaledValue ScaleByPowerOfTen(const Unpacked& value, int scale) {
+  if (const std::optional<ScaledValue> scaled = ScaleByPowerOfTenInProduct(value, scale)) {
+    return *scaled;
   }
   return ScaleByPowerOfTenInBigInteger(value, scale);
 }
@@ -404,13 +402,13 @@ std::optional<double> RoundToDouble(const Extended& value) {
   return std::bit_cast<double>(sign | bits);
 }
 
-DecimalSignificand Decimal18Significand(const Extended& value, Path path) {
+DecimalSignificand Decimal18Significand(const Extended& value) {
   if (IsZero(value)) return {0, 0};
   const Unpacked x = Normalize(value);
   int exponent = DecimalExponentOfPowerOfTwo(x.exponent);
-  ScaledValue scaled = ScaleByPowerOfTen(x, 18 - exponent, path);
+  ScaledValue scaled = ScaleByPowerOfTen(x, 18 - exponent);
   // |value| < 2^(E+1) may still reach the next power of ten.
-  if (scaled.integer >= kTenToThe18) scaled = ScaleByPowerOfTen(x, 18 - ++exponent, path);
+  if (scaled.integer >= kTenToThe18) scaled = ScaleByPowerOfTen(x, 18 - ++exponent);
   uint64_t digits = scaled.integer;
   if (scaled.half_bit && (scaled.below_half_bit || (digits & 1) != 0)) ++digits;
   if (digits == kTenToThe18) {
@@ -420,14 +418,14 @@ DecimalSignificand Decimal18Significand(const Extended& value, Path path) {
   return {digits, exponent};
 }
 
-DecimalDigits Decimal18(const Extended& value, Path path) {
+DecimalDigits Decimal18(const Extended& value) {
   DecimalDigits result;
   if (IsZero(value)) {
     result.digits.fill('0');
     result.exponent = 0;
     return result;
   }
-  const DecimalSignificand significand = Decimal18Significand(value, path);
+  const DecimalSignificand significand = Decimal18Significand(value);
   uint64_t digits = significand.digits;
   // Two digits per division.
   for (int i = 16; i >= 0; i -= 2) {

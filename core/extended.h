@@ -13,10 +13,6 @@
 
 namespace monvirta {
 
-// How a result is worked out. kFast takes integer shortcuts where they give exactly the
-// general result; kGeneral never does. Tests and the fuzzer hold the one against the other.
-enum class Path { kFast, kGeneral };
-
 struct Extended {
   // value = (-1)^negative × significand × 2^(exponent − 63)
   // Normal: bit 63 of significand set, kMinExponent <= exponent <= kMaxExponent.
@@ -67,7 +63,7 @@ struct DecimalDigits {
 
   friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
 };
-DecimalDigits Decimal18(const Extended& value, Path path = Path::kFast);
+DecimalDigits Decimal18(const Extended& value);
 
 // The same 18 digits as one integer, for arithmetic on them: 10^17 <= digits < 10^18, or
 // digits 0 and exponent 0 for zero.
@@ -78,6 +74,6 @@ struct DecimalSignificand {
 
   friend bool operator==(const DecimalSignificand&, const DecimalSignificand&) = default;
 };
-DecimalSignificand Decimal18Significand(const Extended& value, Path path = Path::kFast);
+DecimalSignificand Decimal18Significand(const Extended& value);
 
 }  // namespace monvirta

@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the memory figure differs from the digit-by-digit one");
   if (!std::isfinite(value)) return 0;
   const Extended extended = ExtendedFromDouble(value);
-  Require(Decimal18(extended) == Decimal18(extended, Path::kGeneral),
-          "the fast 18 digits differ from the general ones");
+  Require(Decimal18(extended) == reference::Decimal18Exactly(extended),
+          "the 18 digits differ from the exact expansion's");
   Require(FullPrecisionText(value) == reference::FullPrecisionTextDigitByDigit(value),
           "the general form differs from the digit-by-digit one");
   CheckFullPrecisionText(value, decimal);

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(parsed == reference::ParseDigitByDigit(text),
           "the reading differs from the digit-by-digit one");
   if (parsed) {
-    Require(Decimal18(*parsed) == Decimal18(*parsed, Path::kGeneral),
-            "the fast 18 digits differ from the general ones");
+    Require(Decimal18(*parsed) == reference::Decimal18Exactly(*parsed),
+            "the 18 digits differ from the exact expansion's");
   }
   const Reading reading = Read(text, Utf8(separators.decimal));
   if (!parsed) {

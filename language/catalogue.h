@@ -23,12 +23,8 @@ class Catalogue {
   // The translation of `source`, or `source` itself where there is none.
   std::string_view Translate(std::string_view source) const;
 
-  // Source text and translation, sorted by source text (the header entry left out).
-  const std::vector<std::pair<std::string_view, std::string_view>>& Entries() const {
-    return entries_;
-  }
-
  private:
+  // Source text and translation, sorted by source text (the header entry left out).
   std::vector<std::pair<std::string_view, std::string_view>> entries_;
 };
 

@@ -1,6 +1,6 @@
 // ParseAmount, FormatAmount and FullPrecisionText worked out one digit at a time, from the
-// general arithmetic only: the reference the tests and the fuzzers hold the integer
-// shortcuts of core/number_text.cpp against.
+// general arithmetic and the exact decimal expansion only: the reference the tests and the fuzzers
+// hold the integer shortcuts of core/number_text.cpp against.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "tests/core/exact_decimal.h"
 
 namespace monvirta::reference {
 
@@ -52,12 +53,12 @@ struct DigitString {
   }
 };
 
-// The 18 digits of |value| from the general arithmetic, rounded half up to the digit worth
+// The 18 digits of |value| from its exact expansion, rounded half up to the digit worth
 // 10^-decimals, or to `significant` digits when that is given.
 inline DigitString RoundedDigits(const Extended& value, int decimals,
                                  std::optional<int> significant = std::nullopt) {
   if (IsZero(value)) return {};
-  const DecimalDigits decimal = Decimal18(value, Path::kGeneral);
+  const DecimalDigits decimal = Decimal18Exactly(value);
   DigitString rounded{std::string(decimal.digits.begin(), decimal.digits.end()), decimal.exponent};
   const int kept = significant ? *significant : decimal.exponent + decimals;
   if (kept >= static_cast<int>(rounded.digits.size())) return rounded;

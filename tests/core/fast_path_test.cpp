@@ -42,11 +42,11 @@ class FastPathTest : public testing::Test {
 
   static void ExpectSameDigits(const Extended& value) {
     const DecimalDigits fast = Decimal18(value);
-    const DecimalDigits general = Decimal18(value, Path::kGeneral);
+    const DecimalDigits exact = reference::Decimal18Exactly(value);
     ASSERT_EQ(std::string(fast.digits.begin(), fast.digits.end()),
-              std::string(general.digits.begin(), general.digits.end()))
+              std::string(exact.digits.begin(), exact.digits.end()))
         << value.exponent << " " << value.significand;
-    ASSERT_EQ(fast.exponent, general.exponent) << value.exponent << " " << value.significand;
+    ASSERT_EQ(fast.exponent, exact.exponent) << value.exponent << " " << value.significand;
   }
 
  private:

@@ -76,7 +76,7 @@ TEST(BuiltInCatalogues, EachTranslatesEveryTextNotWrittenInItsLanguage) {
   std::set<std::string_view> all;
   for (const BuiltInCatalogue& built_in : BuiltInCatalogues()) {
     const Catalogue catalogue(built_in.mo);
-    for (const auto& [source, translation] : catalogue.Entries()) {
+    for (const auto& [source, translation] : testing::MoEntries(built_in.mo)) {
       EXPECT_EQ(catalogue.Translate(source), translation) << built_in.language;
       EXPECT_FALSE(translation.empty()) << built_in.language << ": " << source;
       sources[built_in.language].insert(source);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,30 @@ inline MoBytes MoFile(const std::vector<std::pair<std::string, std::string>>& en
   }
   bytes.insert(bytes.end(), strings.begin(), strings.end());
   return bytes;
+}
+
+// The entries of a well-formed .mo file (source, translation), in its table's order, the
+// header entry left out: read straight from the tables, apart from the catalogue's reader.
+inline std::vector<std::pair<std::string_view, std::string_view>> MoEntries(
+    std::span<const unsigned char> mo) {
+  const bool big_endian = mo[0] == 0x95;
+  const auto word = [&](size_t offset) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+      value = value << 8 | mo[offset + (big_endian ? i : 3 - i)];
+    }
+    return value;
+  };
+  const auto text = [&](size_t entry) {
+    return std::string_view(reinterpret_cast<const char*>(mo.data()) + word(entry + 4),
+                            word(entry));
+  };
+  std::vector<std::pair<std::string_view, std::string_view>> entries;
+  for (size_t i = 0; i < word(8); ++i) {
+    const std::string_view source = text(word(12) + 8 * i);
+    if (!source.empty()) entries.emplace_back(source, text(word(16) + 8 * i));
+  }
+  return entries;
 }
 
 // The made-up language: each text with its small vowels and n accented, then as many
@@ -105,9 +130,8 @@ inline std::vector<std::string> LanguagesToCheck() {
 inline void SpeakForTest(std::string_view language) {
   if (language != kPseudoLanguage) return SpeakLanguage(language);
   static const MoBytes pseudo = [] {
-    const Catalogue built_in(BuiltInCatalogues().front().mo);
     std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& entry : built_in.Entries()) {
+    for (const auto& entry : MoEntries(BuiltInCatalogues().front().mo)) {
       entries.emplace_back(entry.first, PseudoTranslation(entry.first));
     }
     return MoFile(entries);

@@ -63,10 +63,10 @@ class ConverterView {
   virtual void SelectAllOf(Field field) = 0;
 
   // The status icon, with its tip's lines joined by the toolkit's own line end. ShowIcon is
-  // false when the desktop has no status area to take it.
-  virtual bool ShowIcon(const std::vector<std::string>& tip_lines) = 0;
+  // false when the desktop has no status area to take it, as a view without one always is.
+  virtual bool ShowIcon(const std::vector<std::string>& /*tip_lines*/) { return false; }
   // Harmless when no icon is shown.
-  virtual void RemoveIcon() = 0;
+  virtual void RemoveIcon() {}
 
   // Modal: each returns once its box or menu has closed.
   virtual void ShowAboutDialog() = 0;

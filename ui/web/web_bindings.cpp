@@ -115,9 +115,6 @@ class PageView final : public ConverterView {
   void FocusField(Field field) override { PageFocusField(static_cast<int>(field)); }
   void SelectAllOf(Field field) override { PageSelectAll(static_cast<int>(field)); }
 
-  bool ShowIcon(const std::vector<std::string>&) override { return false; }
-  void RemoveIcon() override {}
-
   void ShowAboutDialog() override { PageShowBox(1); }
   void ShowHelpBox() override { PageShowBox(0); }
   void ShowErrorBox(const ErrorBox& box) override {
