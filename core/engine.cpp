@@ -1,7 +1,6 @@
 #include "core/engine.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,18 +16,6 @@ namespace {
 std::optional<double> Stored(const std::optional<Extended>& amount) {
   if (!amount) return std::nullopt;
   return RoundToDouble(*amount);
-}
-
-// Whether each byte is one of kAllowedCharacters: a look-up per character rather than a
-// search.
-constexpr auto kAllowedBytes = [] {
-  std::array<bool, 256> allowed{};
-  for (const char c : kAllowedCharacters) allowed[static_cast<unsigned char>(c)] = true;
-  return allowed;
-}();
-
-bool Allowed(char c) {
-  return kAllowedBytes[static_cast<unsigned char>(c)];
 }
 
 // Euros are shown to the cent, pesetas to the unit.
@@ -56,9 +43,9 @@ void ConversionEngine::Entered(Field field) {
 EditResult ConversionEngine::Edited(Field field, std::string_view text,
                                     std::string_view other_text) {
   EditResult result;
-  if (std::find_if_not(text.begin(), text.end(), Allowed) != text.end()) {
+  if (std::find_if_not(text.begin(), text.end(), IsAllowedCharacter) != text.end()) {
     std::string& cleaned = result.cleaned_text.emplace();
-    std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned), Allowed);
+    std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned), IsAllowedCharacter);
     text = cleaned;
   }
   const bool driving = field == entered_.value_or(Field::Peseta);

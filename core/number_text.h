@@ -4,6 +4,7 @@
 // the moment it is called. The examples below use decimal ',' and thousands '.'.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,17 @@ namespace monvirta {
 
 // The characters an amount field keeps, the same in every locale.
 inline constexpr std::string_view kAllowedCharacters = "0123456789,.";
+
+// Whether an amount field keeps the byte: IsAllowedCharacter(',') → true,
+// IsAllowedCharacter('x') → false. A look-up per character rather than a search.
+inline bool IsAllowedCharacter(char c) {
+  static constexpr auto kAllowedBytes = [] {
+    std::array<bool, 256> allowed{};
+    for (const char k : kAllowedCharacters) allowed[static_cast<unsigned char>(k)] = true;
+    return allowed;
+  }();
+  return kAllowedBytes[static_cast<unsigned char>(c)];
+}
 
 // Digits with at most one decimal separator; nullopt for anything else, for the empty
 // text, and for digits beyond the extended range. Never infinite, never NaN.

@@ -107,6 +107,15 @@ TEST_P(ParseAmountTest, RejectsAnythingElse) {
 
 // The characters that are not this locale's decimal separator are never accepted, whatever
 // they are in other locales.
+TEST(IsAllowedCharacter, KeepsTheDigitsAndBothSeparatorsOnly) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    EXPECT_EQ(IsAllowedCharacter(c), kAllowedCharacters.find(c) != std::string_view::npos) << byte;
+  }
+  EXPECT_TRUE(IsAllowedCharacter(','));
+  EXPECT_FALSE(IsAllowedCharacter('x'));
+}
+
 TEST(ParseAmount, AcceptsOnlyTheCurrentDecimalSeparator) {
   struct Case {
     Separators separators;

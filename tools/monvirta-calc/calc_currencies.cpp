@@ -1,23 +1,12 @@
 #include "tools/monvirta-calc/calc_currencies.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 #include "core/number_text.h"
 
 namespace monvirta {
 namespace {
-
-constexpr auto kAllowedBytes = [] {
-  std::array<bool, 256> allowed{};
-  for (const char c : kAllowedCharacters) allowed[static_cast<unsigned char>(c)] = true;
-  return allowed;
-}();
-
-bool Allowed(char c) {
-  return kAllowedBytes[static_cast<unsigned char>(c)];
-}
 
 void AppendLine(std::string& list, const Currency& currency) {
   list += currency.code;
@@ -37,9 +26,9 @@ CurrencyCalc::CurrencyCalc(const Currency& from, const Currency& to,
     : conversion_(from, to, triangulation), hints_(hints) {}
 
 std::string_view CurrencyCalc::Cleaned(std::string_view pasted) {
-  if (std::all_of(pasted.begin(), pasted.end(), Allowed)) return pasted;
+  if (std::all_of(pasted.begin(), pasted.end(), IsAllowedCharacter)) return pasted;
   cleaned_.clear();
-  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), Allowed);
+  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), IsAllowedCharacter);
   return cleaned_;
 }
 
