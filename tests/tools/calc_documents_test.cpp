@@ -11,46 +11,10 @@
 
 #include "tools/monvirta-calc/calc.h"
 #include "tools/monvirta-calc/calc_files.h"
+#include "tests/tools/memory_files.h"
 
 namespace monvirta {
 namespace {
-
-// Input handed out at most `chunk` bytes per read; fails instead of reading once `failing`
-// is set and `failing_after` bytes have been handed out.
-class MemoryInput final : public InputFile {
- public:
-  MemoryInput(std::string text, size_t chunk) : text_(std::move(text)), chunk_(chunk) {}
-  std::optional<std::string> failing;
-  size_t failing_after = 0;
-
-  size_t Read(char* buffer, size_t size) override {
-    if (failing && position_ >= failing_after) {
-      Fail(*failing);
-      return 0;
-    }
-    const size_t count = std::min({size, chunk_, text_.size() - position_});
-    text_.copy(buffer, count, position_);
-    position_ += count;
-    return count;
-  }
-
- private:
-  std::string text_;
-  size_t chunk_;
-  size_t position_ = 0;
-};
-
-class MemoryOutput final : public OutputFile {
- public:
-  std::string all;
-  size_t failing_write = SIZE_MAX;
-  void Write(std::string_view bytes) override {
-    if (failure()) return;
-    if (failing_write-- == 0) return Fail("writing standard output: disk full");
-    all += bytes;
-  }
-  void Close() override {}
-};
 
 struct CalcRun {
   int status;
@@ -64,7 +28,7 @@ CalcRun Calc(std::vector<std::string_view> args, const std::string& input,
   MemoryOutput out;
   MemoryOutput err;
   const int status = RunCalc(args, {in, out, err, false});
-  return {status, out.all, err.all};
+  return {status, out.All(), err.All()};
 }
 
 // The exact euro amount of `pesetas` (digits with an optional "." and "-"), by rational
@@ -239,8 +203,9 @@ TEST(CalcTextTest, AWriteFailureExitsWithThree) {
   MemoryOutput out;
   MemoryOutput err;
   out.failing_write = 0;
+  out.failing_message = "writing standard output: disk full";
   EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
-  EXPECT_EQ(err.all, "monvirta-calc: writing standard output: disk full\n");
+  EXPECT_EQ(err.All(), "monvirta-calc: writing standard output: disk full\n");
 }
 
 TEST(CalcTextTest, AReadFailureIsNamedAndExitsWithThree) {
@@ -251,8 +216,8 @@ TEST(CalcTextTest, AReadFailureIsNamedAndExitsWithThree) {
   MemoryOutput out;
   MemoryOutput err;
   EXPECT_EQ(RunCalc(std::vector<std::string_view>{"--text"}, {in, out, err, false}), 3);
-  EXPECT_EQ(out.all, "5 ptas (0,03 \u20ac)\n");
-  EXPECT_EQ(err.all, "monvirta-calc: reading standard input: I/O error\n");
+  EXPECT_EQ(out.All(), "5 ptas (0,03 \u20ac)\n");
+  EXPECT_EQ(err.All(), "monvirta-calc: reading standard input: I/O error\n");
   // A named file that cannot be read (a folder: Windows refuses to open it, Linux to read
   // it) is named with its failure.
   const std::string folder = testing::TempDir();
