@@ -255,8 +255,12 @@ std::string ConvertedText(const ExactAmount& amount, const Currency& currency) {
                       *DivideByPowerOfTen(ExtendedFromUint64(rounded->lo), currency.decimals));
 }
 
+double HintValue(const ExactAmount& amount) {
+  return ToDouble(amount.Leading15());
+}
+
 std::string HintText(const ExactAmount& amount) {
-  const double value = ToDouble(amount.Leading15());
+  const double value = HintValue(amount);
   if (!std::isfinite(value)) return "";
   return FullPrecisionText(value);
 }

@@ -108,9 +108,14 @@ NumberPattern PatternOf(const Currency& currency);
 // 0,005 € → "0,01"; 1234567,5 Pta → "1.234.568"; 0,004 € → "0"
 std::string ConvertedText(const ExactAmount& amount, const Currency& currency);
 
-// The full-precision hint: the exact amount to 15 significant digits, half up, in the
-// general form of FullPrecisionText. Empty beyond the double range.
-// 100 DM in euros → "51,1291881196219"
+// The exact amount to 15 significant digits, half up, as the double nearest them: what the
+// hint writes. Infinite beyond the double range.
+// 100 DM in euros → 51.1291881196218
+double HintValue(const ExactAmount& amount);
+
+// The full-precision hint: HintValue in the general form of FullPrecisionText. Empty beyond
+// the double range.
+// 100 DM in euros → "51,1291881196218"
 std::string HintText(const ExactAmount& amount);
 
 }  // namespace monvirta

@@ -1,11 +1,13 @@
 #include "core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/currency_conversion.h"
 #include "core/number_text.h"
 
 namespace monvirta {
@@ -21,12 +23,6 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
 // Euros are shown to the cent, pesetas to the unit.
 NumberPattern PatternOf(Field field) {
   return field == Field::Euro ? kEuroPattern : kPesetaPattern;
-}
-
-// The driving amount in the other field's currency, rounded only once, to a double.
-std::optional<double> ConvertedFrom(Field driving, const Extended& amount) {
-  return Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
-                                       : Divide(amount, kConversionRate));
 }
 
 // Sets `shown` to `text` unless the field shows that already.
@@ -55,6 +51,27 @@ EditResult ConversionEngine::Edited(Field field, std::string_view text,
   return result;
 }
 
+std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
+    Field driving, std::string_view text, const Extended& amount) const {
+  if (national_->code == kPeseta.code) {
+    // Rounded only once, to a double, as the desktop window always has.
+    const std::optional<double> value =
+        Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
+                                      : Divide(amount, kConversionRate));
+    if (!value) return std::nullopt;
+    return Converted{*value, FormatAmount(PatternOf(OtherThan(driving)), *value)};
+  }
+  const std::optional<TypedAmount> typed = ReadTypedAmount(text);
+  const Currency& from = driving == Field::Euro ? kEuro : *national_;
+  const Currency& to = driving == Field::Euro ? *national_ : kEuro;
+  const std::optional<ExactAmount> exact =
+      typed ? CurrencyConversion(from, to, std::nullopt).Convert(*typed) : std::nullopt;
+  if (!exact) return std::nullopt;
+  const double value = HintValue(*exact);
+  if (!std::isfinite(value)) return std::nullopt;
+  return Converted{value, ConvertedText(*exact, to)};
+}
+
 double& ConversionEngine::ValueOf(Field field) {
   return field == Field::Euro ? euro_value_ : peseta_value_;
 }
@@ -63,7 +80,8 @@ bool ConversionEngine::Convert(Field driving, std::string_view text, std::string
                                EditResult& result) {
   const Field driven = OtherThan(driving);
   const std::optional<Extended> amount = ParseAmount(text);
-  const std::optional<double> converted = amount ? ConvertedFrom(driving, *amount) : std::nullopt;
+  std::optional<Converted> converted =
+      amount ? ConvertedFrom(driving, text, *amount) : std::nullopt;
   // Pesetas beyond the double range can convert into euros that fit: the typed amount
   // fails on its own.
   const std::optional<double> typed = converted ? Stored(amount) : std::nullopt;
@@ -77,8 +95,8 @@ bool ConversionEngine::Convert(Field driving, std::string_view text, std::string
     return emptied || converted.has_value();
   }
   ValueOf(driving) = *typed;
-  ValueOf(driven) = *converted;
-  ShowText(result.other_text, other_text, FormatAmount(PatternOf(driven), *converted));
+  ValueOf(driven) = converted->value;
+  ShowText(result.other_text, other_text, std::move(converted->text));
   return true;
 }
 

@@ -1,4 +1,5 @@
-// The two-way conversion between the euro field and the peseta field.
+// The two-way conversion between the euro field and the national field, in pesetas unless
+// another national currency is chosen.
 //
 // The engine is a function of the edit: a view hands it the edited field and its new text
 // and shows what it returns, with its own change notification held back, so that nothing
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/currency.h"
 #include "core/extended.h"
 #include "core/field.h"
 
@@ -48,10 +50,22 @@ class ConversionEngine {
   // both hints show the new values.
   EditResult Edited(Field field, std::string_view text, std::string_view other_text);
 
+  // The national field's currency from the next edit on: the peseta, whose conversion is the
+  // desktop window's, or any other of kLegacyCurrencies, converted exactly by
+  // core/currency_conversion.h and shown with its own decimals.
+  void SetNationalCurrency(const Currency& national) { national_ = &national; }
+
   // The field entered last; nullopt before the first, when the peseta field drives.
   std::optional<Field> EnteredField() const { return entered_; }
 
  private:
+  // The driving amount in the other field's currency: its value and its text.
+  struct Converted {
+    double value;
+    std::string text;
+  };
+  std::optional<Converted> ConvertedFrom(Field driving, std::string_view text,
+                                         const Extended& amount) const;
   double& ValueOf(Field field);
   // Converts the driving field's amount and says what the other field shows; whether the
   // hints are to show the values now held.
@@ -60,6 +74,7 @@ class ConversionEngine {
   void ShowHint(Field field, EditResult& result) const;
 
   bool hints_shown_;
+  const Currency* national_ = &kPeseta;
   std::optional<Field> entered_;
   double euro_value_ = 0;
   double peseta_value_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/number_text.h"
 #include "core/separators.h"
 #include "tests/core/simulated_window.h"
@@ -395,6 +396,52 @@ TEST_F(EngineTest, EditingAGroupedResultKeepingThePointFails) {
   pta.Backspace();
   EXPECT_EQ(pta.text(), "16645");
   EXPECT_EQ(euro.text(), "100,04");
+}
+
+// Another national currency: converted exactly, with its own decimals (two for the mark,
+// none for the lira) and a hint of 15 significant digits; the peseta chosen again is the
+// desktop window's conversion. Expected figures from the exact quotients of the rates.
+TEST(NationalCurrency, ConvertsWithTheChosenCurrencysRateDecimalsAndHints) {
+  const Separators saved = CurrentSeparators();
+  SetCurrentSeparators({U',', U'.'});
+  struct Case {
+    const char* code;
+    Field typed_into;
+    const char* typed;
+    const char* other;
+    const char* euro_hint;
+    const char* national_hint;
+  };
+  const Case cases[] = {
+      {"DEM", Field::Euro, "10", "19,56", "10", "19,5583"},
+      {"DEM", Field::Peseta, "100", "51,13", "51,1291881196218", "100"},
+      {"ITL", Field::Euro, "1", "1.936", "1", "1936,27"},
+      {"ITL", Field::Peseta, "10000", "5,16", "5,16456899089486", "10000"},
+      // An amount a double holds only nearly: the exact product, not 702.803,99…
+      {"LVL", Field::Euro, "1000000", "702.804,00", "1000000", "702804"},
+      {"ITL", Field::Euro, "0,01", "19", "0,01", "19,3627"},
+      {"ESP", Field::Euro, "10", "1.664", "10", "1663,86"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.typed);
+    ConversionEngine engine;
+    engine.SetNationalCurrency(*FindCurrency(c.code));
+    engine.Entered(c.typed_into);
+    const EditResult result = engine.Edited(c.typed_into, c.typed, "");
+    EXPECT_EQ(result.other_text, c.other);
+    EXPECT_EQ(result.euro_hint, c.euro_hint);
+    EXPECT_EQ(result.peseta_hint, c.national_hint);
+  }
+  // Back to the peseta: the window's own figures again, from the same engine.
+  ConversionEngine engine;
+  engine.Entered(Field::Euro);
+  engine.SetNationalCurrency(*FindCurrency("DEM"));
+  EXPECT_EQ(engine.Edited(Field::Euro, "1", "").other_text, "1,96");
+  engine.SetNationalCurrency(kPeseta);
+  const EditResult pesetas = engine.Edited(Field::Euro, "1", "1,96");
+  EXPECT_EQ(pesetas.other_text, "166");
+  EXPECT_EQ(pesetas.peseta_hint, "166,386");
+  SetCurrentSeparators(saved);
 }
 
 // The field alone: a paste replaces the selection (all of it, part of it, or none at the

@@ -232,8 +232,9 @@ export function equal(actual, expected, what) {
 
 // The native monvirta-calc's answer: the other field's text and, with hints, both hints.
 export function calcWith(calc, { decimal, thousands }) {
+  // `direction`: "--to-pta", or the options of any other direction as an array.
   return (direction, amount) => {
-    const result = spawnSync(calc, [direction, '--decimal', decimal, '--thousands', thousands, '--hints', '--', amount]);
+    const result = spawnSync(calc, [...[direction].flat(), '--decimal', decimal, '--thousands', thousands, '--hints', '--', amount]);
     const [shown, euroHint, pesetaHint] = result.stdout.toString().replace(/\n$/, '').split('\t');
     return { shown, euroHint, pesetaHint };
   };

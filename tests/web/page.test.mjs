@@ -391,7 +391,9 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   // may then leave the page for the browser's own controls).
   await focus(page, '#peseta');
   await page.press('Tab');
-  equal(await focused(page), 'menu-button', 'Tab from the peseta field');
+  equal(await focused(page), 'currency', 'Tab from the peseta field: the currency chooser');
+  await page.press('Tab');
+  equal(await focused(page), 'menu-button', 'Tab from the currency chooser');
   // The menu button and its items by keyboard: the first item is focused, Down moves on.
   await page.press('Enter');
   await page.waitFor(() => document.activeElement.getAttribute('role') === 'menuitem');
@@ -403,6 +405,61 @@ tests.push(['keyboard only: fields, boxes and the menu', async () => {
   await focus(page, '#euro');
   await page.press('Shift+Tab');
   check(!['euro', 'peseta'].includes(await focused(page)), 'Shift+Tab from the euro field leaves the fields');
+  await page.close();
+}]);
+
+// The national currency: chosen in the list beside the field, it converts at its own rate
+// with its own digits, and is kept for the next visit and in the address; a link with ?c=
+// opens in it, and a code the page lacks opens in pesetas.
+tests.push(['the currency chooser: a choice converts, is kept across a reload and in ?c= links', async () => {
+  const native = calcWith(calc, LOCALES[0]);
+  const page = await open();
+  const chosen = () => page.evaluate(() => [document.querySelector('#currency').value, document.querySelector('#peseta-symbol').textContent, document.querySelector('#peseta').getAttribute('aria-label')].join('|'));
+  equal(await chosen(), 'ESP|Pta|Pesetas', 'pesetas at the first visit');
+  // The browser's own names in the page's language; its code where a browser has none
+  // (Debian's Chromium has none for the currencies the euro replaced).
+  const [mark, lira] = await page.evaluate(() => ['DEM', 'ITL'].map((code) => new Intl.DisplayNames('es', { type: 'currency' }).of(code)));
+  equal(await page.evaluate(() => document.querySelector('#currency option[value=DEM]').textContent), mark, 'the mark\'s name');
+  await typeIn(page, '#euro', '10');
+  equal((await values(page))[1], '1.664', 'pesetas for 10 euros');
+  // Chosen while the euro field drives: its amount is converted again, into marks.
+  await page.evaluate(() => {
+    const chooser = document.querySelector('#currency');
+    chooser.value = 'DEM';
+    chooser.dispatchEvent(new Event('change'));
+  });
+  equal(await chosen(), `DEM|DM|${mark}`, 'the mark chosen');
+  equal((await values(page)).join('|'), '10|19,56', 'marks for 10 euros');
+  const toMarks = native(['--from', 'EUR', '--to', 'DEM'], '10');
+  equal(await page.evaluate(() => document.querySelector('#peseta').title), toMarks.pesetaHint, 'the marks\' hint');
+  check(await page.evaluate(() => new URLSearchParams(location.search).get('c') === 'DEM'), 'the address names the mark');
+  // Kept for the next visit; whole units for the lira.
+  await page.reload();
+  await page.waitFor(() => document.querySelector('#converter.ready'));
+  equal(await chosen(), `DEM|DM|${mark}`, 'the mark after a reload');
+  await typeIn(page, '#peseta', '100');
+  equal((await values(page))[0], native(['--from', 'DEM', '--to', 'EUR'], '100').shown, 'euros for 100 marks');
+  await page.evaluate(() => {
+    const chooser = document.querySelector('#currency');
+    chooser.value = 'ITL';
+    chooser.dispatchEvent(new Event('change'));
+  });
+  equal((await values(page))[0], native(['--from', 'ITL', '--to', 'EUR'], '100').shown, 'the national field drives: 100 lire in euros');
+  await pressIn(page, '#euro', 'Control+a');
+  await page.type('10');
+  equal((await values(page))[1], '19.363', 'lire for 10 euros, whole');
+  // The next visit without a code opens in the choice kept; a link's code wins over it, in
+  // any case; a code the page lacks is pesetas.
+  for (const [query, expected] of [['', `ITL|L.|${lira}`], ['?c=dem', `DEM|DM|${mark}`], ['?c=XYZ', 'ESP|Pta|Pesetas'], ['?c=EUR', 'ESP|Pta|Pesetas']]) {
+    await page.goto(page.server.url + query);
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    equal(await chosen(), expected, `opened at "${query}"`);
+  }
+  await page.goto(`${page.server.url}?c=DEM`);
+  await page.waitFor(() => document.querySelector('#converter.ready'));
+  await typeIn(page, '#euro', '10');
+  equal((await values(page))[1], '19,56', 'a ?c=DEM link: marks for 10 euros');
+  equal(await errors(page), '', 'page errors');
   await page.close();
 }]);
 

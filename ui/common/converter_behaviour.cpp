@@ -137,6 +137,11 @@ void ConverterBehaviour::FieldChanged(Field field) {
   if (edited_hint) edited.SetHint(*edited_hint);
 }
 
+void ConverterBehaviour::NationalCurrencyChosen(const Currency& national) {
+  engine_.SetNationalCurrency(national);
+  FieldChanged(engine_.EnteredField().value_or(Field::Peseta));
+}
+
 AmountField& ConverterBehaviour::FieldOf(Field field) const {
   return field == Field::Euro ? euro_field_ : peseta_field_;
 }

@@ -119,6 +119,9 @@ class ConverterBehaviour {
   void MinimisedByDesktop();
   // The regional settings may have changed: the number separators are read again.
   void SettingsChanged();
+  // The national field is in `national` from now on (a page's choice; the desktop windows
+  // stay in pesetas): the driving field's amount is converted again into the other.
+  void NationalCurrencyChosen(const Currency& national);
 
   // Stores the position and both texts; when that fails the error box says why and the
   // close is abandoned, the program going on as it was.

@@ -19,5 +19,7 @@ inline constexpr Text kKeptOnTopNotice = Text(
     "El conversor está en su propia ventana, encima de las demás. Para traerlo de vuelta, "
     "cierre esa ventana o pulse S en ella.");
 inline constexpr Text kBringBackButton = Text("Traer el conversor aquí");
+// The name of the list, beside the national field, that chooses its currency.
+inline constexpr Text kCurrencyChooserName = Text("Moneda");
 
 }  // namespace monvirta

@@ -3,8 +3,9 @@
 // what the view asks (set a field's text and caret, open a box or the menu, move the
 // converter into a window kept on top) and forwards the page's events here.
 //
-// Field numbers are Field's (0 euros, 1 pesetas); texts cross as UTF-8 in the exchange
-// buffer; carets as UTF-16 offsets, as the page's <input> counts them.
+// Field numbers are Field's (0 euros, 1 the national currency, pesetas unless the page
+// chooses another); texts cross as UTF-8 in the exchange buffer; carets as UTF-16 offsets,
+// as the page's <input> counts them.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/field.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
@@ -175,13 +177,23 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
   return AboutText(place, kNoContent);
 }
 
+// The national currencies the page offers, one a line: code, a space, symbol.
+// "ATS S\nBEF FB\n…"
+std::string CurrencyLines() {
+  std::string lines;
+  for (const Currency& currency : kLegacyCurrencies) {
+    lines.append(currency.code).append(" ").append(currency.symbol).append("\n");
+  }
+  return lines;
+}
+
 // The page's texts, by number, in the language spoken; the last is that language's name
 // for the page's lang attribute.
 std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
   return {
     std::string(texts::kApplicationTitle),                              // 0
     std::string(texts::kEuroLabel),                                     // 1
-    std::string(texts::kPesetaLabel),                                   // 2
+    CurrencyLines(),                                                    // 2
     std::string(texts::kEuroFieldName),                                 // 3
     std::string(texts::kPesetaFieldName),                               // 4
     std::string(texts::kHelpCaption),                                   // 5
@@ -199,6 +211,7 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
     std::string(kPageDescription),                                      // 17
     std::string(kKeptOnTopNotice),                                      // 18
     std::string(kBringBackButton),                                      // 19
+    std::string(kCurrencyChooserName),                                  // 20
   };
 }
 
@@ -259,6 +272,15 @@ PAGE_EXPORT(locale_changed) void LocaleChanged() {
 PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
   converter->behaviour.FieldChanged(static_cast<monvirta::Field>(field));
+}
+
+// The national field's currency is the one whose code is the first `size` bytes of the
+// exchange buffer; the peseta for any text that is not a national currency's code.
+PAGE_EXPORT(choose_currency) void ChooseCurrency(int size) {
+  const monvirta::Currency* chosen =
+      monvirta::FindCurrency(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+  converter->behaviour.NationalCurrencyChosen(
+      chosen != nullptr && chosen->code != monvirta::kEuro.code ? *chosen : monvirta::kPeseta);
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.

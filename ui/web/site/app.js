@@ -5,10 +5,10 @@
 // window kept on top.
 const FIELDS = ['euro', 'peseta'];
 const TEXT = {
-  title: 0, euroLabel: 1, pesetaLabel: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
+  title: 0, euroLabel: 1, currencies: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
   aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
-  pageDescription: 17, keptOnTop: 18, bringBack: 19,
+  pageDescription: 17, keptOnTop: 18, bringBack: 19, currencyChooser: 20,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
@@ -22,6 +22,7 @@ const hints = FIELDS.map((name) => $(`${name}-hint`));
 const converter = $('converter');
 const menuButton = $('menu-button');
 const menu = $('menu');
+const chooser = $('currency');
 
 let exports;
 const pipSupported = 'documentPictureInPicture' in window;
@@ -290,9 +291,8 @@ function fillTexts() {
   $('kept-on-top-text').textContent = moduleText(TEXT.keptOnTop);
   $('bring-back').textContent = moduleText(TEXT.bringBack);
   document.querySelector('#euro-symbol').textContent = moduleText(TEXT.euroLabel);
-  document.querySelector('#peseta-symbol').textContent = moduleText(TEXT.pesetaLabel);
   inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
-  inputs[1].setAttribute('aria-label', moduleText(TEXT.pesetaName));
+  chooser.setAttribute('aria-label', moduleText(TEXT.currencyChooser));
   $('help-caption').textContent = moduleText(TEXT.helpCaption);
   $('help-text').textContent = moduleText(TEXT.help);
   $('help-button').textContent = moduleText(TEXT.helpButton);
@@ -307,6 +307,55 @@ function fillTexts() {
   $('error-button').textContent = moduleText(TEXT.errorButton);
   menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
   menu.setAttribute('aria-label', moduleText(TEXT.menuButton));
+}
+
+// The national field's currency: one of the module's, named by the browser in the page's
+// language (by its code where the browser has no name), sorted by name. The choice is kept
+// in the address (?c=DEM), so that a link opens it, and for the next visit; the address
+// wins over the visit before, and a code the module lacks is the peseta.
+let symbols;  // code → symbol
+let currencyNames = null;
+function currencyName(code) {
+  try {
+    currencyNames ??= new Intl.DisplayNames(document.documentElement.lang, { type: 'currency' });
+    return currencyNames.of(code);
+  } catch {
+    return code;
+  }
+}
+
+function remembered() {
+  try {
+    return localStorage.getItem('currency');
+  } catch {
+    return null;  // storage turned off
+  }
+}
+
+function chooseCurrency(code) {
+  chooser.value = code;
+  $('peseta-symbol').textContent = symbols.get(code);
+  inputs[1].setAttribute('aria-label', code === 'ESP' ? moduleText(TEXT.pesetaName) : currencyName(code));
+  call(exports.choose_currency, exchanged(code));
+  try {
+    localStorage.setItem('currency', code);
+  } catch {
+    // kept in the address only
+  }
+  const address = new URL(location.href);
+  address.searchParams.set('c', code);
+  history.replaceState(history.state, '', address);
+}
+
+function fillChooser() {
+  symbols = new Map(moduleText(TEXT.currencies).split('\n').filter(Boolean).map((line) => line.split(' ')));
+  const lang = document.documentElement.lang;
+  const options = [...symbols.keys()].map((code) => new Option(currencyName(code), code));
+  options.sort((a, b) => a.text.localeCompare(b.text, lang));
+  chooser.replaceChildren(...options);
+  chooser.addEventListener('change', () => chooseCurrency(chooser.value));
+  const wanted = (new URLSearchParams(location.search).get('c') ?? remembered() ?? '').toUpperCase();
+  chooseCurrency(symbols.has(wanted) ? wanted : 'ESP');
 }
 
 const page = {
@@ -361,6 +410,7 @@ try {
 }
 if (exports) {
   fillTexts();
+  fillChooser();
   FIELDS.forEach((_, field) => connectField(field));
   window.addEventListener('languagechange', () => call(exports.locale_changed));
   converter.classList.add('ready');
