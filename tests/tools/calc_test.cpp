@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/separators.h"
+#include "language/catalogue.h"
 #include "platform/locale_separators.h"
+#include "tests/tools/memory_files.h"
 #include "tools/monvirta-calc/calc_files.h"
 #include "tools/monvirta-calc/calc_options.h"
-#include "tests/tools/memory_files.h"
 #include "version.h"
 
 #ifndef _WIN32
@@ -526,6 +529,39 @@ TEST_F(CalcTest, SystemFailuresAreNamed) {
     EXPECT_TRUE(err.All().starts_with("monvirta-calc: " + std::string(c.message))) << err.All();
   }
   for (const int descriptor : {directory, full, read_only}) close(descriptor);
+}
+
+// A failure says what was being done, and to which file, in the language spoken; the
+// system's reason follows as the C library gives it.
+TEST(SystemFailureTest, SpeaksTheLanguageSpoken) {
+  struct Case {
+    std::string_view language;
+    std::string_view opening;
+    std::string_view writing;
+  };
+  const Case cases[] = {
+      {"", "opening /nonexistent/deed.txt: ", "writing standard output: "},
+      {"es", "al abrir /nonexistent/deed.txt: ", "al escribir la salida est\u00e1ndar: "},
+      {"ca", "en obrir /nonexistent/deed.txt: ", "en escriure la sortida est\u00e0ndard: "},
+      {"gl", "ao abrir /nonexistent/deed.txt: ", "ao escribir a sa\u00edda est\u00e1ndar: "},
+      {"eu", "/nonexistent/deed.txt irekitzean: ", "irteera estandarra idaztean: "},
+      {"en", "opening /nonexistent/deed.txt: ", "writing standard output: "},
+  };
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SpeakLanguage(c.language);
+    std::string error;
+    EXPECT_EQ(NamedInput::Open("/nonexistent/deed.txt", error), nullptr);
+    EXPECT_EQ(error, std::string(c.opening) + std::strerror(ENOENT));
+    DescriptorOutput out(full, Text("standard output"));
+    out.Write("1");
+    ASSERT_TRUE(out.failure());
+    EXPECT_EQ(*out.failure(), std::string(c.writing) + std::strerror(ENOSPC));
+  }
+  SpeakLanguage("");
+  close(full);
 }
 
 TEST(SameFileTest, ComparesTheFilesBehindTheDescriptors) {

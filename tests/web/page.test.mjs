@@ -416,9 +416,8 @@ tests.push(['the currency chooser: a choice converts, is kept across a reload an
   const page = await open();
   const chosen = () => page.evaluate(() => [document.querySelector('#currency').value, document.querySelector('#peseta-symbol').textContent, document.querySelector('#peseta').getAttribute('aria-label')].join('|'));
   equal(await chosen(), 'ESP|Pta|Pesetas', 'pesetas at the first visit');
-  // The browser's own names in the page's language; its code where a browser has none
-  // (Debian's Chromium has none for the currencies the euro replaced).
-  const [mark, lira] = await page.evaluate(() => ['DEM', 'ITL'].map((code) => new Intl.DisplayNames('es', { type: 'currency' }).of(code)));
+  // Named alike by the browsers that have Spanish names and by the page's catalogue.
+  const [mark, lira] = ['marco alem\u00e1n', 'lira italiana'];
   equal(await page.evaluate(() => document.querySelector('#currency option[value=DEM]').textContent), mark, 'the mark\'s name');
   await typeIn(page, '#euro', '10');
   equal((await values(page))[1], '1.664', 'pesetas for 10 euros');
@@ -462,6 +461,69 @@ tests.push(['the currency chooser: a choice converts, is kept across a reload an
   equal(await errors(page), '', 'page errors');
   await page.close();
 }]);
+
+// The chooser's names: the browser's own in the page's language where it really has them,
+// the page's own otherwise (Debian's Chromium has none for most of these currencies), never
+// a bare code nor a name in another language.
+const PAGE_NAMES = {
+  es: { DEM: 'marco alem\u00e1n', ESP: 'peseta espa\u00f1ola' },
+  ca: { DEM: 'marc alemany', ESP: 'pesseta espanyola' },
+  gl: { DEM: 'marco alem\u00e1n', ESP: 'peseta espa\u00f1ola' },
+  eu: { DEM: 'marko alemana', ESP: 'pezeta espainiarra' },
+  en: { DEM: 'German mark', ESP: 'Spanish peseta' },
+};
+// The names of the mark and the peseta in the list, and the national field's name with
+// the mark chosen.
+const chooserNames = (page) => page.evaluate(() => {
+  const option = (code) => document.querySelector(`#currency option[value=${code}]`).textContent;
+  return [option('DEM'), option('ESP'), document.querySelector('#peseta').getAttribute('aria-label')];
+});
+for (const [languages, lang] of [[['es-ES'], 'es'], [['ca-ES'], 'ca'], [['gl-ES'], 'gl'], [['eu-ES'], 'eu'], [['en-GB'], 'en']]) {
+  tests.push([`${lang}: the currency chooser names every currency, the browser's names where it has them`, async () => {
+    const page = await open({ languages });
+    await page.goto(`${page.server.url}?c=DEM`);
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    const listed = await page.evaluate(() => [...document.querySelectorAll('#currency option')].map((o) => [o.value, o.textContent]));
+    equal(listed.length, 21, 'the currencies listed');
+    for (const [code, name] of listed) check(name !== '' && name.toUpperCase() !== code, `${code} named: "${name}"`);
+    equal(new Set(listed.map(([, name]) => name)).size, listed.length, 'each name once');
+    const browser = await page.evaluate((l) => {
+      if (!Intl.DisplayNames.supportedLocalesOf([l]).length) return {};
+      const names = new Intl.DisplayNames(l, { type: 'currency', fallback: 'none' });
+      return Object.fromEntries(['DEM', 'ESP'].map((code) => [code, names.of(code)]));
+    }, lang);
+    const expected = ['DEM', 'ESP'].map((code) => (browser[code] && browser[code] !== code ? browser[code] : PAGE_NAMES[lang][code]));
+    equal((await chooserNames(page)).join('|'), [...expected, expected[0]].join('|'), 'the mark, the peseta, the field');
+    equal(await errors(page), '', 'page errors');
+    await page.close();
+  }]);
+}
+
+// Browsers made to lack names in each way: the page's own names stand in; and one that has
+// its own: they win.
+const DISPLAY_NAMES = (supported, name) => `Intl.DisplayNames = class {
+  static supportedLocalesOf(list) { return ${supported} ? list : []; }
+  of(code) { return ${name}; }
+};`;
+for (const { what, lang, script, names } of [
+  { what: 'no Intl.DisplayNames', lang: 'gl', script: 'delete Intl.DisplayNames;' },
+  { what: 'no Galician data, English names', lang: 'gl', script: DISPLAY_NAMES(false, '`English ${code}`') },
+  { what: 'the code for a name', lang: 'eu', script: DISPLAY_NAMES(true, 'code') },
+  { what: 'no name', lang: 'ca', script: DISPLAY_NAMES(true, 'undefined') },
+  { what: 'the code in small letters', lang: 'en', script: DISPLAY_NAMES(true, 'code.toLowerCase()') },
+  { what: 'names of its own', lang: 'es', script: DISPLAY_NAMES(true, '`nombre de ${code}`'), names: ['nombre de DEM', 'nombre de ESP'] },
+]) {
+  tests.push([`a browser with ${what}, page in ${lang}: the chooser's names`, async () => {
+    const languages = [lang === 'en' ? 'en-GB' : `${lang}-ES`];
+    const page = await open({ languages, script });
+    await page.goto(`${page.server.url}?c=DEM`);
+    await page.waitFor(() => document.querySelector('#converter.ready'));
+    const [mark, peseta] = names ?? [PAGE_NAMES[lang].DEM, PAGE_NAMES[lang].ESP];
+    equal((await chooserNames(page)).join('|'), [mark, peseta, mark].join('|'), 'the mark, the peseta, the field');
+    equal(await errors(page), '', 'page errors');
+    await page.close();
+  }]);
+}
 
 tests.push(['the separators follow a change of the browser language', async () => {
   const page = await open({ languages: ['es-ES'] });

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstring>
 
+#include "language/catalogue.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -18,8 +20,10 @@
 namespace monvirta {
 namespace {
 
-std::string Failure(std::string_view action, std::string_view name, int error_number) {
-  return std::string(action) + ' ' + std::string(name) + ": " + std::strerror(error_number);
+// `action` names the file with %s, then the system's reason follows it: the C library's,
+// in its own language.
+std::string Failure(Text action, std::string_view name, int error_number) {
+  return Formatted(action, {name}) + ": " + std::strerror(error_number);
 }
 
 #ifdef _WIN32
@@ -62,7 +66,9 @@ size_t DescriptorInput::Read(char* buffer, size_t size) {
   while (!failure()) {
     const auto count = ReadDescriptor(descriptor_, buffer, std::min(size, kLargestCall));
     if (count >= 0) return static_cast<size_t>(count);
-    if (errno != EINTR) Fail(Failure("reading", name_, errno));
+    // TRANSLATORS: %s is the file: "standard input" as translated, or a file's name; the
+    // system's reason follows, after a colon.
+    if (errno != EINTR) Fail(Failure(Text("reading %s"), name_, errno));
   }
   return 0;
 }
@@ -75,7 +81,7 @@ void DescriptorOutput::Write(std::string_view bytes) {
     if (count >= 0) {
       bytes.remove_prefix(static_cast<size_t>(count));
     } else if (errno != EINTR) {
-      Fail(Failure("writing", name_, errno));
+      Fail(Failure(Text("writing %s"), name_, errno));
     }
   }
 }
@@ -83,7 +89,7 @@ void DescriptorOutput::Write(std::string_view bytes) {
 void DescriptorOutput::Close() {
   if (CloseDescriptor(descriptor_) == 0) return;
   if (errno == EBADF && !written_) return;
-  Fail(Failure("closing", name_, errno));
+  Fail(Failure(Text("closing %s"), name_, errno));
 }
 
 #ifdef _WIN32
@@ -114,7 +120,7 @@ int NamedInput::OpenDescriptor(const std::string& path) {
 std::unique_ptr<NamedInput> NamedInput::Open(const std::string& path, std::string& error) {
   const int descriptor = OpenDescriptor(path);
   if (descriptor < 0) {
-    error = "opening " + path + ": " + std::strerror(errno);
+    error = Failure(Text("opening %s"), path, errno);
     return nullptr;
   }
   return std::unique_ptr<NamedInput>(new NamedInput(descriptor, path));

@@ -16,9 +16,11 @@ namespace {
 int Run(const std::vector<std::string_view>& args) {
   // Its messages are written in English, which a user with no language it speaks reads.
   monvirta::SpeakPreferredLanguage(monvirta::ReadPreferredLanguages());
-  monvirta::DescriptorInput in(0, "standard input");
-  monvirta::DescriptorOutput out(1, "standard output");
-  monvirta::DescriptorOutput err(2, "standard error");
+  // TRANSLATORS: the standard files, as a failure to read or write one names them:
+  // "reading standard input: Is a directory".
+  monvirta::DescriptorInput in(0, monvirta::Text("standard input"));
+  monvirta::DescriptorOutput out(1, monvirta::Text("standard output"));
+  monvirta::DescriptorOutput err(2, monvirta::Text("standard error"));
   return monvirta::RunCalc(args, {in, out, err, monvirta::SameFile(1, 2)});
 }
 

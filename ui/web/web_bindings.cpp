@@ -6,6 +6,7 @@
 // Field numbers are Field's (0 euros, 1 the national currency, pesetas unless the page
 // chooses another); texts cross as UTF-8 in the exchange buffer; carets as UTF-16 offsets,
 // as the page's <input> counts them.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 #include "ui/common/about_model.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
+#include "ui/common/currency_names.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/texts.h"
@@ -177,12 +179,30 @@ std::string_view AboutTextAt(layout::AboutPlace place) {
   return AboutText(place, kNoContent);
 }
 
-// The national currencies the page offers, one a line: code, a space, symbol.
-// "ATS S\nBEF FB\n…"
-std::string CurrencyLines() {
+// The browser's name for `code` in `browser_names`, lines "code\tname"; empty where it
+// gives none.
+std::string_view BrowserName(std::string_view browser_names, std::string_view code) {
+  for (size_t start = 0; start < browser_names.size();) {
+    const size_t end = std::min(browser_names.find('\n', start), browser_names.size());
+    const std::string_view line = browser_names.substr(start, end - start);
+    if (line.starts_with(code) && line.substr(code.size()).starts_with('\t')) {
+      return line.substr(code.size() + 1);
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+// The national currencies the page offers, one a line: code, symbol and name, separated by
+// tabs; each named by the browser where `browser_names` holds its name, by the catalogue
+// otherwise.
+// "ATS\tS\tchelín austriaco\nBEF\tFB\tfranco belga\n…"
+std::string CurrencyLines(std::string_view browser_names) {
   std::string lines;
   for (const Currency& currency : kLegacyCurrencies) {
-    lines.append(currency.code).append(" ").append(currency.symbol).append("\n");
+    lines.append(currency.code).append("\t").append(currency.symbol).append("\t");
+    lines.append(ShownCurrencyName(currency, BrowserName(browser_names, currency.code)));
+    lines.append("\n");
   }
   return lines;
 }
@@ -193,7 +213,7 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
   return {
     std::string(texts::kApplicationTitle),                              // 0
     std::string(texts::kEuroLabel),                                     // 1
-    CurrencyLines(),                                                    // 2
+    CurrencyLines(""),                                                  // 2
     std::string(texts::kEuroFieldName),                                 // 3
     std::string(texts::kPesetaFieldName),                               // 4
     std::string(texts::kHelpCaption),                                   // 5
@@ -272,6 +292,14 @@ PAGE_EXPORT(locale_changed) void LocaleChanged() {
 PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->FieldAt(field).Edited(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
   converter->behaviour.FieldChanged(static_cast<monvirta::Field>(field));
+}
+
+// The browser's names for the currencies, in the page's language, are the first `size`
+// bytes of the exchange buffer: a line "code\tname" for each it has. Text 2 then names
+// each currency with the browser's name where it has one.
+PAGE_EXPORT(name_currencies) void NameCurrencies(int size) {
+  monvirta::page_texts[2] =
+      monvirta::CurrencyLines(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
 }
 
 // The national field's currency is the one whose code is the first `size` bytes of the

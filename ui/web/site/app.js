@@ -310,17 +310,21 @@ function fillTexts() {
 }
 
 // The national field's currency: one of the module's, named by the browser in the page's
-// language (by its code where the browser has no name), sorted by name. The choice is kept
+// language where it has a name, by the module otherwise, sorted by name. The choice is kept
 // in the address (?c=DEM), so that a link opens it, and for the next visit; the address
 // wins over the visit before, and a code the module lacks is the peseta.
-let symbols;  // code → symbol
-let currencyNames = null;
-function currencyName(code) {
+let currencies;  // code → [symbol, name]
+
+// The browser's own names for `codes` in the page's language, a line "code\tname" each:
+// none where it has no data for that language (it would answer in another) or no name.
+function browserCurrencyNames(codes) {
+  const lang = document.documentElement.lang;
   try {
-    currencyNames ??= new Intl.DisplayNames(document.documentElement.lang, { type: 'currency' });
-    return currencyNames.of(code);
+    if (!Intl.DisplayNames.supportedLocalesOf([lang]).length) return '';
+    const names = new Intl.DisplayNames(lang, { type: 'currency', fallback: 'none' });
+    return codes.map((code) => `${code}\t${names.of(code) ?? ''}\n`).join('');
   } catch {
-    return code;
+    return '';  // no Intl.DisplayNames
   }
 }
 
@@ -334,8 +338,9 @@ function remembered() {
 
 function chooseCurrency(code) {
   chooser.value = code;
-  $('peseta-symbol').textContent = symbols.get(code);
-  inputs[1].setAttribute('aria-label', code === 'ESP' ? moduleText(TEXT.pesetaName) : currencyName(code));
+  const [symbol, name] = currencies.get(code);
+  $('peseta-symbol').textContent = symbol;
+  inputs[1].setAttribute('aria-label', code === 'ESP' ? moduleText(TEXT.pesetaName) : name);
   call(exports.choose_currency, exchanged(code));
   try {
     localStorage.setItem('currency', code);
@@ -348,14 +353,16 @@ function chooseCurrency(code) {
 }
 
 function fillChooser() {
-  symbols = new Map(moduleText(TEXT.currencies).split('\n').filter(Boolean).map((line) => line.split(' ')));
+  const lines = () => moduleText(TEXT.currencies).split('\n').filter(Boolean).map((line) => line.split('\t'));
+  call(exports.name_currencies, exchanged(browserCurrencyNames(lines().map(([code]) => code))));
+  currencies = new Map(lines().map(([code, symbol, name]) => [code, [symbol, name]]));
   const lang = document.documentElement.lang;
-  const options = [...symbols.keys()].map((code) => new Option(currencyName(code), code));
+  const options = [...currencies].map(([code, [, name]]) => new Option(name, code));
   options.sort((a, b) => a.text.localeCompare(b.text, lang));
   chooser.replaceChildren(...options);
   chooser.addEventListener('change', () => chooseCurrency(chooser.value));
   const wanted = (new URLSearchParams(location.search).get('c') ?? remembered() ?? '').toUpperCase();
-  chooseCurrency(symbols.has(wanted) ? wanted : 'ESP');
+  chooseCurrency(currencies.has(wanted) ? wanted : 'ESP');
 }
 
 const page = {
