@@ -269,10 +269,6 @@ bool ConverterWindow::PreviewKeyDown(const MSG& message) {
   return behaviour_->KeyDown(key);
 }
 
-void ConverterWindow::Execute(Command command) {
-  behaviour_->Run(command);
-}
-
 void ConverterWindow::HideWindow() {
   ::ShowWindow(window_.get(), SW_HIDE);
 }

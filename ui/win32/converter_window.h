@@ -25,14 +25,14 @@ inline constexpr int kPesetaFieldId = 102;
 inline constexpr int kEuroLabelId = 103;
 inline constexpr int kPesetaLabelId = 104;
 
-class ConverterWindow : private AmountEditEvents, protected ConverterView {
+class ConverterWindow final : private AmountEditEvents, private ConverterView {
  public:
   // Creates the window hidden, on top, in its start-up place (stored or centred) and size,
   // owned by the application's hidden window. The notification icon goes through
   // `notify_icon`.
   ConverterWindow(HINSTANCE instance, HWND application_window,
                   NotifyIconFunction notify_icon = &NotifyThroughShell);
-  virtual ~ConverterWindow();
+  ~ConverterWindow();
   ConverterWindow(const ConverterWindow&) = delete;
   ConverterWindow& operator=(const ConverterWindow&) = delete;
 
@@ -45,11 +45,8 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   // its window: command letters and Tab navigation. True when the key is finished.
   bool PreviewKeyDown(const MSG& message);
 
-  void Execute(Command command);
-
- protected:
-  // ConverterView. The boxes, the icon and the showing are virtual for the tests, which
-  // watch which command ran.
+ private:
+  // ConverterView
   void HideWindow() override;
   bool MinimiseToTaskbar() override;
   void ShowWindow() override;
@@ -71,7 +68,6 @@ class ConverterWindow : private AmountEditEvents, protected ConverterView {
   void ShowErrorBox(const ErrorBox& box) override;
   std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point at) override;
 
- private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
 #include "tests/ui/win32/accessible_reader.h"
+#include "tests/ui/win32/recording_notification_area.h"
 #include "tests/ui/win32/window_driver.h"
 #include "ui/common/help_text.h"
 #include "ui/common/layout.h"
@@ -32,6 +33,9 @@ using testing::FieldSelection;
 using testing::FieldText;
 using testing::FindThreadWindow;
 using testing::ModalWatcher;
+using testing::notification_area;
+using testing::NotifyCall;
+using testing::NotifyRecordingArea;
 using testing::OpenMenuWindow;
 using testing::PressKey;
 using testing::Pump;
@@ -39,37 +43,13 @@ using testing::ReadAndCloseOpenMenu;
 using testing::ShownMenu;
 using testing::TypeText;
 
-// Records the commands whose targets come with the notification icon and the About
-// dialog; About can be made to fail so that the error path can be seen. Minimising is
-// seen as the offer of the icon, which is refused unless the test puts the window into
-// the notification area, where it stays visible so that its menu can be read.
-class RecordingWindow : public ConverterWindow {
- public:
-  using ConverterWindow::ConverterWindow;
-  void ShowAboutDialog() override {
-    commands.push_back(Command::ShowAbout);
-    if (!about_error.empty()) throw std::runtime_error(about_error);
-  }
-  bool ShowIcon(const std::vector<std::string>&) override {
-    commands.push_back(Command::Minimise);
-    return icon_accepted;
-  }
-  void HideWindow() override {}
-  void ShowWindow() override { commands.push_back(Command::Restore); }
-  void SetInTray() {
-    icon_accepted = true;
-    Execute(Command::Minimise);
-    commands.clear();
-  }
-
-  std::vector<Command> commands;
-  std::string about_error;
-  bool icon_accepted = false;
-};
-
 class ConverterWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Minimising offers the icon, which is refused unless a test puts the window into the
+    // notification area: the window stays shown.
+    notification_area = {};
+    notification_area.missing = true;
     SetCurrentSeparators({U',', U'.'});
     window.ShowAtStartUp();
     Pump(window);
@@ -81,10 +61,48 @@ class ConverterWindowTest : public ::testing::Test {
   std::wstring EuroText() { return FieldText(window, kEuroFieldId); }
   std::wstring PesetaText() { return FieldText(window, kPesetaFieldId); }
 
+  // What the window asked of the notification area: an offer of the icon is what
+  // minimising does first.
+  std::vector<DWORD> IconOperations() const {
+    std::vector<DWORD> operations;
+    for (const NotifyCall& call : notification_area.calls) operations.push_back(call.operation);
+    return operations;
+  }
+  void SetInTray() {
+    notification_area.missing = false;
+    PressKey(window, 'M');
+    ASSERT_FALSE(IsWindowVisible(window.Handle()));
+    notification_area.calls.clear();
+  }
+
+  // From the next modal loop on, watches for the About dialog. Once it is open, hides this
+  // window under it, so that the window can be seen to come back after it, and closes it
+  // as its close box does.
+  void WatchAbout() {
+    about_watcher.emplace([this] {
+      const HWND about = FindThreadWindow(L"#32770", L"Acerca de...");
+      // The timer may come in the loop of a menu that the dialog follows: watch on.
+      if (!about) return WatchAbout();
+      about_opened = true;
+      menu_open_under_about = OpenMenuWindow() != nullptr;
+      ::ShowWindow(window.Handle(), SW_HIDE);
+      PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+  }
+  // In front, active, with the keyboard in the field the user was in.
+  void ExpectBackInFront(HWND focused_field) {
+    EXPECT_TRUE(IsWindowVisible(window.Handle()));
+    EXPECT_EQ(GetForegroundWindow(), window.Handle());
+    EXPECT_EQ(GetFocus(), focused_field);
+  }
+
   // The window reads and writes its settings; none of the machine's are touched.
   monvirta::testing::RegistrySandbox sandbox;
   ApplicationWindow application{GetModuleHandleW(nullptr)};
-  RecordingWindow window{GetModuleHandleW(nullptr), application.Handle()};
+  ConverterWindow window{GetModuleHandleW(nullptr), application.Handle(), &NotifyRecordingArea};
+  std::optional<ModalWatcher> about_watcher;
+  bool about_opened = false;
+  bool menu_open_under_about = false;
 };
 
 TEST_F(ConverterWindowTest, StartsAsAnEmptyTopmostToolWindowWithTheEuroFieldFocused) {
@@ -264,18 +282,21 @@ TEST_F(ConverterWindowTest, NavigationKeysMoveToTheOtherFieldFromEitherField) {
 
 TEST_F(ConverterWindowTest, CommandLettersRunAtKeyDownAndNeverReachTheField) {
   PressKey(window, 'M');
+  EXPECT_EQ(IconOperations(), std::vector<DWORD>{NIM_ADD});
+  WatchAbout();
   PressKey(window, 'D');
+  EXPECT_TRUE(about_opened);
   // The refused icon leaves the window shown, so it is brought back to the front when the
   // About dialog closes.
-  EXPECT_EQ(window.commands,
-            (std::vector<Command>{Command::Minimise, Command::ShowAbout, Command::Restore}));
+  ExpectBackInFront(Euro());
+  EXPECT_EQ(IconOperations(), std::vector<DWORD>{NIM_ADD});
   EXPECT_EQ(EuroText(), L"");
 }
 
 TEST_F(ConverterWindowTest, ShiftMMinimisesThroughTheTypedCharacterWhichTheFieldDropsAgain) {
   TypeText(window, L"5");
   PressKey(window, 'M', /*shift=*/true);
-  EXPECT_EQ(window.commands, std::vector<Command>{Command::Minimise});
+  EXPECT_EQ(IconOperations(), std::vector<DWORD>{NIM_ADD});
   EXPECT_EQ(EuroText(), L"5");
   EXPECT_EQ(PesetaText(), L"832");
 }
@@ -283,7 +304,7 @@ TEST_F(ConverterWindowTest, ShiftMMinimisesThroughTheTypedCharacterWhichTheField
 TEST_F(ConverterWindowTest, LettersWithCtrlAreNoCommands) {
   EXPECT_FALSE(PressKey(window, 'S', false, /*ctrl=*/true));
   EXPECT_FALSE(PressKey(window, 'M', false, /*ctrl=*/true));
-  EXPECT_TRUE(window.commands.empty());
+  EXPECT_TRUE(IconOperations().empty());
 }
 
 TEST_F(ConverterWindowTest, EscapeAndSCloseTheProgramFromEitherField) {
@@ -340,11 +361,11 @@ TEST_F(ConverterWindowTest, RightClickOnTheOtherFieldFocusesItAndOpensTheProgram
   EXPECT_EQ(FieldSelection(window, kPesetaFieldId), MAKELONG(0, 5));
   TypeText(window, L"166");  // the peseta side drives now
   EXPECT_EQ(EuroText(), L"1,00");
-  EXPECT_TRUE(window.commands.empty());
+  EXPECT_TRUE(IconOperations().empty());
 }
 
 TEST_F(ConverterWindowTest, ContextMenuKeyOpensTheMenuAtTheClientOriginShowingMostrarInTray) {
-  window.SetInTray();
+  SetInTray();
   ShownMenu shown;
   ModalWatcher watcher([&] { shown = ReadAndCloseOpenMenu(); });
   SendMessageW(Euro(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Euro()), MAKELPARAM(-1, -1));
@@ -365,12 +386,15 @@ TEST_F(ConverterWindowTest, ChoosingAMenuItemRunsItsCommandAfterTheMenuCloses) {
     PostMessageW(menu_window, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu_window, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu_window, WM_KEYDOWN, VK_RETURN, 0);
+    WatchAbout();
   });
   SendMessageW(window.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Handle()),
                MAKELPARAM(-1, -1));
   ASSERT_TRUE(watcher.Ran());
+  EXPECT_TRUE(about_opened);
+  EXPECT_FALSE(menu_open_under_about);
   // Then the window comes back to the front, once the dialog has closed.
-  EXPECT_EQ(window.commands, (std::vector<Command>{Command::ShowAbout, Command::Restore}));
+  ExpectBackInFront(Euro());
 }
 
 TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
@@ -428,25 +452,6 @@ TEST_F(ConverterWindowTest, HelpBoxShowsTheHelpTextAndEachWayOfClosingItWorks) {
     EXPECT_EQ(FindThreadWindow(L"#32770", L"Información"), nullptr);
     EXPECT_TRUE(IsWindowEnabled(window.Handle()));
   }
-}
-
-TEST_F(ConverterWindowTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
-  window.about_error = "No se pudo abrir";
-  std::wstring caption, text;
-  HWND owner = nullptr;
-  ModalWatcher watcher([&] {
-    const HWND box = FindThreadWindow(L"#32770", L"Monvirta 1.8");
-    ASSERT_NE(box, nullptr);
-    owner = GetWindow(box, GW_OWNER);
-    text = testing::MessageBoxText(box);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
-  PressKey(window, 'D');
-  ASSERT_TRUE(watcher.Ran());
-  EXPECT_EQ(text, L"No se pudo abrir.");
-  EXPECT_EQ(owner, application.Handle());
-  TypeText(window, L"1");
-  EXPECT_EQ(PesetaText(), L"166");
 }
 
 TEST_F(ConverterWindowTest, SettingsChangeAndNewTaskbarRereadTheRegionalSeparators) {

@@ -10,6 +10,7 @@
 #include "core/separators.h"
 #include "platform/win32/utf16.h"
 #include "tests/platform/registry_sandbox.h"
+#include "tests/ui/win32/recording_notification_area.h"
 #include "tests/ui/win32/window_driver.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/controls.h"
@@ -20,7 +21,11 @@ namespace {
 
 using testing::FieldSelection;
 using testing::FindThreadWindow;
+using testing::IconShown;
 using testing::ModalWatcher;
+using testing::notification_area;
+using testing::NotifyCall;
+using testing::NotifyRecordingArea;
 using testing::OpenMenuWindow;
 using testing::PressKey;
 using testing::Pump;
@@ -33,34 +38,6 @@ const std::vector<std::wstring> kShownMenu{L"Minimizar\tM", L"-", L"Acerca de...
 const std::vector<std::wstring> kInTrayMenu{L"Mostrar",  L"-", L"Acerca de...\tD",
                                             L"Ayuda\tA", L"-", L"Salir\tS"};
 
-// What the window asked of the notification area; the real area answers, unless it is
-// made to be missing.
-struct NotifyCall {
-  DWORD operation;
-  DWORD size;
-  HWND window;
-  UINT id;
-  UINT flags;
-  UINT callback_message;
-  std::wstring tip;
-};
-std::vector<NotifyCall> notify_calls;
-bool notification_area_missing = false;
-
-BOOL WINAPI RecordingNotify(DWORD operation, PNOTIFYICONDATAW record) {
-  notify_calls.push_back({operation, record->cbSize, record->hWnd, record->uID, record->uFlags,
-                          record->uCallbackMessage, record->szTip});
-  if (notification_area_missing) return FALSE;
-  return Shell_NotifyIconW(operation, record);
-}
-
-bool IconShown(HWND window) {
-  NOTIFYICONDATAW record{};
-  record.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  record.hWnd = window;
-  return Shell_NotifyIconW(NIM_MODIFY, &record);
-}
-
 UINT TrayMessage() {
   return RegisterWindowMessageW(L"Monvirta");
 }
@@ -68,10 +45,9 @@ UINT TrayMessage() {
 class ConverterWindowTrayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    notify_calls.clear();
-    notification_area_missing = false;
+    notification_area = {};
     SetCurrentSeparators({U',', U'.'});
-    window.emplace(GetModuleHandleW(nullptr), application.Handle(), &RecordingNotify);
+    window.emplace(GetModuleHandleW(nullptr), application.Handle(), &NotifyRecordingArea);
     window->ShowAtStartUp();
     Pump(*window);
   }
@@ -126,8 +102,8 @@ TEST_F(ConverterWindowTrayTest, MinimiseHidesIntoTheIconWhichRestoresTheWindowAs
 
   PressKey(*window, 'M');
   EXPECT_FALSE(IsWindowVisible(Handle()));
-  ASSERT_EQ(notify_calls.size(), 1u);
-  const NotifyCall& added = notify_calls[0];
+  ASSERT_EQ(notification_area.calls.size(), 1u);
+  const NotifyCall& added = notification_area.calls[0];
   EXPECT_EQ(added.operation, static_cast<DWORD>(NIM_ADD));
   EXPECT_EQ(added.size, static_cast<DWORD>(NOTIFYICONDATAW_V1_SIZE));
   EXPECT_EQ(added.window, Handle());
@@ -152,7 +128,7 @@ TEST_F(ConverterWindowTrayTest, MinimiseHidesIntoTheIconWhichRestoresTheWindowAs
   // The focus is back in the field that had it, not entered again: nothing selected.
   EXPECT_EQ(GetFocus(), Field(kPesetaFieldId));
   EXPECT_EQ(FieldSelection(*window, kPesetaFieldId), MAKELONG(5, 5));
-  EXPECT_EQ(notify_calls.back().operation, static_cast<DWORD>(NIM_DELETE));
+  EXPECT_EQ(notification_area.calls.back().operation, static_cast<DWORD>(NIM_DELETE));
   EXPECT_FALSE(IconShown(Handle()));
   EXPECT_EQ(ContextMenu(), kShownMenu);
 
@@ -191,44 +167,44 @@ TEST_F(ConverterWindowTrayTest, SalirFromTheIconStoresThePlaceBeforeHidingAndLea
   const HWND handle = Handle();
   window.reset();
   EXPECT_FALSE(IconShown(handle));
-  EXPECT_EQ(notify_calls.back().operation, static_cast<DWORD>(NIM_DELETE));
+  EXPECT_EQ(notification_area.calls.back().operation, static_cast<DWORD>(NIM_DELETE));
 }
 
 TEST_F(ConverterWindowTrayTest, NewTaskbarGetsTheIconBackOnlyWhileTheWindowIsInIt) {
   SendMessageW(Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-  EXPECT_TRUE(notify_calls.empty());
+  EXPECT_TRUE(notification_area.calls.empty());
 
   TypeText(*window, L"10");
   PressKey(*window, 'M');
-  ASSERT_EQ(notify_calls.size(), 1u);
-  const std::wstring tip = notify_calls[0].tip;
+  ASSERT_EQ(notification_area.calls.size(), 1u);
+  const std::wstring tip = notification_area.calls[0].tip;
   // The old taskbar went away with the icon.
   NOTIFYICONDATAW record{};
   record.cbSize = NOTIFYICONDATAW_V1_SIZE;
   record.hWnd = Handle();
   ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &record));
   ASSERT_FALSE(IconShown(Handle()));
-  notify_calls.clear();
+  notification_area.calls.clear();
   SendMessageW(Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   EXPECT_TRUE(IconShown(Handle()));
-  ASSERT_EQ(notify_calls.size(), 1u);
-  EXPECT_EQ(notify_calls[0].operation, static_cast<DWORD>(NIM_ADD));
-  EXPECT_EQ(notify_calls[0].tip, tip);
+  ASSERT_EQ(notification_area.calls.size(), 1u);
+  EXPECT_EQ(notification_area.calls[0].operation, static_cast<DWORD>(NIM_ADD));
+  EXPECT_EQ(notification_area.calls[0].tip, tip);
   EXPECT_FALSE(IsWindowVisible(Handle()));
 }
 
 TEST_F(ConverterWindowTrayTest, WithoutANotificationAreaTheWindowIsNeverOutOfReach) {
-  notification_area_missing = true;
+  notification_area.missing = true;
   PressKey(*window, 'M');
   EXPECT_TRUE(IsWindowVisible(Handle()));
   EXPECT_EQ(GetFocus(), Field(kEuroFieldId));
   EXPECT_EQ(ContextMenu(), kShownMenu);
 
   // In the notification area when a new taskbar refuses the icon: the window comes back.
-  notification_area_missing = false;
+  notification_area.missing = false;
   PressKey(*window, 'M');
   ASSERT_FALSE(IsWindowVisible(Handle()));
-  notification_area_missing = true;
+  notification_area.missing = true;
   SendMessageW(Handle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   Pump(*window);
   EXPECT_TRUE(IsWindowVisible(Handle()));
