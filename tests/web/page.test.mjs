@@ -448,12 +448,19 @@ tests.push(['the currency chooser: a choice converts, is kept across a reload an
   await page.type('10');
   equal((await values(page))[1], '19.363', 'lire for 10 euros, whole');
   // The next visit without a code opens in the choice kept; a link's code wins over it, in
-  // any case; a code the page lacks is pesetas.
-  for (const [query, expected] of [['', `ITL|L.|${lira}`], ['?c=dem', `DEM|DM|${mark}`], ['?c=XYZ', 'ESP|Pta|Pesetas'], ['?c=EUR', 'ESP|Pta|Pesetas']]) {
+  // any case; a code the page lacks leaves the choice kept, and with none kept, pesetas.
+  for (const [query, expected] of [['', `ITL|L.|${lira}`], ['?c=dem', `DEM|DM|${mark}`], ['?c=XYZ', `DEM|DM|${mark}`], ['?c=EUR', `DEM|DM|${mark}`]]) {
     await page.goto(page.server.url + query);
     await page.waitFor(() => document.querySelector('#converter.ready'));
     equal(await chosen(), expected, `opened at "${query}"`);
   }
+  // The help names the chosen currency as the list does.
+  check((await page.evaluate(() => document.querySelector('#help-text').textContent)).endsWith(`Moneda del segundo campo: ${mark}. Puede elegir otra en la lista junto a \u00e9l.`), 'the help names the mark');
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(`${page.server.url}?c=XYZ`);
+  await page.waitFor(() => document.querySelector('#converter.ready'));
+  equal(await chosen(), 'ESP|Pta|Pesetas', 'an unknown code and nothing kept: pesetas');
+  check((await page.evaluate(() => document.querySelector('#help-text').textContent)).endsWith('Moneda del segundo campo: peseta espa\u00f1ola. Puede elegir otra en la lista junto a \u00e9l.'), 'the help names the peseta');
   await page.goto(`${page.server.url}?c=DEM`);
   await page.waitFor(() => document.querySelector('#converter.ready'));
   await typeIn(page, '#euro', '10');

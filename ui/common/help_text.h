@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +12,11 @@ namespace monvirta {
 
 // The last line names where the minimised converter's icon is: Windows' taskbar there, the
 // desktop's notification area elsewhere.
-inline constexpr Text kHelpMinimisedLineWindows =
-    Text("  · Una vez minimizada la aplicación puede ver la última conversión pasando el cursor del "
+inline constexpr Text kHelpMinimisedLineWindows = Text(
+    "  · Una vez minimizada la aplicación puede ver la última conversión pasando el cursor del "
     "ratón por encima del icono del conversor (en la barra de tareas de Windows).");
-inline constexpr Text kHelpMinimisedLineDesktop =
-    Text("  · Una vez minimizada la aplicación puede ver la última conversión pasando el cursor del "
+inline constexpr Text kHelpMinimisedLineDesktop = Text(
+    "  · Una vez minimizada la aplicación puede ver la última conversión pasando el cursor del "
     "ratón por encima del icono del conversor (en el área de notificación del escritorio).");
 
 // The help message, line by line: on Windows 480 characters when each line but the last
@@ -32,29 +33,38 @@ inline constexpr std::array<Text, 12> kHelpLines{
     Text(),
     Text("  · Para mostrar el menú pulse el botón derecho del ratón sobre la ventana."),
     Text(),
-    Text("  · Para ver todos los decimales del valor pase el cursor del ratón por encima del número."),
+    Text("  · Para ver todos los decimales del valor pase el cursor del ratón por encima del "
+         "número."),
     Text(),
     kBuiltForWindows ? kHelpMinimisedLineWindows : kHelpMinimisedLineDesktop,
 };
 
 // The web page's help: a menu button stands for the right click and a touch for the hover,
 // and there is no icon. M and S are told of only where the browser can keep the converter
-// on top in a window of its own, the only thing they do in a page.
-inline std::vector<Text> PageHelpLines(bool keep_on_top_offered) {
-  std::vector<Text> lines{Text("Teclas: "), Text()};
+// on top in a window of its own, the only thing they do in a page. The last line names the
+// national field's currency as the list beside it does:
+// "  · Moneda del segundo campo: marco alemán. Puede elegir otra en la lista junto a él."
+inline std::vector<std::string> PageHelpLines(bool keep_on_top_offered,
+                                              std::string_view national_currency_name) {
+  std::vector<std::string> lines{std::string(Text("Teclas: ")), std::string()};
   if (keep_on_top_offered) {
-    lines.push_back(Text("      M -> mantener el conversor encima de las demás ventanas."));
-    lines.push_back(Text("      S -> devolver el conversor a la página (Escape)."));
+    lines.emplace_back(Text("      M -> mantener el conversor encima de las demás ventanas."));
+    lines.emplace_back(Text("      S -> devolver el conversor a la página (Escape)."));
   }
-  lines.insert(lines.end(), {
-      Text("      D -> acerca del conversor."),
-      Text("      A -> muestra esta ayuda."),
-      Text(),
-      Text("  · Para mostrar el menú pulse el botón ☰ junto al conversor."),
-      Text(),
+  lines.emplace_back(Text("      D -> acerca del conversor."));
+  lines.emplace_back(Text("      A -> muestra esta ayuda."));
+  lines.emplace_back();
+  lines.emplace_back(Text("  · Para mostrar el menú pulse el botón ☰ junto al conversor."));
+  lines.emplace_back();
+  lines.emplace_back(
       Text("  · Para ver todos los decimales del valor pase el cursor del ratón por encima del "
-           "número, o toque el campo en una pantalla táctil."),
-  });
+           "número, o toque el campo en una pantalla táctil."));
+  lines.emplace_back();
+  // TRANSLATORS: %s is the currency's name as the list of currencies shows it ("peseta
+  // española"); the list stands beside the second field.
+  lines.push_back(
+      Formatted(Text("  · Moneda del segundo campo: %s. Puede elegir otra en la lista junto a él."),
+                {national_currency_name}));
   return lines;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/common/currency_names.h"
 #include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
+#include "ui/common/national_currency.h"
 #include "ui/common/texts.h"
 #include "ui/web/page_texts.h"
 
@@ -163,9 +164,9 @@ struct Converter {
 std::optional<Converter> converter;
 
 // The help box's lines, joined by "\n".
-std::string HelpText(bool keep_on_top_offered) {
+std::string HelpText(bool keep_on_top_offered, std::string_view national_currency_name) {
   std::string text;
-  for (const std::string_view line : PageHelpLines(keep_on_top_offered)) {
+  for (const std::string_view line : PageHelpLines(keep_on_top_offered, national_currency_name)) {
     if (!text.empty()) text += '\n';
     text += line;
   }
@@ -211,31 +212,45 @@ std::string CurrencyLines(std::string_view browser_names) {
 // for the page's lang attribute.
 std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
   return {
-    std::string(texts::kApplicationTitle),                              // 0
-    std::string(texts::kEuroLabel),                                     // 1
-    CurrencyLines(""),                                                  // 2
-    std::string(texts::kEuroFieldName),                                 // 3
-    std::string(texts::kPesetaFieldName),                               // 4
-    std::string(texts::kHelpCaption),                                   // 5
-    HelpText(keep_on_top_offered),                                      // 6
-    std::string(texts::kAcceptButton),                                    // 7
-    std::string(texts::kAboutCaption),                                  // 8
-    std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
-    std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
-    std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
-    TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
-    std::string(texts::kMenuButtonName),                                // 13
-    std::string(texts::kAcceptButton),                                // 14
-    std::string(language.empty() ? "es" : language),                   // 15
-    std::string(kPageTitle),                                            // 16
-    std::string(kPageDescription),                                      // 17
-    std::string(kKeptOnTopNotice),                                      // 18
-    std::string(kBringBackButton),                                      // 19
-    std::string(kCurrencyChooserName),                                  // 20
+      std::string(texts::kApplicationTitle),                              // 0
+      std::string(texts::kEuroLabel),                                     // 1
+      CurrencyLines(""),                                                  // 2
+      std::string(texts::kEuroFieldName),                                 // 3
+      std::string(texts::kPesetaFieldName),                               // 4
+      std::string(texts::kHelpCaption),                                   // 5
+      HelpText(keep_on_top_offered, CatalogueCurrencyName(kPeseta)),      // 6
+      std::string(texts::kAcceptButton),                                  // 7
+      std::string(texts::kAboutCaption),                                  // 8
+      std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
+      std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
+      std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
+      TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
+      std::string(texts::kMenuButtonName),                                // 13
+      std::string(texts::kAcceptButton),                                  // 14
+      std::string(language.empty() ? "es" : language),                    // 15
+      std::string(kPageTitle),                                            // 16
+      std::string(kPageDescription),                                      // 17
+      std::string(kKeptOnTopNotice),                                      // 18
+      std::string(kBringBackButton),                                      // 19
+      std::string(kCurrencyChooserName),                                  // 20
   };
 }
 
 std::vector<std::string> page_texts;
+// The browser's own currency names, as name_currencies gave them.
+std::string browser_currency_names;
+
+// The national field converts `currency`; the texts that name it (the field's name for
+// screen readers, the help's last line) follow. Returns its place in the list of text 2.
+int ChooseNationalCurrency(const Currency& currency) {
+  const std::string_view name =
+      ShownCurrencyName(currency, BrowserName(browser_currency_names, currency.code));
+  page_texts[4] =
+      currency.code == kPeseta.code ? std::string(texts::kPesetaFieldName) : std::string(name);
+  page_texts[6] = HelpText(converter->view.Minimisable(), name);
+  converter->behaviour.NationalCurrencyChosen(currency);
+  return static_cast<int>(&currency - kLegacyCurrencies.data());
+}
 
 // A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
 std::optional<MouseButton> MouseButtonOf(int button) {
@@ -298,17 +313,27 @@ PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
 // bytes of the exchange buffer: a line "code\tname" for each it has. Text 2 then names
 // each currency with the browser's name where it has one.
 PAGE_EXPORT(name_currencies) void NameCurrencies(int size) {
-  monvirta::page_texts[2] =
-      monvirta::CurrencyLines(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+  monvirta::browser_currency_names =
+      std::string_view(exchange).substr(0, static_cast<size_t>(size));
+  monvirta::page_texts[2] = monvirta::CurrencyLines(monvirta::browser_currency_names);
 }
 
-// The national field's currency is the one whose code is the first `size` bytes of the
-// exchange buffer; the peseta for any text that is not a national currency's code.
-PAGE_EXPORT(choose_currency) void ChooseCurrency(int size) {
-  const monvirta::Currency* chosen =
-      monvirta::FindCurrency(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
-  converter->behaviour.NationalCurrencyChosen(
-      chosen != nullptr && chosen->code != monvirta::kEuro.code ? *chosen : monvirta::kPeseta);
+// The currency the page opens with: the exchange buffer holds the code its address names
+// and, after a tab, the one kept from the last visit, `size` bytes in all (either may be
+// empty). Returns the chosen currency's place in text 2's list.
+PAGE_EXPORT(open_currency) int OpenCurrency(int size) {
+  const std::string_view codes = std::string_view(exchange).substr(0, static_cast<size_t>(size));
+  const size_t tab = std::min(codes.find('\t'), codes.size());
+  return monvirta::ChooseNationalCurrency(monvirta::CurrencyToOpen(
+      codes.substr(0, tab), codes.substr(std::min(tab + 1, codes.size()))));
+}
+
+// The user chose the currency whose code is the first `size` bytes of the exchange buffer
+// (the peseta for any text that is not a national currency's code). Returns its place in
+// text 2's list.
+PAGE_EXPORT(choose_currency) int ChooseCurrency(int size) {
+  return monvirta::ChooseNationalCurrency(
+      monvirta::NationalCurrency(std::string_view(exchange).substr(0, static_cast<size_t>(size))));
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.

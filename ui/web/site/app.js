@@ -5,7 +5,7 @@
 // window kept on top.
 const FIELDS = ['euro', 'peseta'];
 const TEXT = {
-  title: 0, euroLabel: 1, currencies: 2, euroName: 3, pesetaName: 4, helpCaption: 5,
+  title: 0, euroLabel: 1, currencies: 2, euroName: 3, nationalName: 4, helpCaption: 5,
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
   aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
   pageDescription: 17, keptOnTop: 18, bringBack: 19, currencyChooser: 20,
@@ -310,10 +310,11 @@ function fillTexts() {
 }
 
 // The national field's currency: one of the module's, named by the browser in the page's
-// language where it has a name, by the module otherwise, sorted by name. The choice is kept
-// in the address (?c=DEM), so that a link opens it, and for the next visit; the address
-// wins over the visit before, and a code the module lacks is the peseta.
-let currencies;  // code → [symbol, name]
+// language where it has a name, by the module otherwise, sorted by name. The module decides
+// which currency the page opens with (the address's ?c=DEM, else the last visit's) and
+// names it; the choice is shown, kept in the address, so that a link opens it, and kept
+// for the next visit.
+let currencies;  // the module's list: [code, symbol, name]
 
 // The browser's own names for `codes` in the page's language, a line "code\tname" each:
 // none where it has no data for that language (it would answer in another) or no name.
@@ -330,18 +331,19 @@ function browserCurrencyNames(codes) {
 
 function remembered() {
   try {
-    return localStorage.getItem('currency');
+    return localStorage.getItem('currency') ?? '';
   } catch {
-    return null;  // storage turned off
+    return '';  // storage turned off
   }
 }
 
-function chooseCurrency(code) {
+// Shows the currency the module chose, by its place in the module's list.
+function showCurrency(place) {
+  const [code, symbol] = currencies[place];
   chooser.value = code;
-  const [symbol, name] = currencies.get(code);
   $('peseta-symbol').textContent = symbol;
-  inputs[1].setAttribute('aria-label', code === 'ESP' ? moduleText(TEXT.pesetaName) : name);
-  call(exports.choose_currency, exchanged(code));
+  inputs[1].setAttribute('aria-label', moduleText(TEXT.nationalName));
+  $('help-text').textContent = moduleText(TEXT.help);
   try {
     localStorage.setItem('currency', code);
   } catch {
@@ -355,14 +357,14 @@ function chooseCurrency(code) {
 function fillChooser() {
   const lines = () => moduleText(TEXT.currencies).split('\n').filter(Boolean).map((line) => line.split('\t'));
   call(exports.name_currencies, exchanged(browserCurrencyNames(lines().map(([code]) => code))));
-  currencies = new Map(lines().map(([code, symbol, name]) => [code, [symbol, name]]));
+  currencies = lines();
   const lang = document.documentElement.lang;
-  const options = [...currencies].map(([code, [, name]]) => new Option(name, code));
+  const options = currencies.map(([code, , name]) => new Option(name, code));
   options.sort((a, b) => a.text.localeCompare(b.text, lang));
   chooser.replaceChildren(...options);
-  chooser.addEventListener('change', () => chooseCurrency(chooser.value));
-  const wanted = (new URLSearchParams(location.search).get('c') ?? remembered() ?? '').toUpperCase();
-  chooseCurrency(currencies.has(wanted) ? wanted : 'ESP');
+  chooser.addEventListener('change', () => showCurrency(call(exports.choose_currency, exchanged(chooser.value))));
+  const address = new URLSearchParams(location.search).get('c') ?? '';
+  showCurrency(call(exports.open_currency, exchanged(`${address}\t${remembered()}`)));
 }
 
 const page = {
