@@ -622,6 +622,23 @@ for (const { what, name, content, out, status, savedAs } of [
   }]);
 }
 
+// The chooser itself is the system's; what it hands the page is the file input's change.
+tests.push(['a file opened with the button: converted as a dropped one', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['Total: 15.000 ptas'], 'total.txt'));
+    const input = document.querySelector('#document-file');
+    input.files = transfer.files;
+    input.dispatchEvent(new Event('change'));
+  });
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  const state = await documentState(page);
+  equal(`${state.out}|${state.status}`, 'Total: 15.000 ptas (90,15 €)|total.txt: Importes convertidos: 1.', 'the opened file converted');
+  equal(await page.evaluate(() => document.querySelector('#document-file').value), '', 'the chooser emptied, so that the same file can be opened again');
+  await page.close();
+}]);
+
 tests.push(['the text conversion follows the currency chosen, also for a text already converted', async () => {
   const page = await open();
   await paste(page, '#document-in', 'Cuesta 100 DM o 500 ptas.');
