@@ -597,6 +597,7 @@ for (const { what, name, content, out, status, savedAs } of [
   { what: 'a .csv file with ";" and an amount that does not convert', name: 'cuentas.csv', content: 'Importe;Nota\n1.000.000;a\n12345678901234567890123;b\n15.000;c\n', out: 'Importe;Importe (en EUR);Nota\n1.000.000;6.010,12;a\n12345678901234567890123;;b\n15.000;90,15;c\n', status: 'cuentas.csv: Importes convertidos en la columna 1: 2. Sin convertir, tal como estaban: 1.', savedAs: 'cuentas (euros).csv' },
   { what: 'a .csv file without amounts, left as it is', name: 'nombres.csv', content: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', out: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', status: 'nombres.csv: Ninguna columna contiene importes: el archivo queda como estaba.', savedAs: 'nombres (euros).csv' },
   { what: 'a text without amounts', name: 'carta.txt', content: 'Querida Ana: 1998.', out: 'Querida Ana: 1998.', status: 'carta.txt: No hay ningún importe que convertir.', savedAs: 'carta (euros).txt' },
+  { what: 'an empty file', name: 'vacio.txt', content: '', out: '', status: 'vacio.txt: No hay ningún importe que convertir.', savedAs: null },
   { what: 'a file that is not UTF-8 text', name: 'latin1.txt', content: { bytes: [0x35, 0x30, 0x30, 0x20, 0x70, 0x74, 0x61, 0x73, 0x20, 0xf1] }, out: '', status: 'latin1.txt: No es un texto (UTF-8): no se ha convertido.', savedAs: null },
   { what: 'a file over 20 MB', name: 'grande.txt', content: { size: 20 * 1024 * 1024 + 1 }, out: '', status: 'grande.txt: Demasiado grande: se convierten textos y archivos de hasta 20 MB.', savedAs: null },
 ]) {

@@ -117,7 +117,8 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
     return *refused;
   }
   if (!IsUtf8Text(bytes)) return {{}, {}, MessageOf(name, kDocumentNotText)};
-  if (bytes.empty()) return {};
+  // An empty text box says nothing; an empty file, that it holds no amount.
+  if (bytes.empty()) return {{}, {}, name.empty() ? "" : MessageOf(name, kNoAmountFound)};
   ConvertedDocument document{{}, ConvertedFileName(name), {}};
   const CurrencyConversion conversion(from, kEuro, std::nullopt);
   document.text.reserve(bytes.size() + bytes.size() / 4);
