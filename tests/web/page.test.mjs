@@ -623,6 +623,18 @@ for (const { what, name, content, out, status, savedAs } of [
   }]);
 }
 
+tests.push(['a dropped file that cannot be read: the page says so', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    File.prototype.arrayBuffer = () => Promise.reject(new DOMException('gone', 'NotReadableError'));
+  });
+  await drop(page, 'borrado.txt', '500 ptas');
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  const state = await documentState(page);
+  equal(`${state.out}|${state.status}|${state.copy}|${state.save}`, '|borrado.txt: No se pudo leer el archivo.|false|false', 'the page after the failed read');
+  await page.close();
+}]);
+
 // The chooser itself is the system's; what it hands the page is the file input's change.
 tests.push(['a file opened with the button: converted as a dropped one', async () => {
   const page = await open();

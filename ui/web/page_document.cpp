@@ -111,6 +111,10 @@ std::optional<ConvertedDocument> RefusedDocument(std::string_view name, size_t s
   return ConvertedDocument{{}, {}, MessageOf(name, kDocumentTooLarge)};
 }
 
+ConvertedDocument UnreadableDocument(std::string_view name) {
+  return {{}, {}, MessageOf(name, kDocumentUnreadable)};
+}
+
 ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
                                   const Currency& from) {
   if (std::optional<ConvertedDocument> refused = RefusedDocument(name, bytes.size())) {

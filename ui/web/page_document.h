@@ -29,6 +29,9 @@ struct ConvertedDocument {
 // The refusal of a document of `size` bytes named `name`, or nullopt where it is taken.
 std::optional<ConvertedDocument> RefusedDocument(std::string_view name, size_t size);
 
+// The file named `name` could not be read.
+ConvertedDocument UnreadableDocument(std::string_view name);
+
 // `name` is the file's, empty for a pasted text. A name ending ".csv" (in any case) is a
 // spreadsheet export: a column of euros is added after the first column whose cells hold
 // amounts (more of them convert than not, in its first 64 KB), as monvirta-calc --csv does, and

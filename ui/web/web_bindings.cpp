@@ -222,7 +222,6 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
     std::string(kSaveButton),                                           // 27
     std::string(kCopied),                                               // 28
     std::string(kCopyRefused),                                          // 29
-    std::string(kDocumentUnreadable),                                   // 30
   };
 }
 
@@ -317,6 +316,11 @@ PAGE_EXPORT(document_input) char* DocumentInput(int name_size, int size) {
   }
   monvirta::document_bytes.resize(static_cast<size_t>(size));
   return monvirta::document_bytes.data();
+}
+
+// The file given to document_input could not be read.
+PAGE_EXPORT(document_unreadable) void DocumentUnreadable() {
+  monvirta::document = monvirta::UnreadableDocument(monvirta::document_name);
 }
 
 PAGE_EXPORT(convert_document) void ConvertDocument() {

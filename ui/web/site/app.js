@@ -10,7 +10,7 @@ const TEXT = {
   aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
   pageDescription: 17, keptOnTop: 18, bringBack: 19, currencyChooser: 20,
   documentHeading: 21, documentIntro: 22, documentIn: 23, openFile: 24, documentOut: 25,
-  copy: 26, save: 27, copied: 28, copyRefused: 29, unreadable: 30,
+  copy: 26, save: 27, copied: 28, copyRefused: 29,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
@@ -418,10 +418,9 @@ async function convertFile(file) {
   try {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch {
-    converted = null;
-    documentOut.value = '';
-    documentStatus.textContent = `${file.name}: ${moduleText(TEXT.unreadable)}`;
-    copyButton.disabled = saveButton.disabled = true;
+    exports.document_input(exchanged(file.name), 0);
+    exports.document_unreadable();
+    showDocument();
     return;
   }
   convertBytes(file.name, bytes);
