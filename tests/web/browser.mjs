@@ -5,7 +5,7 @@
 //
 // A page: goto(url), reload(), evaluate(fn, ...args), waitFor(fn, ...args), press(keys)
 // ("Shift+Tab", "Control+a", "7"), pressAll([keys, ...]), type(text), click(selector), setClipboard(text),
-// screenshot(file), close(), and where the engine has touch emulation, tap(selector).
+// readClipboard(), screenshot(file), close(), and where the engine has touch emulation, tap(selector).
 import { spawn, spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -35,6 +35,7 @@ export const LACKS = {
     'keep-on-top': 'no Document Picture-in-Picture',
     'colour-scheme': 'no colour-scheme emulation over classic WebDriver',
     touch: 'no touch-screen emulation over classic WebDriver',
+    'focus-ring': 'its window never has the display\'s focus under WebDriver, so :focus never matches',
   },
 };
 
@@ -90,6 +91,12 @@ function puppeteerPage(browserName, context, page, dark) {
         await context.overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       }
       await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    },
+    async readClipboard() {
+      if (browserName === 'chromium') {
+        await context.overridePermissions(new URL(page.url()).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      }
+      return page.evaluate(() => navigator.clipboard.readText());
     },
     dark,
     close: () => context.close(),
@@ -192,6 +199,11 @@ Promise.resolve().then(() => (${fn}).apply(null, arguments[0]))
         async setClipboard(text) {
           const result = spawnSync('xclip', ['-selection', 'clipboard'], { input: text, stdio: ['pipe', 'ignore', 'ignore'] });
           if (result.status !== 0) throw new Error('xclip could not set the clipboard');
+        },
+        async readClipboard() {
+          const result = spawnSync('xclip', ['-selection', 'clipboard', '-o'], { stdio: ['ignore', 'pipe', 'ignore'] });
+          if (result.status !== 0) throw new Error('xclip could not read the clipboard');
+          return result.stdout.toString();
         },
         dark: false,
         close: () => run('POST', '/url', { url: 'about:blank' }),

@@ -291,17 +291,18 @@ tests.push(['the menu button offers the commands', async () => {
 
 // The texts follow the first of the browser's languages that the page speaks; where it
 // speaks none of them, English. The title and description follow.
-for (const { languages, lang, menu, help, button, title } of [
-  { languages: ['ca-ES'], lang: 'ca', menu: 'Mantén a sobreM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord", title: "Monvirta: convertidor exacte d'euros i pessetes" },
-  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'Mantendu gaineanM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados', title: 'Monvirta: euro eta pezeten bihurgailu zehatza' },
-  { languages: ['en-GB'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter' },
-  { languages: ['fr-FR', 'de-DE'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter' },
-  { languages: ['es-MX'], lang: 'es', menu: 'Mantener encimaM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar', title: 'Monvirta: conversor exacto de euros y pesetas' },
+for (const { languages, lang, menu, help, button, title, documents } of [
+  { languages: ['ca-ES'], lang: 'ca', menu: 'Mantén a sobreM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord", title: "Monvirta: convertidor exacte d'euros i pessetes", documents: 'Converteix un text' },
+  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'Mantendu gaineanM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados', title: 'Monvirta: euro eta pezeten bihurgailu zehatza', documents: 'Testu bat bihurtu' },
+  { languages: ['en-GB'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text' },
+  { languages: ['fr-FR', 'de-DE'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text' },
+  { languages: ['es-MX'], lang: 'es', menu: 'Mantener encimaM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar', title: 'Monvirta: conversor exacto de euros y pesetas', documents: 'Convertir un texto' },
 ]) {
   tests.push([`${languages.join(', ')} browser: the page speaks ${lang}`, async () => {
     const page = await open({ languages });
     equal(await page.evaluate(() => document.documentElement.lang), lang, 'the page language');
     equal(await page.evaluate(() => document.title), title, 'the title');
+    equal(await textOf(page, '#documents-heading'), documents, 'the text conversion\'s heading');
     check(await page.evaluate(() => document.querySelector('meta[name=description]').content.includes('166')), 'a description');
     await page.click('#menu-button');
     const items = lacks['keep-on-top'] ? menu.replace(/^[^|]*\|/, '') : menu;
@@ -580,6 +581,190 @@ tests.push(['a seeded run of random keys and pastes leaves the page converting',
   await page.close();
 }]);
 
+// The text conversion below the converter. The euro figures are worked out by hand at
+// the legal rates (166,386 pesetas and 1,95583 marks to the euro), rounded half up to the
+// cent: 1.000.000 ptas = 6.010,121… → 6.010,12; 15.000 ptas = 90,151… → 90,15;
+// 500 ptas = 3,005… → 3,01; 100 DM = 51,129… → 51,13.
+const documentState = (page) => page.evaluate(() => ({
+  out: document.querySelector('#document-out').value,
+  status: document.querySelector('#document-status').textContent,
+  copy: !document.querySelector('#document-copy').disabled,
+  save: !document.querySelector('#document-save').disabled,
+}));
+// A file dropped on the text area, as a drag from the desktop delivers it.
+async function drop(page, name, content) {
+  await page.evaluate((n, c) => {
+    const transfer = new DataTransfer();
+    const bytes = typeof c === 'string' ? c : new Uint8Array(c.bytes ?? c.size);
+    transfer.items.add(new File([bytes], n));
+    const target = document.querySelector('#document-in');
+    for (const type of ['dragover', 'drop']) {
+      target.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }
+  }, name, content);
+}
+// What the save button hands the browser to download: the name and the Blob's bytes as text.
+async function saved(page) {
+  await page.evaluate(() => {
+    window.savedDownload = null;
+    HTMLAnchorElement.prototype.click = function click() { window.savedDownload = { name: this.download, href: this.href }; };
+  });
+  await page.click('#document-save');
+  return page.evaluate(async () => ({ name: window.savedDownload.name, text: await (await fetch(window.savedDownload.href)).text() }));
+}
+
+const SENTENCE = 'Pagó 1.000.000 ptas. el lunes y 500 pesetas el martes; «15.000» no lleva moneda.';
+const SENTENCE_CONVERTED = 'Pagó 1.000.000 ptas. (6.010,12 €) el lunes y 500 pesetas (3,01 €) el martes; «15.000» no lleva moneda.';
+const CSV = 'Fecha,Concepto,Importe\r\n1998-02-01,Libros,"1.000.000"\r\n1998-02-02,"Mesa, de pino",15.000\r\n1998-02-03,Nada,\r\n';
+const CSV_CONVERTED = 'Fecha,Concepto,Importe,Importe (en EUR)\r\n1998-02-01,Libros,"1.000.000","6.010,12"\r\n1998-02-02,"Mesa, de pino",15.000,"90,15"\r\n1998-02-03,Nada,,\r\n';
+
+tests.push(['a pasted text: its amounts converted, copied and saved', async () => {
+  const page = await open();
+  check(await visible(page, '#documents'), 'the text conversion shown');
+  check((await textOf(page, '#documents-intro')).includes('no se envía a ninguna parte'), 'the page says the text stays in the browser');
+  // A real paste (the keyboard's, from the browser's clipboard) into the text area.
+  await paste(page, '#document-in', SENTENCE);
+  let state = await documentState(page);
+  equal(state.out, SENTENCE_CONVERTED, 'the converted text');
+  equal(state.status, 'Importes convertidos: 2.', 'the message');
+  check(state.copy && state.save, 'copy and save offered');
+  const file = await saved(page);
+  equal(file.name, 'texto (euros).txt', 'the name a pasted text is saved under');
+  equal(file.text, SENTENCE_CONVERTED, 'the saved bytes');
+  await page.click('#document-copy');
+  await page.waitFor(() => document.querySelector('#document-status').textContent === 'Texto convertido copiado.');
+  equal(await page.readClipboard(), SENTENCE_CONVERTED, 'the clipboard');
+  // Emptied, nothing is left to copy or save.
+  await pressIn(page, '#document-in', 'Control+a', 'Delete');
+  state = await documentState(page);
+  equal(`${state.out}|${state.status}|${state.copy}|${state.save}`, '||false|false', 'an empty text');
+  equal(await errors(page), '', 'page errors');
+  await page.close();
+}]);
+
+tests.push(['a refused clipboard: the converted text is selected, and the page says to copy it', async () => {
+  const page = await open();
+  await typeIn(page, '#document-in', '15.000 ptas');
+  equal((await documentState(page)).out, '15.000 ptas (90,15 €)', 'the typed text converted');
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.reject(new Error('refused')) }, configurable: true });
+  });
+  await page.click('#document-copy');
+  await page.waitFor(() => document.activeElement.id === 'document-out');
+  const selection = await page.evaluate(() => { const out = document.querySelector('#document-out'); return [out.selectionStart, out.selectionEnd, out.value.length]; });
+  equal(`${selection[0]}-${selection[1]}`, `0-${selection[2]}`, 'the whole converted text selected');
+  check((await textOf(page, '#document-status')).includes('Ctrl+C'), 'the page says how to copy it');
+  await page.close();
+}]);
+
+// Dropped files: a text, a CSV export (a column of euros added after the first column
+// of amounts, quoted where the separator needs it, its header as monvirta-calc writes it
+// in Spanish), and what is refused.
+for (const { what, name, content, out, status, savedAs } of [
+  { what: 'a .txt file', name: 'presupuesto.txt', content: SENTENCE, out: SENTENCE_CONVERTED, status: 'presupuesto.txt: Importes convertidos: 2.', savedAs: 'presupuesto (euros).txt' },
+  { what: 'a .csv file', name: 'gastos.CSV', content: CSV, out: CSV_CONVERTED, status: 'gastos.CSV: Importes convertidos en la columna 3: 2.', savedAs: 'gastos (euros).CSV' },
+  { what: 'a .csv file with ";" and an amount that does not convert', name: 'cuentas.csv', content: 'Importe;Nota\n1.000.000;a\n12345678901234567890123;b\n15.000;c\n', out: 'Importe;Importe (en EUR);Nota\n1.000.000;6.010,12;a\n12345678901234567890123;;b\n15.000;90,15;c\n', status: 'cuentas.csv: Importes convertidos en la columna 1: 2. Sin convertir, tal como estaban: 1.', savedAs: 'cuentas (euros).csv' },
+  { what: 'a .csv file without amounts, left as it is', name: 'nombres.csv', content: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', out: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', status: 'nombres.csv: Ninguna columna contiene importes: el archivo queda como estaba.', savedAs: 'nombres (euros).csv' },
+  { what: 'a text without amounts', name: 'carta.txt', content: 'Querida Ana: 1998.', out: 'Querida Ana: 1998.', status: 'carta.txt: No hay ningún importe que convertir.', savedAs: 'carta (euros).txt' },
+  { what: 'an empty file', name: 'vacio.txt', content: '', out: '', status: 'vacio.txt: No hay ningún importe que convertir.', savedAs: null },
+  { what: 'a file that is not UTF-8 text', name: 'latin1.txt', content: { bytes: [0x35, 0x30, 0x30, 0x20, 0x70, 0x74, 0x61, 0x73, 0x20, 0xf1] }, out: '', status: 'latin1.txt: No es un texto (UTF-8): no se ha convertido.', savedAs: null },
+  { what: 'a file over 20 MB', name: 'grande.txt', content: { size: 20 * 1024 * 1024 + 1 }, out: '', status: 'grande.txt: Demasiado grande: se convierten textos y archivos de hasta 20 MB.', savedAs: null },
+]) {
+  tests.push([`a dropped file: ${what}`, async () => {
+    const page = await open();
+    await typeIn(page, '#document-in', '500 ptas');
+    await drop(page, name, content);
+    await page.waitFor((n) => document.querySelector('#document-status').textContent.startsWith(`${n}:`), name);
+    const state = await documentState(page);
+    // A text area shows its line ends as "\n"; the saved bytes keep the file's own.
+    equal(state.out, out.replaceAll('\r\n', '\n'), 'the converted text');
+    equal(state.status, status, 'the message');
+    equal(await page.evaluate(() => document.querySelector('#document-in').value), '', 'the text area emptied for the file');
+    equal(state.save, savedAs !== null, 'save offered');
+    equal(state.copy, savedAs !== null, 'copy offered');
+    if (savedAs) {
+      const file = await saved(page);
+      equal(file.name, savedAs, 'the name it is saved under');
+      equal(file.text, out, 'the saved bytes');
+    }
+    equal(await errors(page), '', 'page errors');
+    await page.close();
+  }]);
+}
+
+tests.push(['a dropped file that cannot be read: the page says so', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    File.prototype.arrayBuffer = () => Promise.reject(new DOMException('gone', 'NotReadableError'));
+  });
+  await drop(page, 'borrado.txt', '500 ptas');
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  const state = await documentState(page);
+  equal(`${state.out}|${state.status}|${state.copy}|${state.save}`, '|borrado.txt: No se pudo leer el archivo.|false|false', 'the page after the failed read');
+  await page.close();
+}]);
+
+// The chooser itself is the system's; what it hands the page is the file input's change.
+tests.push(['a file opened with the button: converted as a dropped one', async () => {
+  const page = await open();
+  await page.evaluate(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['Total: 15.000 ptas'], 'total.txt'));
+    const input = document.querySelector('#document-file');
+    input.files = transfer.files;
+    input.dispatchEvent(new Event('change'));
+  });
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  const state = await documentState(page);
+  equal(`${state.out}|${state.status}`, 'Total: 15.000 ptas (90,15 €)|total.txt: Importes convertidos: 1.', 'the opened file converted');
+  equal(await page.evaluate(() => document.querySelector('#document-file').value), '', 'the chooser emptied, so that the same file can be opened again');
+  await page.close();
+}]);
+
+tests.push(['the text conversion follows the currency chosen, also for a text already converted', async () => {
+  const page = await open();
+  await paste(page, '#document-in', 'Cuesta 100 DM o 500 ptas.');
+  equal((await documentState(page)).out, 'Cuesta 100 DM o 500 ptas (3,01 €).', 'pesetas first (the sentence\'s full stop stays after the euros)');
+  await page.evaluate(() => {
+    const chooser = document.querySelector('#currency');
+    chooser.value = 'DEM';
+    chooser.dispatchEvent(new Event('change'));
+  });
+  equal((await documentState(page)).out, 'Cuesta 100 DM (51,13 €) o 500 ptas.', 'marks once the mark is chosen');
+  // A dropped file too, and the choice kept for the next visit.
+  await page.reload();
+  await page.waitFor(() => document.querySelector('#converter.ready'));
+  await drop(page, 'marcos.txt', 'Summe: 100 DM');
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  equal((await documentState(page)).out, 'Summe: 100 DM (51,13 €)', 'marks after a reload');
+  await page.close();
+}]);
+
+tests.push(['the text conversion by keyboard alone, and at a phone\'s width', async () => {
+  const page = await open({ width: 390, height: 844 });
+  await focus(page, '#menu-button');
+  const order = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.press('Tab');
+    order.push(await focused(page));
+  }
+  equal(order.join(' '), 'document-in document-open document-out', 'Tab through the text conversion');
+  check(await page.evaluate(() => document.querySelector('#document-copy').disabled), 'nothing to copy yet');
+  await focus(page, '#document-in');
+  await page.type('1.000.000 ptas');
+  await page.pressAll(['Tab', 'Tab', 'Tab']);
+  equal(await focused(page), 'document-copy', 'Tab reaches the copy button once there is a text');
+  await page.press('Tab');
+  equal(await focused(page), 'document-save', 'then the save button');
+  if (!lacks['focus-ring']) {
+    const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+    check(outline !== 'none', 'the focused button shows its focus');
+  }
+  const problems = await page.evaluate(LAYOUT_CHECK);
+  equal(problems.join('\n'), '', 'layout problems at a phone\'s width');
+  await page.close();
+}]);
+
 const controlled = (page) => page.waitFor(() => navigator.serviceWorker.controller !== null);
 
 tests.push(['after one visit the page works offline, at ./ and at index.html', async () => {
@@ -667,7 +852,7 @@ const LAYOUT_CHECK = () => {
   const problems = [];
   const view = { right: document.documentElement.clientWidth, bottom: innerHeight };
   const inside = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
-  for (const element of document.querySelectorAll('dialog[open] *, #converter *, #menu:not([hidden]) *')) {
+  for (const element of document.querySelectorAll('dialog[open] *, #converter *, #menu:not([hidden]) *, #documents *')) {
     if (element.getClientRects().length === 0) continue;
     const box = element.getBoundingClientRect();
     if (box.right > view.right + 0.5 || box.left < -0.5) problems.push(`${element.id || element.tagName} outside the window`);

@@ -41,9 +41,18 @@ constexpr Multiplier kMultipliers[] = {
     {"mila", 3},         {"mil", 3},
 };
 
+// Longest first, keeping the order of those of one length. An insertion sort: the lists are
+// short, and it keeps std::stable_sort's buffered merges out of the web page's module.
+template <typename Item, typename Length>
+void SortLongestFirst(std::vector<Item>& items, Length length) {
+  const auto longer = [&length](const Item& a, const Item& b) { return length(a) > length(b); };
+  for (auto at = items.begin(); at != items.end(); ++at) {
+    std::rotate(std::upper_bound(items.begin(), at, *at, longer), at, at + 1);
+  }
+}
+
 void SortLongestFirst(std::vector<std::string_view>& markers) {
-  std::stable_sort(markers.begin(), markers.end(),
-                   [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  SortLongestFirst(markers, [](std::string_view marker) { return marker.size(); });
   markers.erase(std::unique(markers.begin(), markers.end()), markers.end());
 }
 
@@ -67,9 +76,8 @@ std::span<const Multiplier> Multipliers() {
   // Longest first, so that "mil millones" is tried before "mil".
   static const std::vector<Multiplier> sorted = [] {
     std::vector<Multiplier> multipliers(std::begin(kMultipliers), std::end(kMultipliers));
-    std::stable_sort(
-        multipliers.begin(), multipliers.end(),
-        [](const Multiplier& a, const Multiplier& b) { return a.word.size() > b.word.size(); });
+    SortLongestFirst(multipliers,
+                     [](const Multiplier& multiplier) { return multiplier.word.size(); });
     return multipliers;
   }();
   return sorted;

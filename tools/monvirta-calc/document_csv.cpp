@@ -205,6 +205,7 @@ std::string DocumentCsv::AddedCell(std::string_view cell) {
     problems_.push_back({Problem::Kind::kNotConverted, row_});
     return "";
   }
+  ++converted_;
   return Quoted(*converted, *separator_);
 }
 

@@ -52,6 +52,8 @@ class DocumentCsv {
   };
   // The problems found since the last call.
   std::vector<Problem> TakeProblems();
+  // The cells converted so far, the header's left out.
+  uint64_t converted() const { return converted_; }
 
  private:
   void Start(std::string& out);
@@ -84,6 +86,7 @@ class DocumentCsv {
   std::string cell_;  // the target field's text, unquoted; never longer than kLongestAmount
   bool cell_too_long_ = false;
   std::vector<Problem> problems_;
+  uint64_t converted_ = 0;
 };
 
 }  // namespace monvirta

@@ -74,12 +74,14 @@ void DocumentText::Convert(bool ended, std::string& out) {
       failed_lines_.push_back(line_);
       Pass(found->end, out);
     } else if (replace_) {
+      ++converted_;
       Pass(found->begin, out);
       out += *shown;
       out += ' ';
       out += conversion_.to().symbol;
       written_ = found->end;
     } else {
+      ++converted_;
       Pass(found->end, out);
       out += " (";
       out += *shown;

@@ -32,6 +32,8 @@ class DocumentText {
   // The lines (from 1) of the amounts found since the last call that do not convert, such
   // as one with more than 19 significant digits; they are written back as they were.
   std::vector<uint64_t> TakeFailedLines();
+  // The amounts converted so far.
+  uint64_t converted() const { return converted_; }
 
  private:
   void Convert(bool ended, std::string& out);
@@ -46,6 +48,7 @@ class DocumentText {
   size_t scanned_ = 0;  // no amount starts in buffer_ before here
   uint64_t line_ = 1;   // the line of buffer_[written_]
   std::vector<uint64_t> failed_lines_;
+  uint64_t converted_ = 0;
 };
 
 }  // namespace monvirta

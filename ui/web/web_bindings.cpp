@@ -26,7 +26,8 @@
 #include "ui/common/menu_model.h"
 #include "ui/common/national_currency.h"
 #include "ui/common/texts.h"
-#include "ui/web/page_texts.h"
+#include "ui/common/document_conversion.h"
+#include "ui/common/page_texts.h"
 
 #define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
 #define PAGE_EXPORT(name) __attribute__((export_name(#name)))
@@ -233,12 +234,23 @@ std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_o
       std::string(kKeptOnTopNotice),                                      // 18
       std::string(kBringBackButton),                                      // 19
       std::string(kCurrencyChooserName),                                  // 20
+      std::string(kDocumentHeading),                                      // 21
+      std::string(kDocumentIntro),                                        // 22
+      std::string(kDocumentInputName),                                    // 23
+      std::string(kOpenFileButton),                                       // 24
+      std::string(kDocumentOutputName),                                   // 25
+      std::string(kCopyButton),                                           // 26
+      std::string(kSaveButton),                                           // 27
+      std::string(kCopied),                                               // 28
+      std::string(kCopyRefused),                                          // 29
   };
 }
 
 std::vector<std::string> page_texts;
 // The browser's own currency names, as name_currencies gave them.
 std::string browser_currency_names;
+// The national field's currency, whose amounts the text conversion converts.
+const Currency* national = &kPeseta;
 
 // The national field converts `currency`; the texts that name it (the field's name for
 // screen readers, the help's last line) follow. Returns its place in the list of text 2.
@@ -248,9 +260,15 @@ int ChooseNationalCurrency(const Currency& currency) {
   page_texts[4] =
       currency.code == kPeseta.code ? std::string(texts::kPesetaFieldName) : std::string(name);
   page_texts[6] = HelpText(converter->view.Minimisable(), name);
+  national = &currency;
   converter->behaviour.NationalCurrencyChosen(currency);
   return static_cast<int>(&currency - kLegacyCurrencies.data());
 }
+
+// The document being converted: its name, its bytes, then what became of it.
+std::string document_name;
+std::string document_bytes;
+ConvertedDocument document;
 
 // A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
 std::optional<MouseButton> MouseButtonOf(int button) {
@@ -334,6 +352,47 @@ PAGE_EXPORT(open_currency) int OpenCurrency(int size) {
 PAGE_EXPORT(choose_currency) int ChooseCurrency(int size) {
   return monvirta::ChooseNationalCurrency(
       monvirta::NationalCurrency(std::string_view(exchange).substr(0, static_cast<size_t>(size))));
+}
+
+// A text to convert, of `size` bytes, from the file whose name is the first `name_size`
+// bytes of the exchange buffer (none for a pasted text): the buffer to copy its bytes into
+// before convert_document, or null where it is refused, its message in document_part 2.
+PAGE_EXPORT(document_input) char* DocumentInput(int name_size, int size) {
+  monvirta::document_name.assign(
+      std::string_view(exchange).substr(0, static_cast<size_t>(name_size)));
+  monvirta::document_bytes.clear();
+  const auto refused =
+      monvirta::RefusedDocument(monvirta::document_name, static_cast<size_t>(size));
+  if (refused) {
+    monvirta::document = *refused;
+    return nullptr;
+  }
+  monvirta::document_bytes.resize(static_cast<size_t>(size));
+  return monvirta::document_bytes.data();
+}
+
+// The file given to document_input could not be read.
+PAGE_EXPORT(document_unreadable) void DocumentUnreadable() {
+  monvirta::document = monvirta::UnreadableDocument(monvirta::document_name);
+}
+
+PAGE_EXPORT(convert_document) void ConvertDocument() {
+  monvirta::document = monvirta::ConvertDocument(monvirta::document_name, monvirta::document_bytes,
+                                                 *monvirta::national);
+  monvirta::document_bytes = std::string();
+}
+
+// The converted document's parts: 0 its text, 1 the file name to save it as (empty where
+// there is nothing to copy or save), 2 the message saying what was done.
+PAGE_EXPORT(document_part) const char* DocumentPart(int part) {
+  return part == 0   ? monvirta::document.text.data()
+         : part == 1 ? monvirta::document.file_name.data()
+                     : monvirta::document.message.data();
+}
+PAGE_EXPORT(document_part_size) int DocumentPartSize(int part) {
+  return static_cast<int>(part == 0   ? monvirta::document.text.size()
+                          : part == 1 ? monvirta::document.file_name.size()
+                                      : monvirta::document.message.size());
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.

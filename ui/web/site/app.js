@@ -9,6 +9,8 @@ const TEXT = {
   help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
   aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
   pageDescription: 17, keptOnTop: 18, bringBack: 19, currencyChooser: 20,
+  documentHeading: 21, documentIntro: 22, documentIn: 23, openFile: 24, documentOut: 25,
+  copy: 26, save: 27, copied: 28, copyRefused: 29,
 };
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
@@ -307,6 +309,13 @@ function fillTexts() {
   $('error-button').textContent = moduleText(TEXT.errorButton);
   menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
   menu.setAttribute('aria-label', moduleText(TEXT.menuButton));
+  $('documents-heading').textContent = moduleText(TEXT.documentHeading);
+  $('documents-intro').textContent = moduleText(TEXT.documentIntro);
+  $('document-in-label').textContent = moduleText(TEXT.documentIn);
+  $('document-open').textContent = moduleText(TEXT.openFile);
+  $('document-out-label').textContent = moduleText(TEXT.documentOut);
+  $('document-copy').textContent = moduleText(TEXT.copy);
+  $('document-save').textContent = moduleText(TEXT.save);
 }
 
 // The national field's currency: one of the module's, named by the browser in the page's
@@ -344,6 +353,7 @@ function showCurrency(place) {
   $('peseta-symbol').textContent = symbol;
   inputs[1].setAttribute('aria-label', moduleText(TEXT.nationalName));
   $('help-text').textContent = moduleText(TEXT.help);
+  documentSource?.();
   try {
     localStorage.setItem('currency', code);
   } catch {
@@ -366,6 +376,105 @@ function fillChooser() {
   const address = new URLSearchParams(location.search).get('c') ?? '';
   showCurrency(call(exports.open_currency, exchanged(`${address}\t${remembered()}`)));
 }
+
+// The text conversion: a text typed or pasted, or a file dropped or opened, goes to the
+// module as bytes; the module decides what becomes of it, and the page shows the converted
+// text, the message and the name to save it under that come back.
+const documents = $('documents');
+const documentIn = $('document-in');
+const documentOut = $('document-out');
+const documentStatus = $('document-status');
+const copyButton = $('document-copy');
+const saveButton = $('document-save');
+const fileInput = $('document-file');
+let converted = null;  // { bytes, name } to copy and save
+let documentSource = null;  // converts the last input again, as when the currency changes
+
+const documentPart = (part) => new Uint8Array(exports.memory.buffer, exports.document_part(part), exports.document_part_size(part));
+
+function showDocument() {
+  const name = decoder.decode(documentPart(1));
+  converted = name ? { bytes: documentPart(0).slice(), name } : null;
+  documentOut.value = converted ? decoder.decode(converted.bytes) : '';
+  documentStatus.textContent = decoder.decode(documentPart(2));
+  copyButton.disabled = saveButton.disabled = !converted;
+}
+
+// Hands the module the bytes of the document named `name` ('' for a typed text).
+function convertBytes(name, bytes) {
+  const buffer = exports.document_input(exchanged(name), bytes.length);
+  if (buffer) {
+    new Uint8Array(exports.memory.buffer, buffer, bytes.length).set(bytes);
+    exports.convert_document();
+  }
+  showDocument();
+}
+
+function convertTyped() {
+  documentSource = convertTyped;
+  convertBytes('', encoder.encode(documentIn.value));
+}
+
+// A file is read only once the module has taken its size.
+async function convertFile(file) {
+  documentSource = () => convertFile(file);
+  documentIn.value = '';
+  if (!exports.document_input(exchanged(file.name), Math.min(file.size, 0x7fffffff))) {
+    showDocument();
+    return;
+  }
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch {
+    exports.document_input(exchanged(file.name), 0);
+    exports.document_unreadable();
+    showDocument();
+    return;
+  }
+  convertBytes(file.name, bytes);
+}
+
+documentIn.addEventListener('input', convertTyped);
+$('document-open').addEventListener('click', () => fileInput.click());
+fileInput.addEventListener('change', () => {
+  if (fileInput.files.length) convertFile(fileInput.files[0]);
+  fileInput.value = '';
+});
+documents.addEventListener('dragover', (event) => {
+  event.preventDefault();
+  documents.classList.add('dragging');
+});
+documents.addEventListener('dragleave', () => documents.classList.remove('dragging'));
+// A dropped file is converted; dropped text falls into the text area as typed text would.
+documents.addEventListener('drop', (event) => {
+  documents.classList.remove('dragging');
+  const file = event.dataTransfer?.files[0];
+  if (!file) return;
+  event.preventDefault();
+  convertFile(file);
+});
+
+copyButton.addEventListener('click', async () => {
+  try {
+    await navigator.clipboard.writeText(documentOut.value);
+    documentStatus.textContent = moduleText(TEXT.copied);
+  } catch {
+    // The clipboard refused (or absent): the text selected, for the keyboard's copy.
+    documentOut.focus();
+    documentOut.select();
+    documentStatus.textContent = moduleText(TEXT.copyRefused);
+  }
+});
+
+// Saved as the module's bytes, exactly, under the name it gives.
+saveButton.addEventListener('click', () => {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([converted.bytes]));
+  link.download = converted.name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+});
 
 const page = {
   field_changed: (field) => dirty.add(field),
@@ -423,6 +532,7 @@ if (exports) {
   FIELDS.forEach((_, field) => connectField(field));
   window.addEventListener('languagechange', () => call(exports.locale_changed));
   converter.classList.add('ready');
+  documents.hidden = false;
   inputs[0].focus();
 }
 
