@@ -291,18 +291,19 @@ tests.push(['the menu button offers the commands', async () => {
 
 // The texts follow the first of the browser's languages that the page speaks; where it
 // speaks none of them, English. The title and description follow.
-for (const { languages, lang, menu, help, button, title, documents } of [
-  { languages: ['ca-ES'], lang: 'ca', menu: 'Mantén a sobreM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord", title: "Monvirta: convertidor exacte d'euros i pessetes", documents: 'Converteix un text' },
-  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'Mantendu gaineanM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados', title: 'Monvirta: euro eta pezeten bihurgailu zehatza', documents: 'Testu bat bihurtu' },
-  { languages: ['en-GB'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text' },
-  { languages: ['fr-FR', 'de-DE'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text' },
-  { languages: ['es-MX'], lang: 'es', menu: 'Mantener encimaM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar', title: 'Monvirta: conversor exacto de euros y pesetas', documents: 'Convertir un texto' },
+for (const { languages, lang, menu, help, button, title, documents, open: openButton, currencyLine } of [
+  { languages: ['ca-ES'], lang: 'ca', menu: 'Mantén a sobreM|Quant a...D|AjudaA|SurtS', help: 'Informaci\u00f3', button: "D'acord", title: "Monvirta: convertidor exacte d'euros i pessetes", documents: 'Converteix un text', open: 'Obre un fitxer\u2026', currencyLine: 'Moneda del segon camp: ' },
+  { languages: ['fr-FR', 'eu'], lang: 'eu', menu: 'Mantendu gaineanM|Honi buruz...D|LaguntzaA|IrtenS', help: 'Informazioa', button: 'Ados', title: 'Monvirta: euro eta pezeten bihurgailu zehatza', documents: 'Testu bat bihurtu', open: 'Ireki fitxategi bat\u2026', currencyLine: 'Bigarren eremuaren moneta: ' },
+  { languages: ['en-GB'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text', open: 'Open a file\u2026', currencyLine: 'Currency of the second field: ' },
+  { languages: ['fr-FR', 'de-DE'], lang: 'en', menu: 'Keep on topM|About...D|HelpA|ExitS', help: 'Information', button: 'OK', title: 'Monvirta: exact euro and peseta converter', documents: 'Convert a text', open: 'Open a file\u2026', currencyLine: 'Currency of the second field: ' },
+  { languages: ['es-MX'], lang: 'es', menu: 'Mantener encimaM|Acerca de...D|AyudaA|SalirS', help: 'Informaci\u00f3n', button: 'Aceptar', title: 'Monvirta: conversor exacto de euros y pesetas', documents: 'Convertir un texto', open: 'Abrir un archivo\u2026', currencyLine: 'Moneda del segundo campo: ' },
 ]) {
   tests.push([`${languages.join(', ')} browser: the page speaks ${lang}`, async () => {
     const page = await open({ languages });
     equal(await page.evaluate(() => document.documentElement.lang), lang, 'the page language');
     equal(await page.evaluate(() => document.title), title, 'the title');
     equal(await textOf(page, '#documents-heading'), documents, 'the text conversion\'s heading');
+    equal(await textOf(page, '#document-open'), openButton, 'the button that opens a file');
     check(await page.evaluate(() => document.querySelector('meta[name=description]').content.includes('166')), 'a description');
     await page.click('#menu-button');
     const items = lacks['keep-on-top'] ? menu.replace(/^[^|]*\|/, '') : menu;
@@ -312,6 +313,7 @@ for (const { languages, lang, menu, help, button, title, documents } of [
     equal(await textOf(page, '#help-caption'), help, 'help caption');
     equal(await textOf(page, '#help-button'), button, 'help button');
     check((await textOf(page, '#help-text')).includes('D -> '), 'the D key in the help');
+    check((await textOf(page, '#help-text')).includes(currencyLine), `the help names the currency: ${currencyLine}`);
     await page.close();
   }]);
 }
