@@ -296,15 +296,13 @@ function fillTexts() {
   inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
   chooser.setAttribute('aria-label', moduleText(TEXT.currencyChooser));
   $('help-caption').textContent = moduleText(TEXT.helpCaption);
-  $('help-text').textContent = moduleText(TEXT.help);
   $('help-button').textContent = moduleText(TEXT.helpButton);
   $('about-caption').textContent = moduleText(TEXT.aboutCaption);
   $('about-version').textContent = moduleText(TEXT.aboutVersion);
   $('about-credits').textContent = moduleText(TEXT.credits);
   const link = $('about-link');
   link.href = link.textContent = moduleText(TEXT.makerUrl);
-  // A toolkit shows "&" as the access key's mark.
-  $('about-button').textContent = moduleText(TEXT.aboutButton).replace('&', '');
+  $('about-button').textContent = moduleText(TEXT.aboutButton);
   $('error-caption').textContent = moduleText(TEXT.title);
   $('error-button').textContent = moduleText(TEXT.errorButton);
   menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
