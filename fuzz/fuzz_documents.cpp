@@ -8,8 +8,8 @@
 
 #include "core/currency.h"
 #include "fuzz/fuzz_support.h"
-#include "tools/monvirta-calc/document_csv.h"
-#include "tools/monvirta-calc/document_text.h"
+#include "documents/csv_scanner.h"
+#include "documents/text_scanner.h"
 
 namespace monvirta::fuzz {
 namespace {
@@ -77,19 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const NumberForm form = english ? NumberForm{".", {","}} : SpanishNumberForm();
   const CurrencyConversion conversion(marks ? *FindCurrency("DEM") : kPeseta, kEuro, std::nullopt);
 
-  DocumentText added(conversion, form, false);
+  TextScanner added(conversion, form, false);
   const std::string out = FedInPieces(added, input, cuts);
   Require(out == Expected(AmountFinder(conversion.from(), form), conversion, input),
           "--text inserts the converted amounts and changes nothing else");
-  DocumentText whole(conversion, form, true);
-  DocumentText pieces(conversion, form, true);
+  TextScanner whole(conversion, form, true);
+  TextScanner pieces(conversion, form, true);
   Require(FedInPieces(whole, input, {}) == FedInPieces(pieces, input, cuts),
           "--replace gives the same output whatever the pieces");
 
   for (const CsvColumn& column : {CsvColumn{2, ""}, CsvColumn{std::nullopt, "Importe"}}) {
     const auto header = [](std::string_view name) { return std::string(name) + " (EUR)"; };
-    DocumentCsv csv_whole(conversion, form, column, std::nullopt, header);
-    DocumentCsv csv_pieces(conversion, form, column, std::nullopt, header);
+    CsvScanner csv_whole(conversion, form, column, std::nullopt, header);
+    CsvScanner csv_pieces(conversion, form, column, std::nullopt, header);
     const std::string csv_out = FedInPieces(csv_whole, input, {});
     Require(csv_out == FedInPieces(csv_pieces, input, cuts),
             "--csv gives the same output whatever the pieces");

@@ -11,7 +11,7 @@
 #include "core/engine.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/core/simulated_window.h"
+#include "tests/support/simulated_window.h"
 
 namespace monvirta::fuzz {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/core/digit_by_digit_text.h"
+#include "tests/support/digit_by_digit_text.h"
 
 namespace monvirta::fuzz {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/currency.h"
 #include "core/number_text.h"
 #include "core/separators.h"
-#include "tests/core/simulated_window.h"
+#include "tests/support/simulated_window.h"
 
 namespace monvirta {
 namespace {

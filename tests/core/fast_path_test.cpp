@@ -14,7 +14,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/separators.h"
-#include "tests/core/digit_by_digit_text.h"
+#include "tests/support/digit_by_digit_text.h"
 
 namespace monvirta {
 namespace {

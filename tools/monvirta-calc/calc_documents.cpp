@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/currency_conversion.h"
 #include "language/catalogue.h"
 #include "tools/monvirta-calc/calc.h"
-#include "tools/monvirta-calc/document_csv.h"
-#include "tools/monvirta-calc/document_text.h"
+#include "documents/csv_scanner.h"
+#include "documents/text_scanner.h"
 
 namespace monvirta {
 namespace {
@@ -38,75 +37,55 @@ class Messages {
   std::string& out_;
 };
 
-// One of the two converters, fed alike.
-class Document {
- public:
-  Document(const CalcOptions::Documents& documents, const CurrencyConversion& conversion,
-           const Currency& to)
-      : column_name_(documents.column_name) {
-    if (documents.kind == CalcOptions::Documents::Kind::kText) {
-      text_.emplace(conversion, documents.form, documents.replace);
-    } else {
-      const std::string code(to.code);
-      csv_.emplace(conversion, documents.form,
-                   CsvColumn{documents.column_number, std::string(documents.column_name)},
-                   documents.csv_separator, [code](std::string_view header) {
-                     // TRANSLATORS: the added column's header: the chosen column's header, then the
-                     // code of the currency its amounts are converted to, as in "Importe (EUR)".
-                     return Formatted(Text("%s (%s)"), {header, code});
-                   });
-    }
+// The scanner that --text or --csv asks for.
+std::unique_ptr<DocumentScanner> ScannerFor(const CalcOptions::Documents& documents,
+                                            const CurrencyConversion& conversion,
+                                            const Currency& to) {
+  if (documents.kind == CalcOptions::Documents::Kind::kText) {
+    return std::make_unique<TextScanner>(conversion, documents.form, documents.replace);
   }
+  const std::string code(to.code);
+  return std::make_unique<CsvScanner>(
+      conversion, documents.form,
+      CsvColumn{documents.column_number, std::string(documents.column_name)},
+      documents.csv_separator, [code](std::string_view header) {
+        // TRANSLATORS: the added column's header: the chosen column's header, then the
+        // code of the currency its amounts are converted to, as in "Importe (EUR)".
+        return Formatted(Text("%s (%s)"), {header, code});
+      });
+}
 
-  void Feed(std::string_view bytes, std::string& out) {
-    if (text_) text_->Feed(bytes, out);
-    if (csv_) csv_->Feed(bytes, out);
-  }
-  void Finish(std::string& out) {
-    if (text_) text_->Finish(out);
-    if (csv_) csv_->Finish(out);
-  }
-
-  // Names each problem found so far; true when there was none.
-  bool Report(Messages& messages, std::string_view file) {
-    bool clean = true;
-    if (text_) {
-      for (const uint64_t line : text_->TakeFailedLines()) {
-        messages.Write(
-            file, Formatted(Text("line %s: the amount does not convert"), {std::to_string(line)}));
-        clean = false;
-      }
-      return clean;
-    }
-    for (const DocumentCsv::Problem& problem : csv_->TakeProblems()) {
-      const std::string row = std::to_string(problem.row);
-      switch (problem.kind) {
-        case DocumentCsv::Problem::Kind::kNotConverted:
+// Names each problem the scanner found so far; true when there was none.
+bool Report(DocumentScanner& scanner, const CalcOptions::Documents& documents,
+            Messages& messages, std::string_view file) {
+  bool clean = true;
+  const bool text = documents.kind == CalcOptions::Documents::Kind::kText;
+  for (const ScanProblem& problem : scanner.TakeProblems()) {
+    const std::string place = std::to_string(problem.place);
+    switch (problem.kind) {
+      case ScanProblem::Kind::kNotConverted:
+        if (text) {
+          messages.Write(file, Formatted(Text("line %s: the amount does not convert"), {place}));
+        } else {
           // TRANSLATORS: %s is the row's number, counted from 1.
-          messages.Write(file, Formatted(Text("row %s: the amount does not convert"), {row}));
-          break;
-        case DocumentCsv::Problem::Kind::kNoCell:
-          // TRANSLATORS: %s is the row's number, counted from 1.
-          messages.Write(file, Formatted(Text("row %s: the row ends before the column"), {row}));
-          break;
-        case DocumentCsv::Problem::Kind::kNoColumn:
-          // TRANSLATORS: %s is the column's name as given.
-          messages.Write(file, Formatted(Text("no column of the first row is named \"%s\"; the "
-                                              "file is written back unchanged"),
-                                         {column_name_}));
-          break;
-      }
-      clean = false;
+          messages.Write(file, Formatted(Text("row %s: the amount does not convert"), {place}));
+        }
+        break;
+      case ScanProblem::Kind::kNoCell:
+        // TRANSLATORS: %s is the row's number, counted from 1.
+        messages.Write(file, Formatted(Text("row %s: the row ends before the column"), {place}));
+        break;
+      case ScanProblem::Kind::kNoColumn:
+        // TRANSLATORS: %s is the column's name as given.
+        messages.Write(file, Formatted(Text("no column of the first row is named \"%s\"; the "
+                                            "file is written back unchanged"),
+                                       {documents.column_name}));
+        break;
     }
-    return clean;
+    clean = false;
   }
-
- private:
-  std::string_view column_name_;
-  // One of the two.
-  std::optional<DocumentText> text_;
-  std::optional<DocumentCsv> csv_;
-};
+  return clean;
+}
 
 }  // namespace
 
@@ -121,21 +100,22 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
   int status = kCalcAllConverted;
   // Converts one document; false once a file has failed, which ends the run.
   const auto convert = [&](InputFile& in, std::string_view name) {
-    Document document(*options.documents, conversion, *currencies.to);
+    const std::unique_ptr<DocumentScanner> scanner =
+        ScannerFor(*options.documents, conversion, *currencies.to);
     while (true) {
       const size_t count = in.Read(buffer.data(), buffer.size());
       if (FirstFailure(files) || in.failure()) break;
       if (count == 0) break;
-      document.Feed({buffer.data(), count}, out);
-      if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
+      scanner->Feed({buffer.data(), count}, out);
+      if (!Report(*scanner, *options.documents, messages, name)) status = std::max(status, kCalcSomeFailed);
       if (out.size() >= kBlockSize) {
         files.out.Write(out);
         out.clear();
       }
     }
     // What was read before a failure is still written out, as far as it goes.
-    document.Finish(out);
-    if (!document.Report(messages, name)) status = std::max(status, kCalcSomeFailed);
+    scanner->Finish(out);
+    if (!Report(*scanner, *options.documents, messages, name)) status = std::max(status, kCalcSomeFailed);
     if (FirstFailure(files)) return false;
     if (in.failure()) {
       // A named file's failure, named as the standard files' are; RunCalc names theirs.

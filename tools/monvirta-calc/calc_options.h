@@ -11,7 +11,7 @@
 #include "core/currency.h"
 #include "core/separators.h"
 #include "language/catalogue.h"
-#include "tools/monvirta-calc/document_amount.h"
+#include "documents/amount_finder.h"
 
 namespace monvirta {
 

@@ -4,45 +4,14 @@
 #include <vector>
 
 #include "core/currency_conversion.h"
-#include "tools/monvirta-calc/document_csv.h"
-#include "tools/monvirta-calc/document_text.h"
+#include "documents/csv_column.h"
+#include "documents/csv_scanner.h"
+#include "documents/text_encoding.h"
+#include "documents/text_scanner.h"
 #include "ui/common/page_texts.h"
 
 namespace monvirta {
 namespace {
-
-// The column holding amounts is looked for in this much of a CSV file, cut at a line end.
-constexpr size_t kColumnSample = 64 * 1024;
-// Nor are more columns than this tried.
-constexpr size_t kMostColumnsTried = 64;
-
-// Well-formed UTF-8 without NUL bytes, which no text holds.
-bool IsUtf8Text(std::string_view bytes) {
-  for (size_t at = 0; at < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead == 0) return false;
-    if (lead < 0x80) {
-      ++at;
-      continue;
-    }
-    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                          : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                         : 0;
-    if (length == 0 || at + length > bytes.size()) return false;
-    const auto second = static_cast<unsigned char>(bytes[at + 1]);
-    // The second byte's range excludes overlong forms, surrogates and code points past
-    // U+10FFFF.
-    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    if (second < low || second > high) return false;
-    for (size_t i = 2; i < length; ++i) {
-      if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80) return false;
-    }
-    at += length;
-  }
-  return true;
-}
 
 bool EndsWithCsv(std::string_view name) {
   if (name.size() < 4) return false;
@@ -64,38 +33,11 @@ std::string MessageOf(std::string_view name, std::string_view message) {
   return name.empty() ? std::string(message) : std::string(name) + ": " + std::string(message);
 }
 
-DocumentCsv CsvConverter(const CurrencyConversion& conversion, size_t column) {
-  return DocumentCsv(conversion, SpanishNumberForm(), CsvColumn{column, {}}, std::nullopt,
-                     [&conversion](std::string_view header) {
-                       return Formatted(kAddedColumnHeader, {header, conversion.to().code});
-                     });
-}
-
-// The first column (from 1) of which more cells convert than not in the sample; nullopt
-// where none has.
-std::optional<size_t> AmountColumn(const CurrencyConversion& conversion, std::string_view bytes) {
-  std::string_view sample = bytes.substr(0, kColumnSample);
-  if (sample.size() < bytes.size()) {
-    const size_t line_end = sample.rfind('\n');
-    if (line_end != std::string_view::npos) sample = sample.substr(0, line_end + 1);
-  }
-  std::string ignored;
-  for (size_t column = 1; column <= kMostColumnsTried; ++column) {
-    DocumentCsv csv = CsvConverter(conversion, column);
-    ignored.clear();
-    csv.Feed(sample, ignored);
-    csv.Finish(ignored);
-    uint64_t failed = 0;
-    for (const DocumentCsv::Problem& problem : csv.TakeProblems()) {
-      // The first record ends before the column: so does every column after it.
-      if (problem.kind == DocumentCsv::Problem::Kind::kNoCell && problem.row == 1) {
-        return std::nullopt;
-      }
-      failed += problem.kind == DocumentCsv::Problem::Kind::kNotConverted;
-    }
-    if (csv.converted() > failed) return column;
-  }
-  return std::nullopt;
+CsvScanner CsvConverter(const CurrencyConversion& conversion, size_t column) {
+  return CsvScanner(conversion, SpanishNumberForm(), CsvColumn{column, {}}, std::nullopt,
+                    [&conversion](std::string_view header) {
+                      return Formatted(kAddedColumnHeader, {header, conversion.to().code});
+                    });
 }
 
 // "Importes convertidos: 3." and, where some were left, "Sin convertir …: 1."
@@ -133,7 +75,7 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
       document.message = MessageOf(name, kNoAmountColumn);
       return document;
     }
-    DocumentCsv csv = CsvConverter(conversion, *column);
+    CsvScanner csv = CsvConverter(conversion, *column);
     csv.Feed(bytes, document.text);
     csv.Finish(document.text);
     const uint64_t left = csv.TakeProblems().size();
@@ -143,10 +85,10 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
                             left));
     return document;
   }
-  DocumentText text(conversion, SpanishNumberForm(), false);
+  TextScanner text(conversion, SpanishNumberForm(), false);
   text.Feed(bytes, document.text);
   text.Finish(document.text);
-  const uint64_t left = text.TakeFailedLines().size();
+  const uint64_t left = text.TakeProblems().size();
   document.message = MessageOf(
       name,
       text.converted() == 0 && left == 0

@@ -1,4 +1,4 @@
-#include "tools/monvirta-calc/document_amount.h"
+#include "documents/amount_finder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/monvirta-calc/amount_markers.h"
+#include "documents/amount_markers.h"
 
 #include <algorithm>
 #include <iterator>

@@ -12,7 +12,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/separators.h"
-#include "tests/core/exact_decimal.h"
+#include "tests/support/exact_decimal.h"
 
 namespace monvirta::reference {
 

@@ -9,7 +9,7 @@
 // Records end at "\n", "\r\n" or "\r". The added field is quoted where it needs it. The
 // first record is a header where the column is chosen by name, or where its cell there is
 // filled but not an amount; the added header is then `header_of` the column's header.
-// It streams like DocumentText: only the first record is held whole, to find the separator
+// It streams like TextScanner: only the first record is held whole, to find the separator
 // and the header, and it no longer than kLongestHeader.
 #pragma once
 
@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "core/currency_conversion.h"
-#include "tools/monvirta-calc/document_amount.h"
+#include "documents/amount_finder.h"
+#include "documents/document_scanner.h"
 
 namespace monvirta {
 
@@ -33,27 +34,14 @@ struct CsvColumn {
   std::string name;              // the header's text, where `number` is not given
 };
 
-class DocumentCsv {
+class CsvScanner final : public DocumentScanner {
  public:
-  DocumentCsv(const CurrencyConversion& conversion, NumberForm form, CsvColumn column,
-              std::optional<char> separator,
-              std::function<std::string(std::string_view header)> header_of);
+  CsvScanner(const CurrencyConversion& conversion, NumberForm form, CsvColumn column,
+             std::optional<char> separator,
+             std::function<std::string(std::string_view header)> header_of);
 
-  void Feed(std::string_view bytes, std::string& out);
-  void Finish(std::string& out);
-
-  struct Problem {
-    enum class Kind {
-      kNotConverted,  // the cell is filled but is no amount that converts
-      kNoCell,        // the record ends before the column
-      kNoColumn,      // no header names the column: the file is written back unchanged
-    } kind;
-    uint64_t row;  // from 1, the header included
-  };
-  // The problems found since the last call.
-  std::vector<Problem> TakeProblems();
-  // The cells converted so far, the header's left out.
-  uint64_t converted() const { return converted_; }
+  void Feed(std::string_view bytes, std::string& out) override;
+  void Finish(std::string& out) override;
 
  private:
   void Start(std::string& out);
@@ -85,8 +73,6 @@ class DocumentCsv {
   uint64_t row_ = 1;
   std::string cell_;  // the target field's text, unquoted; never longer than kLongestAmount
   bool cell_too_long_ = false;
-  std::vector<Problem> problems_;
-  uint64_t converted_ = 0;
 };
 
 }  // namespace monvirta

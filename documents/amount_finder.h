@@ -13,7 +13,7 @@
 
 #include "core/currency.h"
 #include "core/currency_conversion.h"
-#include "tools/monvirta-calc/amount_markers.h"
+#include "documents/amount_markers.h"
 
 namespace monvirta {
 

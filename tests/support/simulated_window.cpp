@@ -1,4 +1,4 @@
-#include "tests/core/simulated_window.h"
+#include "tests/support/simulated_window.h"
 
 #include <algorithm>
 #include <utility>

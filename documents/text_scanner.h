@@ -15,25 +15,17 @@
 #include <vector>
 
 #include "core/currency_conversion.h"
-#include "tools/monvirta-calc/document_amount.h"
+#include "documents/amount_finder.h"
+#include "documents/document_scanner.h"
 
 namespace monvirta {
 
-class DocumentText {
+class TextScanner final : public DocumentScanner {
  public:
-  DocumentText(const CurrencyConversion& conversion, NumberForm form, bool replace);
+  TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace);
 
-  // Appends to `out` the converted text of every byte fed so far that no amount can still
-  // take; holds back at most kLongestAmount bytes and a little context.
-  void Feed(std::string_view bytes, std::string& out);
-  // The document has ended: appends what was held back.
-  void Finish(std::string& out);
-
-  // The lines (from 1) of the amounts found since the last call that do not convert, such
-  // as one with more than 19 significant digits; they are written back as they were.
-  std::vector<uint64_t> TakeFailedLines();
-  // The amounts converted so far.
-  uint64_t converted() const { return converted_; }
+  void Feed(std::string_view bytes, std::string& out) override;
+  void Finish(std::string& out) override;
 
  private:
   void Convert(bool ended, std::string& out);
@@ -47,8 +39,6 @@ class DocumentText {
   size_t written_ = 0;  // buffer_ is in `out` up to here
   size_t scanned_ = 0;  // no amount starts in buffer_ before here
   uint64_t line_ = 1;   // the line of buffer_[written_]
-  std::vector<uint64_t> failed_lines_;
-  uint64_t converted_ = 0;
 };
 
 }  // namespace monvirta

@@ -1,4 +1,4 @@
-#include "tools/monvirta-calc/document_text.h"
+#include "documents/text_scanner.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,10 +15,10 @@ bool IsWordOrDigitByte(unsigned char c) {
 
 }  // namespace
 
-DocumentText::DocumentText(const CurrencyConversion& conversion, NumberForm form, bool replace)
+TextScanner::TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace)
     : conversion_(conversion), finder_(conversion.from(), std::move(form)), replace_(replace) {}
 
-void DocumentText::Feed(std::string_view bytes, std::string& out) {
+void TextScanner::Feed(std::string_view bytes, std::string& out) {
   if (written_ > kContext) {
     const size_t dropped = written_ - kContext;
     buffer_.erase(0, dropped);
@@ -29,22 +29,18 @@ void DocumentText::Feed(std::string_view bytes, std::string& out) {
   Convert(false, out);
 }
 
-void DocumentText::Finish(std::string& out) {
+void TextScanner::Finish(std::string& out) {
   Convert(true, out);
 }
 
-std::vector<uint64_t> DocumentText::TakeFailedLines() {
-  return std::exchange(failed_lines_, {});
-}
-
-void DocumentText::Pass(size_t to, std::string& out) {
+void TextScanner::Pass(size_t to, std::string& out) {
   const char* from = buffer_.data() + written_;
   line_ += std::count(from, static_cast<const char*>(buffer_.data() + to), '\n');
   out.append(from, to - written_);
   written_ = to;
 }
 
-void DocumentText::Convert(bool ended, std::string& out) {
+void TextScanner::Convert(bool ended, std::string& out) {
   const std::string_view text = buffer_;
   const size_t limit = ended                          ? text.size()
                        : text.size() > kLongestAmount ? text.size() - kLongestAmount
@@ -71,7 +67,7 @@ void DocumentText::Convert(bool ended, std::string& out) {
     if (exact) shown = AmountText(*exact, conversion_.to(), finder_.form(), found->negative);
     if (!shown) {
       Pass(found->begin, out);
-      failed_lines_.push_back(line_);
+      problems_.push_back({ScanProblem::Kind::kNotConverted, line_});
       Pass(found->end, out);
     } else if (replace_) {
       ++converted_;

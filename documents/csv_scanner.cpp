@@ -1,4 +1,4 @@
-#include "tools/monvirta-calc/document_csv.h"
+#include "documents/csv_scanner.h"
 
 #include <algorithm>
 #include <utility>
@@ -75,20 +75,16 @@ std::string Quoted(std::string_view field, char separator) {
 
 }  // namespace
 
-DocumentCsv::DocumentCsv(const CurrencyConversion& conversion, NumberForm form, CsvColumn column,
-                         std::optional<char> separator,
-                         std::function<std::string(std::string_view header)> header_of)
+CsvScanner::CsvScanner(const CurrencyConversion& conversion, NumberForm form, CsvColumn column,
+                       std::optional<char> separator,
+                       std::function<std::string(std::string_view header)> header_of)
     : conversion_(conversion),
       finder_(conversion.from(), std::move(form)),
       column_(std::move(column)),
       separator_(separator),
       header_of_(std::move(header_of)) {}
 
-std::vector<DocumentCsv::Problem> DocumentCsv::TakeProblems() {
-  return std::exchange(problems_, {});
-}
-
-void DocumentCsv::Feed(std::string_view bytes, std::string& out) {
+void CsvScanner::Feed(std::string_view bytes, std::string& out) {
   if (!started_) {
     head_ += bytes;
     if (FirstRecordEnd(head_) == std::string::npos && head_.size() < kLongestHeader) return;
@@ -102,7 +98,7 @@ void DocumentCsv::Feed(std::string_view bytes, std::string& out) {
   for (const char c : bytes) Take(c, out);
 }
 
-void DocumentCsv::Start(std::string& out) {
+void CsvScanner::Start(std::string& out) {
   started_ = true;
   if (!separator_) separator_ = DetectedSeparator(head_);
   const std::vector<std::string> fields = FirstRecord(head_, *separator_);
@@ -113,7 +109,7 @@ void DocumentCsv::Start(std::string& out) {
   } else {
     const auto found = std::find(fields.begin(), fields.end(), column_.name);
     if (found == fields.end()) {
-      problems_.push_back({Problem::Kind::kNoColumn, 1});
+      problems_.push_back({ScanProblem::Kind::kNoColumn, 1});
       unchanged_ = true;
     }
     target_ = static_cast<size_t>(found - fields.begin());
@@ -123,7 +119,7 @@ void DocumentCsv::Start(std::string& out) {
   Feed(head, out);
 }
 
-void DocumentCsv::Take(char c, std::string& out) {
+void CsvScanner::Take(char c, std::string& out) {
   if (after_cr_) {
     after_cr_ = false;
     if (c == '\n') {
@@ -169,7 +165,7 @@ void DocumentCsv::Take(char c, std::string& out) {
   out += c;
 }
 
-void DocumentCsv::Collect(char c) {
+void CsvScanner::Collect(char c) {
   if (field_ != target_) return;
   if (cell_.size() < kLongestAmount) {
     cell_ += c;
@@ -178,15 +174,15 @@ void DocumentCsv::Collect(char c) {
   }
 }
 
-void DocumentCsv::EndField(std::string& out) {
+void CsvScanner::EndField(std::string& out) {
   if (field_ != target_) return;
   out += *separator_;
   out += AddedCell(cell_);
   added_ = true;
 }
 
-void DocumentCsv::EndRecord() {
-  if (!added_ && !record_empty_) problems_.push_back({Problem::Kind::kNoCell, row_});
+void CsvScanner::EndRecord() {
+  if (!added_ && !record_empty_) problems_.push_back({ScanProblem::Kind::kNoCell, row_});
   ++row_;
   field_ = 0;
   record_empty_ = true;
@@ -196,20 +192,20 @@ void DocumentCsv::EndRecord() {
   cell_too_long_ = false;
 }
 
-std::string DocumentCsv::AddedCell(std::string_view cell) {
+std::string CsvScanner::AddedCell(std::string_view cell) {
   if (row_ == 1 && header_) return Quoted(header_of_(cell), *separator_);
   const size_t first = std::find_if_not(cell.begin(), cell.end(), IsBlank) - cell.begin();
   if (first == cell.size() && !cell_too_long_) return "";
   const std::optional<std::string> converted = cell_too_long_ ? std::nullopt : Converted(cell);
   if (!converted) {
-    problems_.push_back({Problem::Kind::kNotConverted, row_});
+    problems_.push_back({ScanProblem::Kind::kNotConverted, row_});
     return "";
   }
   ++converted_;
   return Quoted(*converted, *separator_);
 }
 
-std::optional<std::string> DocumentCsv::Converted(std::string_view cell) const {
+std::optional<std::string> CsvScanner::Converted(std::string_view cell) const {
   const size_t first = std::find_if_not(cell.begin(), cell.end(), IsBlank) - cell.begin();
   size_t last = cell.size();
   while (last > first && IsBlank(cell[last - 1])) --last;
@@ -223,12 +219,12 @@ std::optional<std::string> DocumentCsv::Converted(std::string_view cell) const {
   return AmountText(*exact, conversion_.to(), finder_.form(), found->negative);
 }
 
-void DocumentCsv::Finish(std::string& out) {
+void CsvScanner::Finish(std::string& out) {
   if (!started_) Start(out);
   if (unchanged_) return;
   if (state_ == State::kQuoted) {
     // A quote left open takes the rest of the file: no cell can follow it.
-    problems_.push_back({Problem::Kind::kNoCell, row_});
+    problems_.push_back({ScanProblem::Kind::kNoCell, row_});
     return;
   }
   if (!record_empty_) {
