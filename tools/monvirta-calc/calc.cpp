@@ -292,8 +292,9 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
   }
   const CalcOptions& options = std::get<CalcOptions>(parsed);
   if (options.documents) {
-    const auto named = std::ranges::find_if(
-        options.amounts, [](const CalcOptions::Amount& file) { return file.text != "-"; });
+    const auto named =
+        std::find_if(options.amounts.begin(), options.amounts.end(),
+                     [](const CalcOptions::Amount& file) { return file.text != "-"; });
     if (named != options.amounts.end() && !OpensNamedFiles()) {
       // TRANSLATORS: %s is the file named, as in "monvirta-calc --text < deed.txt".
       return RefuseUsage(files, Formatted(Text("this monvirta-calc runs under Node and reads "

@@ -160,7 +160,7 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
   std::vector<std::string_view> given;
   std::string_view mode;
   const auto given_option = [&](std::string_view option) {
-    return std::ranges::find(given, option) != given.end();
+    return std::find(given.begin(), given.end(), option) != given.end();
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -174,7 +174,7 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     }
     if (arg == "--help") return HelpRequested{};
     if (arg == "--version") return VersionRequested{};
-    if (std::ranges::find(kOptions, arg) == std::end(kOptions)) {
+    if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
       return UsageError{Formatted(Text("unknown option %s"), {arg})};
     }
     if (given_option(arg)) {
