@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/currency.h"
 #include "core/separators.h"
 #include "language/catalogue.h"
 #include "platform/locale_separators.h"
@@ -68,18 +70,19 @@ TEST_F(CalcTest, PrintsWhatTheOtherFieldShows) {
       {{"--decimal", ",", "--thousands", ".", "--to-eur", "1"}, "0,01\n", 0},
       {{"--decimal", ",", "--thousands", ".", "1", "10", "1000"}, "166\n1.664\n166.386\n", 0},
       {{"--to-eur", "--decimal", ",", "--thousands", ".", "1000"}, "6,01\n", 0},
-      {{"--to-eur", "--to-pta", "--decimal", ",", "--thousands", ".", "1000"}, "166.386\n", 0},
       {{"10", "--decimal", ",", "--thousands", "."}, "1.664\n", 0},  // options after amounts
       {{"--decimal", ".", "--thousands", "~", "10"}, "1~664\n", 0},
       {{"--decimal", ".", "--thousands", "~", "--to-eur", "1000000"}, "6~010.12\n", 0},
-      // A thousands separator outside the field's characters is dropped from a paste.
+      // Any thousands separator groups an amount, one the field would drop included.
       {{"--decimal", ",", "--thousands", "~", "1~000"}, "166~386\n", 0},
       {{"--decimal", ",", "--thousands", "\u00a0", "1000"}, "166\u00a0386\n", 0},
       {{"--decimal", ",", "--thousands", ".", "10000000000000000"}, "1,66386E18\n", 0},
-      {{"--decimal", ",", "--thousands", ".", "1a 2,5"}, "2.080\n", 0},  // pasted, then cleaned
-      {{"--decimal", ".", "--thousands", ",", "1.5"}, "250\n", 0},       // 249.579
-      // After "--" everything is an amount, pasted like any other.
-      {{"--decimal", ",", "--thousands", ".", "--", "-5", "--hints"}, "832\n\n", 1},
+      {{"--decimal", ".", "--thousands", ",", "1.5"}, "250\n", 0},  // 249.579
+      // After "--" everything is an amount, read like any other.
+      {{"--decimal", ",", "--thousands", ".", "--", "-5", "--hints", "5"}, "\n\n832\n", 1},
+      // --as-pasted: a paste into the window's field, which drops every other character.
+      {{"--as-pasted", "--decimal", ",", "--thousands", ".", "1a 2,5"}, "2.080\n", 0},
+      {{"--as-pasted", "--decimal", ",", "--thousands", ".", "--", "-5"}, "832\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -87,6 +90,154 @@ TEST_F(CalcTest, PrintsWhatTheOtherFieldShows) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.status, c.status);
   }
+}
+
+// By default an amount is a number in the separators in force and nothing else: each kind
+// of text, in both directions and both ways of converting, under two separator sets.
+TEST_F(CalcTest, AnAmountIsANumberOrNamedAsNone) {
+  struct Case {
+    std::vector<std::string_view> options;
+    std::string_view amount;
+    const char* out;  // "" : refused as no number
+  };
+  const std::vector<std::string_view> comma = {"--decimal", ",", "--thousands", "."};
+  const std::vector<std::string_view> point = {"--decimal", ".", "--thousands", ","};
+  const std::vector<std::string_view> nbsp = {"--decimal", ",", "--thousands", "\u00a0"};
+  const Case cases[] = {
+      // Plain, grouped, with decimals, spaces around.
+      {comma, "10", "1.664"},
+      {comma, "1000", "166.386"},
+      {comma, "1.000", "166.386"},
+      {comma, "12.345.678", "2.054.147.980"},
+      {comma, "1.250,00", "207.983"},
+      {comma, "0,5", "83"},
+      {comma, " \t1.000 ", "166.386"},
+      {comma, "007", "1.165"},
+      {point, "1,000.5", "166,469"},
+      {nbsp, "1\u00a0000", "166\u00a0386"},
+      // A sign, an exponent, letters, stray characters.
+      {comma, "-5", ""},
+      {comma, "+5", ""},
+      {comma, "1e3", ""},
+      {comma, "1E3", ""},
+      {comma, "1O0", ""},
+      {comma, "5-3", ""},
+      {comma, "2/3", ""},
+      {comma, "5 \u20ac", ""},
+      {comma, "1 000", ""},
+      {comma, "\u0661\u0662", ""},
+      // Wrong grouping, separators out of place.
+      {comma, "1.23", ""},
+      {comma, "1.2345", ""},
+      {comma, "1234.567", ""},
+      {comma, "1..000", ""},
+      {comma, ".100", ""},
+      {comma, "100.", ""},
+      {comma, ",5", ""},
+      {comma, "5,", ""},
+      {comma, "1,2,3", ""},
+      {comma, "1,000.5", ""},
+      {point, "1.000,5", ""},
+      {comma, "", ""},
+      {comma, "   ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options) + " " + std::string(c.amount));
+    std::vector<std::string_view> args = c.options;
+    args.push_back("--");
+    args.push_back(c.amount);
+    const CalcRun run = Calc(args);
+    EXPECT_EQ(run.out, std::string(c.out) + "\n");
+    EXPECT_EQ(run.status, *c.out == '\0' ? kCalcSomeFailed : kCalcAllConverted);
+    // The same rule from standard input, and for the exact conversions.
+    args.pop_back();
+    args.pop_back();
+    EXPECT_EQ(Calc(args, std::string(c.amount) + "\n").out, run.out);
+    args.insert(args.end(), {"--from", "EUR", "--to", "ESP", "--"});
+    args.push_back(c.amount);
+    EXPECT_EQ(Calc(args).out, run.out);
+    if (*c.out == '\0') {
+      EXPECT_EQ(run.err, "monvirta-calc: amount 1: not a number: \"" + std::string(c.amount) +
+                             "\"\n");
+    }
+  }
+}
+
+// A refused text is named as a short line: control characters shown, a long one cut at a
+// character's start.
+TEST_F(CalcTest, ARefusedTextIsNamedOnOneShortLine) {
+  const std::string long_text = std::string(38, '1') + "\u00e9\u00e9\u00e9";
+  const CalcRun run = Calc({"--decimal", ",", "--thousands", "."}, "1\x1b[2J\n" + long_text);
+  EXPECT_EQ(run.err,
+            "monvirta-calc: line 1: not a number: \"1\\x1B[2J\"\n"
+            "monvirta-calc: line 2: not a number: \"" + std::string(38, '1') +
+                "\u00e9\u2026\"\n");
+}
+
+// A zero result carries the cents of its currency, except as the window shows it.
+TEST_F(CalcTest, ZeroCarriesItsCents) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"--to-eur", "0", "0,8", "1"}, "0,00\n0,00\n0,01\n"},
+      {{"--to-pta", "0", "0,001"}, "0\n0\n"},
+      {{"--from", "ITL", "--to", "DEM", "0", "1"}, "0,00\n0,00\n"},
+      {{"--from", "DEM", "--to", "ITL", "0"}, "0\n"},
+      {{"--as-pasted", "--to-eur", "0", "0,8"}, "0\n0\n"},
+      {{"--as-pasted", "--from", "ITL", "--to", "DEM", "1"}, "0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string_view> args = {"--decimal", ",", "--thousands", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(Calc(args).out, c.out);
+  }
+}
+
+// Whatever it writes, it reads: random amounts converted from euros into each currency, and
+// the results converted back, by the exact rules and by the window's, every one read.
+TEST_F(CalcTest, EveryResultReadsBackInTheOtherDirection) {
+  std::mt19937_64 random(20260);
+  std::string euros;
+  for (int i = 0; i < 300; ++i) {
+    const uint64_t cents = random() % (i % 3 == 0 ? 100'000 : 100'000'000'000);
+    euros += std::to_string(cents / 100) + "," + std::to_string(cents % 100 / 10) +
+             std::to_string(cents % 10) + "\n";
+  }
+  const auto read_back = [&](std::vector<std::string_view> there,
+                             std::vector<std::string_view> back) {
+    const std::vector<std::string_view> separators = {"--decimal", ",", "--thousands", "."};
+    there.insert(there.end(), separators.begin(), separators.end());
+    back.insert(back.end(), separators.begin(), separators.end());
+    const CalcRun converted = Calc(there, euros);
+    ASSERT_EQ(converted.status, kCalcAllConverted) << converted.err;
+    const CalcRun returned = Calc(back, converted.out);
+    EXPECT_EQ(returned.status, kCalcAllConverted) << returned.err;
+    EXPECT_EQ(returned.err, "");
+    EXPECT_EQ(std::ranges::count(returned.out, '\n'), 300);
+  };
+  for (const Currency& currency : kLegacyCurrencies) {
+    SCOPED_TRACE(currency.code);
+    read_back({"--from", "EUR", "--to", currency.code}, {"--from", currency.code, "--to", "EUR"});
+  }
+  read_back({"--to-pta"}, {"--to-eur"});
+  // Pesetas to euros and back gives each amount of euros again: a peseta is less than a cent.
+  const CalcRun pesetas = Calc({"--decimal", ",", "--thousands", "."}, euros);
+  const CalcRun again = Calc({"--from", "ESP", "--to", "EUR", "--decimal", ",", "--thousands", "."},
+                             pesetas.out);
+  std::string grouped;
+  for (size_t start = 0; start < euros.size();) {
+    const size_t end = euros.find('\n', start);
+    const std::string line = euros.substr(start, end - start);
+    const size_t comma = line.find(',');
+    std::string units = line.substr(0, comma);
+    for (int at = static_cast<int>(units.size()) - 3; at > 0; at -= 3) units.insert(at, ".");
+    grouped += units + line.substr(comma) + "\n";
+    start = end + 1;
+  }
+  EXPECT_TRUE(again.out == grouped) << "euros differ after a round trip through pesetas";
 }
 
 TEST_F(CalcTest, HintsAddTheEuroAndPesetaHintsAsColumns) {
@@ -143,14 +294,16 @@ TEST_F(CalcTest, SeparatorsNotGivenComeFromTheLocale) {
 }
 
 TEST_F(CalcTest, AmountsThatDoNotConvertPrintAnEmptyLineAndNameTheirArgument) {
-  const CalcRun run =
-      Calc({"--decimal", ",", "--thousands", ".", "1", "x", "--hints", "1.5", "", "2"});
+  // Counted among the amounts, not among the arguments.
+  const CalcRun run = Calc({"--decimal", ",", "--thousands", ".", "1", "x", "--hints", "1.5", "",
+                            "2", "--from", "EUR", "--to", "ESP", "12345678901234567891"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "166\t1\t166,386\n\t\t\n\t\t\n\t\t\n333\t2\t332,772\n");
+  EXPECT_EQ(run.out, "166\t1\t166,386\n\t\t\n\t\t\n\t\t\n333\t2\t332,772\n\t\t\n");
   EXPECT_EQ(run.err,
-            "monvirta-calc: argument 6: the amount does not convert\n"
-            "monvirta-calc: argument 8: the amount does not convert\n"
-            "monvirta-calc: argument 9: the amount does not convert\n");
+            "monvirta-calc: amount 2: not a number: \"x\"\n"
+            "monvirta-calc: amount 3: not a number: \"1.5\"\n"
+            "monvirta-calc: amount 4: not a number: \"\"\n"
+            "monvirta-calc: amount 6: the amount does not convert\n");
 }
 
 // One line naming the fault, then where to find the usage, as command-line tools do.
@@ -179,6 +332,43 @@ TEST_F(CalcTest, UsageErrorsExitWithTwoAndPointToHelp) {
     EXPECT_TRUE(run.err.starts_with("monvirta-calc: ")) << run.err;
     EXPECT_TRUE(run.err.ends_with("\nTry 'monvirta-calc --help'.\n")) << run.err;
     EXPECT_EQ(std::ranges::count(run.err, '\n'), 2) << run.err;
+  }
+}
+
+// Options that contradict are refused, each naming the rule.
+TEST_F(CalcTest, ContradictingOptionsNameTheRule) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--text", "--csv", "1"}, "--text and --csv are two modes: give one of them"},
+      {{"--csv", "1", "--list"}, "--csv and --list are two modes: give one of them"},
+      {{"--list", "--text"}, "--list and --text are two modes: give one of them"},
+      {{"--list", "1"}, "--list takes no amount, but \"1\" is given"},
+      {{"--list", "--decimal", ","}, "--decimal is not used with --list"},
+      {{"--list", "--as-pasted"}, "--as-pasted is not used with --list"},
+      {{"--text", "--hints"}, "--hints is not used with --text"},
+      {{"--csv", "2", "--hints"}, "--hints is not used with --csv"},
+      {{"--as-pasted", "--csv", "2"}, "--as-pasted is not used with --csv"},
+      {{"--csv", "2", "--replace"}, "--replace is not used with --csv"},
+      {{"--text", "--csv-separator", ";"}, "--csv-separator is not used with --text"},
+      {{"--replace", "1"}, "--replace needs --text, and --csv-separator needs --csv"},
+      {{"--from", "DEM", "--to", "EUR", "--from", "FRF", "1"}, "--from is given twice"},
+      {{"--decimal", ",", "--decimal", ",", "1"}, "--decimal is given twice"},
+      {{"--hints", "1", "--hints"}, "--hints is given twice"},
+      {{"--text", "--text"}, "--text is given twice"},
+      {{"--to-eur", "--to-pta", "1"},
+       "--to-pta and --to-eur are opposite directions: give one of them"},
+      {{"--bogus", "--bogus"}, "unknown option --bogus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CalcRun run = Calc(c.args, "1\n");
+    EXPECT_EQ(run.status, kCalcUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "monvirta-calc: " + std::string(c.message) + "\nTry 'monvirta-calc --help'.\n");
   }
 }
 
@@ -243,15 +433,17 @@ TEST_F(CalcTest, ConvertsBetweenAnyTwoCurrencies) {
       {{"--from", "DEM", "--to", "ESP", "--triangulation", "3", "100"}, "", "8.507\n", 0},
       {{"--triangulation", "3", "--to", "esp", "--from", "dem", "100"}, "", "8.507\n", 0},
       {{"--from", "DEM", "--to", "FRF", "--triangulation", "3", "1"}, "", "3,35\n", 0},
-      {{"--from", "dem", "--to", "Eur", "1", "0", "0,01"}, "", "0,51\n0\n0,01\n", 0},
+      {{"--from", "dem", "--to", "Eur", "1", "0", "0,01"}, "", "0,51\n0,00\n0,01\n", 0},
       // Exactly half a cent, and just under.
-      {{"--from", "ESP", "--to", "EUR", "0,83193", "0,83192"}, "", "0,01\n0\n", 0},
+      {{"--from", "ESP", "--to", "EUR", "0,83193", "0,83192"}, "", "0,01\n0,00\n", 0},
+      {{"--as-pasted", "--from", "ESP", "--to", "EUR", "0,83192"}, "", "0\n", 0},
       {{"--from", "EUR", "--to", "ITL"}, "1\r\n10\nx\n1.5\n", "1.936\n19.363\n\n\n", 1},
       {{"--hints", "--from", "DEM", "--to", "EUR", "100"}, "", "51,13\t100\t51,1291881196218\n", 0},
       {{"--hints", "--from", "EUR", "--to", "DEM", "x"}, "", "\t\t\n", 1},
       // Pasted, then cleaned as a field cleans it.
-      {{"--from", "DEM", "--to", "EUR", "1a 2,5"}, "", "6,39\n", 0},
-      {{"--from", "DEM", "--to", "EUR", "--", "-5"}, "", "2,56\n", 0},
+      {{"--as-pasted", "--from", "DEM", "--to", "EUR", "1a 2,5"}, "", "6,39\n", 0},
+      {{"--as-pasted", "--from", "DEM", "--to", "EUR", "--", "-5"}, "", "2,56\n", 0},
+      {{"--from", "DEM", "--to", "EUR", "--", "-5"}, "", "\n", 1},
       {{"--from", "EUR", "--to", "ESP", "10000000000000000"}, "", "1,66386E18\n", 0},
   };
   for (const Case& c : cases) {
@@ -263,11 +455,11 @@ TEST_F(CalcTest, ConvertsBetweenAnyTwoCurrencies) {
     EXPECT_EQ(run.status, c.status);
   }
   const CalcRun failed = Calc({"--from", "EUR", "--to", "ITL"}, "1\nx\n");
-  EXPECT_EQ(failed.err, "monvirta-calc: line 2: the amount does not convert\n");
+  EXPECT_EQ(failed.err, "monvirta-calc: line 2: not a number: \"x\"\n");
 }
 
 TEST_F(CalcTest, ListShowsEveryCurrencyOnItsLine) {
-  const CalcRun run = Calc({"--list", "1"});
+  const CalcRun run = Calc({"--list"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(std::ranges::count(run.out, '\n'), 22);
@@ -285,6 +477,48 @@ TEST_F(CalcTest, HelpPrintsUsageOnStandardOutput) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: monvirta-calc ")) << run.out;
     EXPECT_EQ(run.err, "");
+  }
+}
+
+// Each usage lists every option its mode takes, whatever the lines it spans.
+TEST_F(CalcTest, HelpListsEveryUsageWhole) {
+  const std::string help = Calc({"--help"}).out;
+  std::vector<std::string> usages;
+  for (size_t start = 0; start < help.size() && help[start] != '\n';) {
+    const size_t end = help.find('\n', start);
+    const std::string line = help.substr(start, end - start);
+    if (line.find("monvirta-calc ") != std::string::npos) usages.emplace_back();
+    usages.back() += line + " ";
+    start = end + 1;
+  }
+  const auto usage_of = [&](std::string_view mode) {
+    const auto found = std::ranges::find_if(
+        usages, [&](const std::string& usage) { return usage.find(mode) != std::string::npos; });
+    return found == usages.end() ? std::string() : *found;
+  };
+  struct Case {
+    std::string_view mode;
+    std::vector<std::string_view> options;
+  };
+  const Case cases[] = {
+      {"[--to-pta | --to-eur] [--as-pasted]",
+       {"--decimal", "--thousands", "--hints", "AMOUNT"}},
+      {"--from CODE --to CODE [--triangulation N]",
+       {"--as-pasted", "--decimal", "--thousands", "--hints", "AMOUNT"}},
+      {"--text",
+       {"--replace", "--to-pta", "--to-eur", "--from", "--to ", "--triangulation", "--decimal",
+        "--thousands", "FILE"}},
+      {"--csv COLUMN",
+       {"--csv-separator", "--to-pta", "--to-eur", "--from", "--to ", "--triangulation",
+        "--decimal", "--thousands", "FILE"}},
+      {"--list", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string usage = usage_of(c.mode);
+    ASSERT_FALSE(usage.empty()) << c.mode;
+    for (const std::string_view option : c.options) {
+      EXPECT_NE(usage.find(option), std::string::npos) << c.mode << ": " << option;
+    }
   }
 }
 
@@ -306,9 +540,9 @@ TEST_F(CalcTest, WithoutAmountsEachLineOfInputIsOneAmount) {
       {"1\r\n10\r\n1000", "166\n1.664\n166.386\n", ""},  // CRLF, no final line end
       {"", "", ""},
       {"1\r\n\r\nx\n1,5\r\n7.0\n", "166\n\n\n250\n\n",
-       "monvirta-calc: line 2: the amount does not convert\n"
-       "monvirta-calc: line 3: the amount does not convert\n"
-       "monvirta-calc: line 5: the amount does not convert\n"},
+       "monvirta-calc: line 2: not a number: \"\"\n"
+       "monvirta-calc: line 3: not a number: \"x\"\n"
+       "monvirta-calc: line 5: not a number: \"7.0\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.input)));
@@ -434,7 +668,7 @@ TEST_F(CalcTest, FileFailuresExitWithThreeAndSayWhy) {
       {"later write", false, 1, false, "monvirta-calc: writing the file: disk full\n"},
       {"close", false, SIZE_MAX, true, "monvirta-calc: closing the file: I/O error\n"},
   };
-  const std::string failing_line = "monvirta-calc: line 1: the amount does not convert\n";
+  const std::string failing_line = "monvirta-calc: line 1: not a number: \"x\"\n";
   // Far more output than one block, so that a later write can fail.
   std::string input = "x\n";
   for (int i = 0; i < 20000; ++i) input += "1000000\n";
@@ -489,8 +723,8 @@ TEST_F(CalcTest, MessagesAreWrittenWholeAndInOrderOnlyInOneFile) {
     EXPECT_EQ(RunCalc(args, {in, out, err, true}), kCalcSomeFailed);
     EXPECT_TRUE(err.writes.empty());
     EXPECT_TRUE(
-        out.All().starts_with("\nmonvirta-calc: line 1: the amount does not convert\n"
-                              "166\n\nmonvirta-calc: line 3: the amount"))
+        out.All().starts_with("\nmonvirta-calc: line 1: not a number: \"x\"\n"
+                              "166\n\nmonvirta-calc: line 3: not a number"))
         << out.All().substr(0, 200);
   }
 }

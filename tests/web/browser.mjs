@@ -246,7 +246,7 @@ export function equal(actual, expected, what) {
 export function calcWith(calc, { decimal, thousands }) {
   // `direction`: "--to-pta", or the options of any other direction as an array.
   return (direction, amount) => {
-    const result = spawnSync(calc, [...[direction].flat(), '--decimal', decimal, '--thousands', thousands, '--hints', '--', amount]);
+    const result = spawnSync(calc, [...[direction].flat(), '--as-pasted', '--decimal', decimal, '--thousands', thousands, '--hints', '--', amount]);
     const [shown, euroHint, pesetaHint] = result.stdout.toString().replace(/\n$/, '').split('\t');
     return { shown, euroHint, pesetaHint };
   };

@@ -1,8 +1,9 @@
 // The WebAssembly monvirta-calc under Node must answer byte for byte as the native one:
-// the same amounts (long digit strings, ties, junk, UTF-8, line ends), under three
-// separator sets and the locale's, both directions, with and without the hints, from
-// standard input and from arguments, between other currencies with and without
-// triangulation, and the same usage errors and exit statuses.
+// the same amounts (long digit strings, ties, grouped numbers, junk, UTF-8, line ends),
+// under three separator sets and the locale's, both directions, read as numbers and
+// --as-pasted, with and without the hints, from standard input and from arguments, between
+// other currencies with and without triangulation, and the same usage errors and exit
+// statuses. Named files, which the Node build cannot open, are refused in words.
 //
 // node tests/web/calc-same.mjs NATIVE_CALC NODE_CALC_MJS
 import { spawnSync } from 'node:child_process';
@@ -22,7 +23,7 @@ function random() {
 const pick = (items) => items[Math.floor(random() * items.length)];
 const digits = (n) => Array.from({ length: n }, () => pick('0123456789')).join('');
 
-// Amounts written with `decimal` (and now and then `thousands`, which never parses).
+// Amounts written with `decimal`, some grouped by `thousands`, and junk.
 function amounts(decimal, thousands) {
   const lines = [];
   for (let i = 0; i < 300; ++i) lines.push(digits(1 + Math.floor(random() * 9)));
@@ -43,6 +44,14 @@ function amounts(decimal, thousands) {
     lines.push(`${pesetas.slice(0, -6)}${decimal}${pesetas.slice(-6)}`);
   }
   for (let n = 0; n < 40; ++n) lines.push(`${n}${decimal}5`, `${n}${decimal}005`, `${n}${decimal}015`);
+  // Grouped as the results are written, and grouped wrongly.
+  const grouped = (text) => text.replace(/\B(?=(\d{3})+$)/g, thousands);
+  for (let i = 0; i < 200; ++i) {
+    const units = grouped(digits(4 + Math.floor(random() * 12)).replace(/^0+(?=\d)/, ''));
+    lines.push(units, `${units}${decimal}${digits(1 + Math.floor(random() * 3))}`);
+  }
+  lines.push(`1${thousands}23`, `1234${thousands}567`, `1${thousands}${thousands}000`, `${thousands}100`,
+    `100${thousands}`, `${decimal}5`, `5${decimal}`, ` 1${thousands}000 `, '\t12', '1e3', '1O0', '5-3', '2/3');
   // Junk: what a user might paste.
   const junk = ['', ' ', '-5', '+5', '5-', '1e5', '1E5', 'abc', '12x3', `1${thousands}000`,
     `1${thousands}000${decimal}5`, `${decimal}`, `${decimal}${decimal}`, `1${decimal}2${decimal}3`,
@@ -97,7 +106,7 @@ const separatorSets = [
 for (const set of separatorSets) {
   const input = amounts(set.decimal, set.thousands).join('\n') + '\r\n7\n12';
   for (const direction of ['--to-pta', '--to-eur']) {
-    for (const hints of [[], ['--hints']]) {
+    for (const hints of [[], ['--hints'], ['--as-pasted'], ['--as-pasted', '--hints']]) {
       const args = [direction, '--decimal', set.decimal, '--thousands', set.thousands, ...hints];
       const result = same(`${set.name} ${args.join(' ')}`, args, input);
       // Some of each kind: a run where nothing converted or everything failed would
@@ -112,7 +121,7 @@ for (const set of separatorSets) {
   // and through the euro with and without its amount rounded.
   for (const pair of [['DEM', 'EUR'], ['eur', 'itl'], ['ESP', 'DEM', '3'], ['LVL', 'BEF'],
     ['CYP', 'MTL', '6']]) {
-    for (const hints of [[], ['--hints']]) {
+    for (const hints of [[], ['--hints'], ['--as-pasted']]) {
       const triangulation = pair[2] ? ['--triangulation', pair[2]] : [];
       const args = ['--from', pair[0], '--to', pair[1], ...triangulation, '--decimal', set.decimal,
         '--thousands', set.thousands, ...hints];
@@ -141,7 +150,11 @@ for (const args of [['--bogus'], ['--decimal'], ['--decimal', ',', '--thousands'
   ['--to-eur', '--to-pta', '--', '--hints'], ['--list'], ['--from', 'XYZ', '--to', 'EUR'],
   ['--from', 'DEM'], ['--from', 'DEM', '--to', 'dem'], ['--from', 'DEM', '--to', 'FRF', '--triangulation', '2'],
   ['--from', 'DEM', '--to', 'EUR', '--triangulation', '3'], ['--triangulation', '3'],
-  ['--to-eur', '--from', 'ESP', '--to', 'EUR'], ['--from', 'DEM', '--to', 'FRF', '--triangulation']]) {
+  ['--to-eur', '--from', 'ESP', '--to', 'EUR'], ['--from', 'DEM', '--to', 'FRF', '--triangulation'],
+  // Options that contradict.
+  ['--text', '--csv', '1'], ['--list', '1'], ['--list', '--decimal', ','], ['--text', '--hints'],
+  ['--csv', '1', '--as-pasted'], ['--csv', '1', '--replace'], ['--from', 'DEM', '--from', 'FRF', '--to', 'EUR'],
+  ['--hints', '--hints', '1'], ['--to-pta', '--to-eur', '1']]) {
   same(`options ${JSON.stringify(args)}`, args, '');
 }
 // Standard files that fail, through a shell: closed ones, a full device, a directory as
@@ -167,6 +180,26 @@ for (const [name, script] of [
   }
 }
 rmSync(dirname(manyLines), { recursive: true });
+
+// What a script sees: its own output read back, amounts counted among the amounts, zeros
+// with their cents, in Spanish.
+same('output read back', ['--decimal', ',', '--thousands', '.', '--to-eur'], '166.386\n1.664\n0\n');
+same('amounts counted among the amounts', ['--decimal', ',', '--hints', '--thousands', '.', '1', '1e3', '--', '-5'],
+  '', { LC_ALL: 'es_ES.UTF-8', LANGUAGE: 'es' });
+
+// Named files: the native program opens them, the Node one says in the user's language that
+// it reads standard input only, with status 2; "-" is standard input in both.
+same('documents from standard input', ['--text', '-'], 'Gastos: 125.000 ptas.\n');
+for (const [language, words] of [['es', 'solo lee la entrada estándar'], ['ca', "només llegeix l'entrada estàndard"],
+  ['', 'reads standard input only']]) {
+  const refused = run(wasmProgram, ['--text', 'deed.txt'], '', { LC_ALL: language ? `${language}_ES.UTF-8` : 'C', LANGUAGE: language });
+  const message = refused.stderr.toString();
+  if (refused.status !== 2 || !message.includes(words) || !message.includes('monvirta-calc --text < deed.txt') || refused.stdout.length) {
+    failures.push(`a named file under Node (${language || 'English'}): status ${refused.status}, ${JSON.stringify(message)}`);
+  } else {
+    ++passed;
+  }
+}
 
 // Input without a last line end, and empty input.
 same('no last line end', ['--decimal', ',', '--thousands', '.'], '1\n2,5');

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "core/currency.h"
 #include "core/engine.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
+#include "tools/monvirta-calc/calc_amount.h"
 #include "tools/monvirta-calc/calc_currencies.h"
 #include "tools/monvirta-calc/calc_documents.h"
 #include "tools/monvirta-calc/calc_options.h"
@@ -78,21 +81,73 @@ class Output {
   std::string err_;
 };
 
+// Where an amount stands, as its messages name it: "line %s" or "amount %s", %s being its
+// number, then why it did not convert.
+struct Place {
+  Text not_a_number;   // the second %s is the text given, as ShownInMessage writes it
+  Text not_converted;  // a number, but beyond what converts
+};
+
+// At most this many bytes of a refused text are named: a message stays one short line.
+constexpr size_t kShownBytes = 40;
+
+// The text given, as a message names it: control characters as \xNN, cut after
+// kShownBytes at a character's start, with "…" where it was cut.
+std::string ShownInMessage(std::string_view text) {
+  size_t end = std::min(text.size(), kShownBytes);
+  while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  std::string shown;
+  for (const char c : text.substr(0, end)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  if (end < text.size()) shown += "\u2026";
+  return shown;
+}
+
 class Converter {
  public:
   Converter(const CalcOptions& options, Output& output)
       : options_(options),
         output_(output),
-        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone) {
+        hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone),
+        strict_(options.separators) {
+    const Currency* target = options.to_pesetas ? &kPeseta : &kEuro;
     if (const auto& currencies = options.currencies) {
       currencies_.emplace(*currencies->from, *currencies->to, currencies->triangulation,
                           options.hints);
+      target = currencies->to;
+    }
+    // A zero result carries its cents, as every other result of a currency with cents does;
+    // the window's field shows "0", and --as-pasted keeps that.
+    if (!options.as_pasted && target->decimals > 0) {
+      std::string decimal;
+      AppendUtf8(decimal, options.separators.decimal);
+      zero_with_cents_ = "0" + decimal + std::string(static_cast<size_t>(target->decimals), '0');
     }
   }
 
-  // Prints what the other field shows; false when the amount did not convert.
-  // `where` names the amount's place: "line %s" or "argument %s", %s being `number`.
-  bool Convert(std::string_view amount, Text where, size_t number) {
+  // Prints the result, or an empty line when the amount did not convert; false then, with
+  // the amount named on standard error.
+  bool Convert(std::string_view text, const Place& place, size_t number) {
+    std::string_view amount = text;
+    if (!options_.as_pasted) {
+      const std::optional<std::string_view> read = strict_.Read(text);
+      if (!read) {
+        Print({}, {}, {});
+        return Refused(
+            Formatted(place.not_a_number, {std::to_string(number), ShownInMessage(text)}));
+      }
+      amount = *read;
+    }
     bool converted;
     if (currencies_) {
       converted = currencies_->Convert(amount);
@@ -105,13 +160,7 @@ class Converter {
       // Every converted amount shows some text; a failure leaves the driven field empty.
       converted = !driven.empty();
     }
-    // Once a standard file has failed, nothing more is said about the amount.
-    if (converted || output_.Failed()) return true;
-    message_.assign("monvirta-calc: ");
-    message_ += Formatted(where, {std::to_string(number)});
-    message_ += '\n';
-    output_.Message(message_);
-    return false;
+    return converted || Refused(Formatted(place.not_converted, {std::to_string(number)}));
   }
 
  private:
@@ -125,8 +174,19 @@ class Converter {
     return engine.Edited(driving, amount, "");
   }
 
+  // Names the amount on standard error; always false. Once a standard file has failed,
+  // nothing more is said about the amount.
+  bool Refused(const std::string& why) {
+    if (output_.Failed()) return true;
+    message_.assign("monvirta-calc: ");
+    message_ += why;
+    message_ += '\n';
+    output_.Message(message_);
+    return false;
+  }
+
   void Print(std::string_view result, std::string_view first_hint, std::string_view second_hint) {
-    output_.Append(result);
+    output_.Append(result == "0" && !zero_with_cents_.empty() ? zero_with_cents_ : result);
     if (options_.hints) {
       output_.Append("\t");
       output_.Append(first_hint);
@@ -140,14 +200,21 @@ class Converter {
   Output& output_;
   const ConversionEngine::Hints hints_;
   std::optional<CurrencyCalc> currencies_;
+  StrictAmountReader strict_;
+  std::string zero_with_cents_;  // empty where zero is written "0"
   std::string message_;
 };
 
 int ConvertArguments(Converter& converter, Output& output, const CalcOptions& options) {
   int status = kCalcAllConverted;
   for (const CalcOptions::Amount& amount : options.amounts) {
-    if (!converter.Convert(amount.text, Text("argument %s: the amount does not convert"),
-                           amount.position)) {
+    // TRANSLATORS: %s is the amount's number among the amounts given, counted from 1; then
+    // the text given, in quotes.
+    static const Place kArgument = {Text("amount %s: not a number: \"%s\""),
+                                    // TRANSLATORS: %s is the amount's number among the
+                                    // amounts given, counted from 1.
+                                    Text("amount %s: the amount does not convert")};
+    if (!converter.Convert(amount.text, kArgument, amount.position)) {
       status = kCalcSomeFailed;
     }
     if (output.Failed()) break;
@@ -161,8 +228,10 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
   size_t number = 0;
   const auto convert = [&](const char* line, size_t length) {
     if (length > 0 && line[length - 1] == '\r') --length;
-    if (!converter.Convert({line, length}, Text("line %s: the amount does not convert"),
-                           ++number)) {
+    // TRANSLATORS: %s is the line's number, counted from 1; then the line, in quotes.
+    static const Place kLine = {Text("line %s: not a number: \"%s\""),
+                                Text("line %s: the amount does not convert")};
+    if (!converter.Convert({line, length}, kLine, ++number)) {
       status = kCalcSomeFailed;
     }
   };
@@ -197,6 +266,13 @@ int ConvertLines(Converter& converter, Output& output, InputFile& in) {
   return status;
 }
 
+// Names the broken rule and where to find the usage, as command-line tools do.
+int RefuseUsage(const CalcFiles& files, std::string_view rule) {
+  files.err.Write("monvirta-calc: " + std::string(rule) + "\n" +
+                  std::string(Text("Try 'monvirta-calc --help'.")) + "\n");
+  return kCalcUsageError;
+}
+
 int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& output) {
   const auto parsed = ParseCalcOptions(args, ReadLocaleSeparators());
   if (std::holds_alternative<HelpRequested>(parsed)) {
@@ -212,12 +288,22 @@ int Run(std::span<const std::string_view> args, const CalcFiles& files, Output& 
     return kCalcAllConverted;
   }
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
-    files.err.Write("monvirta-calc: " + error->message + "\n" +
-                    std::string(Text("Try 'monvirta-calc --help'.")) + "\n");
-    return kCalcUsageError;
+    return RefuseUsage(files, error->message);
   }
   const CalcOptions& options = std::get<CalcOptions>(parsed);
-  if (options.documents) return ConvertDocuments(options, files);
+  if (options.documents) {
+    const auto named =
+        std::find_if(options.amounts.begin(), options.amounts.end(),
+                     [](const CalcOptions::Amount& file) { return file.text != "-"; });
+    if (named != options.amounts.end() && !OpensNamedFiles()) {
+      // TRANSLATORS: %s is the file named, as in "monvirta-calc --text < deed.txt".
+      return RefuseUsage(files, Formatted(Text("this monvirta-calc runs under Node and reads "
+                                               "standard input only: give the file there, as "
+                                               "in \"monvirta-calc --text < %s\""),
+                                          {named->text}));
+    }
+    return ConvertDocuments(options, files);
+  }
   SetCurrentSeparators(options.separators);
   Converter converter(options, output);
   return options.amounts.empty() ? ConvertLines(converter, output, files.in)

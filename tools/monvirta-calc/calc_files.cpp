@@ -1,21 +1,11 @@
 #include "tools/monvirta-calc/calc_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "language/catalogue.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include "tools/monvirta-calc/calc_descriptors.h"
 
 namespace monvirta {
 namespace {
@@ -25,31 +15,6 @@ namespace {
 std::string Failure(Text action, std::string_view name, int error_number) {
   return Formatted(action, {name}) + ": " + std::strerror(error_number);
 }
-
-#ifdef _WIN32
-// The C runtime's calls take and return int counts.
-constexpr size_t kLargestCall = INT_MAX;
-int ReadDescriptor(int descriptor, char* buffer, size_t size) {
-  return _read(descriptor, buffer, static_cast<unsigned>(size));
-}
-int WriteDescriptor(int descriptor, const char* bytes, size_t size) {
-  return _write(descriptor, bytes, static_cast<unsigned>(size));
-}
-int CloseDescriptor(int descriptor) {
-  return _close(descriptor);
-}
-#else
-constexpr size_t kLargestCall = SSIZE_MAX;
-ssize_t ReadDescriptor(int descriptor, char* buffer, size_t size) {
-  return read(descriptor, buffer, size);
-}
-ssize_t WriteDescriptor(int descriptor, const char* bytes, size_t size) {
-  return write(descriptor, bytes, size);
-}
-int CloseDescriptor(int descriptor) {
-  return close(descriptor);
-}
-#endif
 
 }  // namespace
 
@@ -64,7 +29,8 @@ const std::string* FirstFailure(const CalcFiles& files) {
 
 size_t DescriptorInput::Read(char* buffer, size_t size) {
   while (!failure()) {
-    const auto count = ReadDescriptor(descriptor_, buffer, std::min(size, kLargestCall));
+    const auto count =
+        descriptors::Read(descriptor_, buffer, std::min(size, descriptors::kLargestCall));
     if (count >= 0) return static_cast<size_t>(count);
     // TRANSLATORS: %s is the file: "standard input" as translated, or a file's name; the
     // system's reason follows, after a colon.
@@ -76,8 +42,8 @@ size_t DescriptorInput::Read(char* buffer, size_t size) {
 void DescriptorOutput::Write(std::string_view bytes) {
   written_ = true;
   while (!bytes.empty() && !failure()) {
-    const auto count =
-        WriteDescriptor(descriptor_, bytes.data(), std::min(bytes.size(), kLargestCall));
+    const auto count = descriptors::Write(descriptor_, bytes.data(),
+                                          std::min(bytes.size(), descriptors::kLargestCall));
     if (count >= 0) {
       bytes.remove_prefix(static_cast<size_t>(count));
     } else if (errno != EINTR) {
@@ -87,38 +53,13 @@ void DescriptorOutput::Write(std::string_view bytes) {
 }
 
 void DescriptorOutput::Close() {
-  if (CloseDescriptor(descriptor_) == 0) return;
+  if (descriptors::Close(descriptor_) == 0) return;
   if (errno == EBADF && !written_) return;
   Fail(Failure(Text("closing %s"), name_, errno));
 }
 
-#ifdef _WIN32
-void MakeStandardFilesBinary() {
-  _setmode(0, _O_BINARY);
-  _setmode(1, _O_BINARY);
-}
-#else
-void MakeStandardFilesBinary() {}
-#endif
-
-#ifdef _WIN32
-int NamedInput::OpenDescriptor(const std::string& path) {
-  return _open(path.c_str(), _O_RDONLY | _O_BINARY);
-}
-#elif defined(__wasi__)
-// Node gives the module its standard files alone: named files cannot be opened.
-int NamedInput::OpenDescriptor(const std::string&) {
-  errno = ENOTSUP;
-  return -1;
-}
-#else
-int NamedInput::OpenDescriptor(const std::string& path) {
-  return open(path.c_str(), O_RDONLY | O_CLOEXEC);
-}
-#endif
-
 std::unique_ptr<NamedInput> NamedInput::Open(const std::string& path, std::string& error) {
-  const int descriptor = OpenDescriptor(path);
+  const int descriptor = descriptors::OpenForReading(path);
   if (descriptor < 0) {
     error = Failure(Text("opening %s"), path, errno);
     return nullptr;
@@ -133,32 +74,7 @@ size_t NamedInput::Read(char* buffer, size_t size) {
 }
 
 NamedInput::~NamedInput() {
-  CloseDescriptor(descriptor_);
+  descriptors::Close(descriptor_);
 }
-
-#ifdef _WIN32
-bool SameFile(int a, int b) {
-  const auto handle_a = reinterpret_cast<HANDLE>(_get_osfhandle(a));
-  const auto handle_b = reinterpret_cast<HANDLE>(_get_osfhandle(b));
-  if (handle_a == INVALID_HANDLE_VALUE || handle_b == INVALID_HANDLE_VALUE) return false;
-  // A process has one console; console handles carry no file identity.
-  DWORD mode;
-  if (GetConsoleMode(handle_a, &mode) && GetConsoleMode(handle_b, &mode)) return true;
-  BY_HANDLE_FILE_INFORMATION info_a, info_b;
-  if (!GetFileInformationByHandle(handle_a, &info_a) ||
-      !GetFileInformationByHandle(handle_b, &info_b)) {
-    return false;
-  }
-  return info_a.dwVolumeSerialNumber == info_b.dwVolumeSerialNumber &&
-         info_a.nFileIndexHigh == info_b.nFileIndexHigh &&
-         info_a.nFileIndexLow == info_b.nFileIndexLow;
-}
-#else
-bool SameFile(int a, int b) {
-  struct stat stat_a, stat_b;
-  if (fstat(a, &stat_a) != 0 || fstat(b, &stat_b) != 0) return false;
-  return stat_a.st_dev == stat_b.st_dev && stat_a.st_ino == stat_b.st_ino;
-}
-#endif
 
 }  // namespace monvirta

@@ -101,11 +101,14 @@ class NamedInput final : public InputFile {
  private:
   NamedInput(int descriptor, const std::string& path)
       : descriptor_(descriptor), input_(descriptor, path) {}
-  static int OpenDescriptor(const std::string& path);
 
   int descriptor_;
   DescriptorInput input_;
 };
+
+// Whether this build opens files by their names: monvirta-calc for Node is given the
+// standard files alone.
+bool OpensNamedFiles();
 
 // Documents are written back byte for byte: on Windows standard input and output leave
 // text mode, which turns "\r\n" into "\n" and back and ends a read at ^Z. Nothing

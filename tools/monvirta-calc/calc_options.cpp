@@ -1,5 +1,6 @@
 #include "tools/monvirta-calc/calc_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -13,18 +14,26 @@ namespace monvirta {
 // TRANSLATORS: the options and AMOUNT stay as they are; keep each line under 80 columns,
 // so that it fits an 80-column terminal (a test measures them).
 const Text kCalcUsage = Text(
-    "Usage: monvirta-calc [--to-pta | --to-eur] [--decimal C] [--thousands C]\n"
-    "                     [--hints] [AMOUNT ...]\n"
-    "       monvirta-calc --from CODE --to CODE [--triangulation N] [--decimal C]\n"
-    "                     [--thousands C] [--hints] [AMOUNT ...]\n"
+    "Usage: monvirta-calc [--to-pta | --to-eur] [--as-pasted] [--decimal C]\n"
+    "                     [--thousands C] [--hints] [--] [AMOUNT ...]\n"
+    "       monvirta-calc --from CODE --to CODE [--triangulation N] [--as-pasted]\n"
+    "                     [--decimal C] [--thousands C] [--hints] [--] [AMOUNT ...]\n"
+    "       monvirta-calc --text [--replace] [--to-pta | --to-eur | --from CODE\n"
+    "                     --to CODE [--triangulation N]] [--decimal C]\n"
+    "                     [--thousands C] [--] [FILE ...]\n"
+    "       monvirta-calc --csv COLUMN [--csv-separator C] [--to-pta | --to-eur |\n"
+    "                     --from CODE --to CODE [--triangulation N]] [--decimal C]\n"
+    "                     [--thousands C] [--] [FILE ...]\n"
     "       monvirta-calc --list\n"
-    "       monvirta-calc --text [--replace] [--from CODE] [--to CODE] [FILE ...]\n"
-    "       monvirta-calc --csv COLUMN [--csv-separator C] [--from CODE] [FILE ...]\n"
+    "       monvirta-calc --help | --version\n"
     "\n"
     "Converts amounts at 166.386 pesetas to the euro exactly as the converter window\n"
     "does. Each AMOUNT, or each line of standard input when no AMOUNT is given, is\n"
-    "pasted into the driving field of a fresh window, and the text the other field\n"
-    "then shows is printed, one line per amount.\n"
+    "converted, and the result is printed, one line per amount. An amount is a\n"
+    "number written with the separators in force: digits, grouped or not by the\n"
+    "thousands separator in groups of three, then optionally the decimal separator\n"
+    "and decimals; spaces around it are ignored. Anything else (a sign, an exponent,\n"
+    "a letter, a wrong grouping) does not convert. So every result reads back.\n"
     "\n"
     "With --from and --to it converts between the euro and any currency it replaced,\n"
     "or between two of those through the euro, at the fixed rates and exactly as the\n"
@@ -37,6 +46,10 @@ const Text kCalcUsage = Text(
     "  --triangulation N\n"
     "                 between two national currencies, round the euro amount half up\n"
     "                 to N decimals (3 to 15) first; without it, it is not rounded\n"
+    "  --as-pasted    read each amount exactly as the window's field takes a paste:\n"
+    "                 every character but digits, \",\" and \".\" is dropped\n"
+    "                 (\"1e3\" is 13), and a zero of euros is written \"0\" as the field\n"
+    "                 shows it\n"
     "  --list         show each currency's code, rate, decimals and symbol\n"
     "  --text         write each FILE (standard input when none is given, or for -)\n"
     "                 back with the euro amount added after each peseta amount:\n"
@@ -56,18 +69,19 @@ const Text kCalcUsage = Text(
     "                 --to, the amount's and the result's)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
-    "  --             every later argument is an amount\n"
+    "  --             every later argument is an amount or a FILE\n"
     "\n"
     "The two separators must differ, and neither may be a digit or a control\n"
-    "character. The decimal separator must be one an amount field keeps, \",\" or \".\":\n"
-    "any other would be dropped from the amount. Documents are read and written with\n"
-    "decimal \",\" and thousands \".\" or a space, as Spanish writes amounts, unless\n"
-    "--decimal or --thousands is given.\n"
+    "character. The decimal separator must be one an amount field keeps, \",\" or \".\".\n"
+    "Documents are read and written with decimal \",\" and thousands \".\" or a space,\n"
+    "as Spanish writes amounts, unless --decimal or --thousands is given. An option\n"
+    "given twice, two modes (amounts, --text, --csv, --list) or an option that the\n"
+    "mode does not use is a usage error.\n"
     "\n"
     "Exit status: 0 when every amount converted, 1 when one did not (an empty line\n"
-    "is printed for it and its line or argument is named on standard error), 2 on a\n"
-    "usage error, 3 when reading or writing failed (the failure is named on standard\n"
-    "error; this status wins over 1).\n");
+    "is printed for it and its line or amount is named on standard error with why),\n"
+    "2 on a usage error, 3 when reading or writing failed (the failure is named on\n"
+    "standard error; this status wins over 1).\n");
 
 namespace {
 
@@ -121,6 +135,12 @@ std::optional<int> ReadTriangulation(std::string_view text) {
   return decimals;
 }
 
+// Every option but --help, --version and --, which stand apart.
+constexpr std::string_view kOptions[] = {
+    "--to-pta", "--to-eur",        "--hints",   "--as-pasted",     "--list",
+    "--text",   "--replace",       "--csv",     "--csv-separator", "--from",
+    "--to",     "--triangulation", "--decimal", "--thousands"};
+
 }  // namespace
 
 std::variant<CalcOptions, HelpRequested, VersionRequested, ListRequested, UsageError>
@@ -136,24 +156,52 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
   std::optional<CalcOptions::Documents> documents;
   bool replace = false;
   std::optional<char> csv_separator;
+  // The options given, in order, each once; and the mode chosen, --text, --csv or --list.
+  std::vector<std::string_view> given;
+  std::string_view mode;
+  const auto given_option = [&](std::string_view option) {
+    return std::find(given.begin(), given.end(), option) != given.end();
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const size_t position = i + 1;
     if (options_ended || !arg.starts_with("-") || arg == "-") {
-      options.amounts.push_back({position, arg});
-    } else if (arg == "--") {
+      options.amounts.push_back({options.amounts.size() + 1, arg});
+      continue;
+    }
+    if (arg == "--") {
       options_ended = true;
-    } else if (arg == "--help") {
-      return HelpRequested{};
-    } else if (arg == "--version") {
-      return VersionRequested{};
-    } else if (arg == "--to-pta" || arg == "--to-eur") {
+      continue;
+    }
+    if (arg == "--help") return HelpRequested{};
+    if (arg == "--version") return VersionRequested{};
+    if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
+      return UsageError{Formatted(Text("unknown option %s"), {arg})};
+    }
+    if (given_option(arg)) {
+      // TRANSLATORS: %s is the option.
+      return UsageError{Formatted(Text("%s is given twice"), {arg})};
+    }
+    given.push_back(arg);
+    if (arg == "--text" || arg == "--csv" || arg == "--list") {
+      if (!mode.empty()) {
+        // TRANSLATORS: two of the options --text, --csv and --list.
+        return UsageError{
+            Formatted(Text("%s and %s are two modes: give one of them"), {mode, arg})};
+      }
+      mode = arg;
+      if (arg == "--list") continue;  // it stands alone, as checked once all are read
+    }
+    if (arg == "--to-pta" || arg == "--to-eur") {
+      if (direction_given) {
+        return UsageError{
+            std::string(Text("--to-pta and --to-eur are opposite directions: give one of them"))};
+      }
       options.to_pesetas = arg == "--to-pta";
       direction_given = true;
     } else if (arg == "--hints") {
       options.hints = true;
-    } else if (arg == "--list") {
-      return ListRequested{};
+    } else if (arg == "--as-pasted") {
+      options.as_pasted = true;
     } else if (arg == "--text") {
       documents.emplace().kind = CalcOptions::Documents::Kind::kText;
     } else if (arg == "--replace") {
@@ -229,8 +277,31 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
                                     {arg, Shown(*separator)})};
       }
       (arg == "--decimal" ? decimal : thousands) = separator;
-    } else {
-      return UsageError{Formatted(Text("unknown option %s"), {arg})};
+    }
+  }
+  // An option that the mode chosen would not use is refused rather than ignored.
+  // TRANSLATORS: two options: the one given, then the mode's.
+  const Text unused = Text("%s is not used with %s");
+  if (mode == "--list") {
+    for (const std::string_view option : given) {
+      if (option != mode) return UsageError{Formatted(unused, {option, mode})};
+    }
+    if (!options.amounts.empty()) {
+      // TRANSLATORS: %s is the first amount given, in quotes.
+      return UsageError{Formatted(Text("--list takes no amount, but \"%s\" is given"),
+                                  {options.amounts[0].text})};
+    }
+    return ListRequested{};
+  }
+  if (documents) {
+    const std::string_view kept_only_by[][2] = {{"--hints", ""},
+                                                {"--as-pasted", ""},
+                                                {"--replace", "--text"},
+                                                {"--csv-separator", "--csv"}};
+    for (const auto& [option, kept_by] : kept_only_by) {
+      if (given_option(option) && kept_by != mode) {
+        return UsageError{Formatted(unused, {option, mode})};
+      }
     }
   }
   if (documents) {

@@ -28,8 +28,11 @@ struct CalcOptions {
   // As given, or the locale's where not given.
   Separators separators;
   bool hints = false;
-  // Positions in the argument list (1 = the first argument after the program's name), so
-  // that a message can name the amount's argument.
+  // --as-pasted: each amount is cleaned as a paste into the window's field is, and results
+  // are written as the field writes them (a zero of euros as "0"), rather than read and
+  // written as numbers alone (calc_amount.h).
+  bool as_pasted = false;
+  // Each amount's place among the amounts (1 = the first), so that a message can name it.
   struct Amount {
     size_t position;
     std::string_view text;
@@ -58,8 +61,11 @@ struct UsageError {
   std::string message;
 };
 
-// Options may stand anywhere before "--", and the last of two conflicting ones wins;
-// every argument after "--" is an amount, so that an amount may start with "-".
+// Options may stand anywhere before "--"; every argument after "--" is an amount, so that an
+// amount may start with "-". Options that contradict are refused, each rule named: one given
+// twice, --to-pta with --to-eur, two of the modes --text, --csv and --list, and an option
+// the mode chosen does not use (--list uses none and no amount; --text and --csv use neither
+// --hints nor --as-pasted; --replace is --text's alone, --csv-separator --csv's alone).
 // --from and --to come together, name two different currencies of the table (any case)
 // and exclude --to-pta and --to-eur; --triangulation N, 3 <= N <= 15, needs two national
 // currencies.
