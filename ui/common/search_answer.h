@@ -59,7 +59,8 @@ struct WindowAmount {
 };
 std::optional<WindowAmount> WindowAmountFor(std::string_view id);
 
-// KRunner's second action: the converter window opened with the amount.
+// TRANSLATORS: KRunner's second action on an answer of the desktop search: the converter
+// window opened with the amount.
 inline constexpr Text kOpenInWindowAction = Text("Abrir en el conversor");
 
 }  // namespace monvirta
