@@ -85,6 +85,14 @@ expect_lines /usr/share/gnome-shell/search-providers/io.github.trevalk.Monvirta.
 expect_lines /usr/share/krunner/dbusplugins/io.github.trevalk.Monvirta.desktop "X-Plasma-API=DBus" \
   "X-Plasma-DBusRunner-Service=$bus_name" "X-Plasma-DBusRunner-Path=/io/github/trevalk/Monvirta/Runner"
 
+# The desktop entries validate (the runner's is a KDE service entry: only errors count).
+for entry in /usr/share/applications/io.github.trevalk.Monvirta.desktop \
+             /usr/share/krunner/dbusplugins/io.github.trevalk.Monvirta.desktop; do
+  if ! report=$(desktop-file-validate "$root$entry" 2>&1) && grep -q "error:" <<<"$report"; then
+    fail "$entry does not validate: $report"
+  fi
+done
+
 # Both manual pages render, without warnings. man keeps no formatted copies, which
 # would outlive the package (/var/cache/man is man-db's, cleaned by its daily job).
 echo NOCACHE >>"$root/etc/manpath.config"
