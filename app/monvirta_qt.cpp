@@ -85,12 +85,15 @@ int main(int argc, char** argv) {
   monvirta::qt::Application application(argc, argv);
   WriteStartMessages();
   monvirta::qt::SingleInstance instance(monvirta::qt::InstanceSocketPath());
-  if (instance.ShowRunningCopy()) return 0;
+  if (instance.ShowRunningCopy(monvirta::qt::kRunningCopyTimeout, {request.amount})) return 0;
   monvirta::qt::StatusIcon status_icon(monvirta::qt::Application::windowIcon());
   monvirta::qt::ConverterWindow window(status_icon);
   const monvirta::qt::DesktopSession session(window);
   QObject::connect(&instance, &monvirta::qt::SingleInstance::ShowRequested, &window,
                    &monvirta::qt::ConverterWindow::ShowForAnotherCopy);
+  QObject::connect(&instance, &monvirta::qt::SingleInstance::AmountRequested, &window,
+                   &monvirta::qt::ConverterWindow::ShowAmount);
+  if (request.amount) window.ShowAmount(*request.amount);
 
   window.show();
   window.activateWindow();

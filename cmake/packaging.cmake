@@ -21,6 +21,23 @@ configure_file(${monvirta_linux_resources}/io.github.trevalk.Monvirta.metainfo.x
                ${monvirta_generated}/io.github.trevalk.Monvirta.metainfo.xml @ONLY)
 install(FILES ${monvirta_generated}/io.github.trevalk.Monvirta.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop search: the session bus starts the service by name, GNOME Shell and KRunner
+# find it by their registration files.
+# The service file names the program by its full path, known only when installing (cpack
+# installs under /usr).
+set(monvirta_search_service ${monvirta_generated}/io.github.trevalk.Monvirta.SearchProvider.service)
+install(CODE "
+  set(MONVIRTA_SEARCH_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/monvirta-search\")
+  configure_file(\"${monvirta_linux_resources}/io.github.trevalk.Monvirta.SearchProvider.service.in\"
+                 \"${monvirta_search_service}\" @ONLY)
+")
+install(FILES ${monvirta_search_service}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
+install(FILES ${monvirta_linux_resources}/io.github.trevalk.Monvirta.search-provider.ini
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers)
+install(FILES ${monvirta_linux_resources}/io.github.trevalk.Monvirta.krunner.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins
+        RENAME io.github.trevalk.Monvirta.desktop)
 foreach(size 16 32 48 64 128 256)
   install(FILES ${monvirta_linux_resources}/icons/hicolor/${size}x${size}/apps/monvirta.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -85,7 +85,7 @@ if wants web release; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 # release packaging: the Debian package and its checks, the Windows installers and archives
-wants release && packages+=(dpkg-dev lintian debootstrap msitools wixl faketime zip)
+wants release && packages+=(dpkg-dev lintian desktop-file-utils debootstrap msitools wixl faketime zip)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

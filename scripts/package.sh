@@ -82,7 +82,7 @@ build_windows() {  # preset, arch label, wixl arch
 }
 
 build_debian() {
-  configure_and_build linux monvirta monvirta-calc monvirta_manual_pages monvirta_package_changelog
+  configure_and_build linux monvirta monvirta-search monvirta-calc monvirta_manual_pages monvirta_package_changelog
   rm -f "$builds/linux"/*.deb
   (cd "$builds/linux" && cpack -G DEB >/dev/null)
   cp "$builds/linux"/monvirta_*.deb "$dist/"

@@ -64,6 +64,35 @@ rm "$root/tmp/$(basename "$deb")"
 converted=$(in_root monvirta-calc --decimal , --thousands . 10) || fail "monvirta-calc 10 failed"
 [ "$converted" = "1.664" ] || fail "monvirta-calc 10 printed '$converted'"
 
+# The desktop search: the service, and the three files that name it where the session bus,
+# GNOME Shell and KRunner look for them.
+[ -x "$root/usr/libexec/monvirta-search" ] || fail "no /usr/libexec/monvirta-search"
+bus_name=io.github.trevalk.Monvirta.SearchProvider
+expect_lines() {  # file, lines it must hold
+  local file=$1
+  shift
+  [ -f "$root$file" ] || fail "no $file"
+  local line
+  for line in "$@"; do grep -qxF "$line" "$root$file" || fail "$file lacks '$line'"; done
+}
+expect_lines "/usr/share/dbus-1/services/$bus_name.service" "[D-BUS Service]" "Name=$bus_name" \
+  "Exec=/usr/libexec/monvirta-search"
+expect_lines /usr/share/gnome-shell/search-providers/io.github.trevalk.Monvirta.search-provider.ini \
+  "[Shell Search Provider]" "DesktopId=io.github.trevalk.Monvirta.desktop" "BusName=$bus_name" \
+  "ObjectPath=/io/github/trevalk/Monvirta/SearchProvider" "Version=2"
+[ -f "$root/usr/share/applications/io.github.trevalk.Monvirta.desktop" ] ||
+  fail "the search provider's DesktopId names no installed desktop entry"
+expect_lines /usr/share/krunner/dbusplugins/io.github.trevalk.Monvirta.desktop "X-Plasma-API=DBus" \
+  "X-Plasma-DBusRunner-Service=$bus_name" "X-Plasma-DBusRunner-Path=/io/github/trevalk/Monvirta/Runner"
+
+# The desktop entries validate (the runner's is a KDE service entry: only errors count).
+for entry in /usr/share/applications/io.github.trevalk.Monvirta.desktop \
+             /usr/share/krunner/dbusplugins/io.github.trevalk.Monvirta.desktop; do
+  if ! report=$(desktop-file-validate "$root$entry" 2>&1) && grep -q "error:" <<<"$report"; then
+    fail "$entry does not validate: $report"
+  fi
+done
+
 # Both manual pages render, without warnings. man keeps no formatted copies, which
 # would outlive the package (/var/cache/man is man-db's, cleaned by its daily job).
 echo NOCACHE >>"$root/etc/manpath.config"
@@ -86,4 +115,4 @@ while read -r path; do
 done <"$work/files"
 leftovers=$(find "$root" -xdev -iname '*monvirta*' ! -path "$root/var/cache/apt/*" ! -path "$root/var/lib/apt/*")
 [ -z "$leftovers" ] || fail "left behind: $leftovers"
-echo "deb install test: installed, monvirta-calc 10 = $converted, both manual pages render, purged cleanly"
+echo "deb install test: installed, monvirta-calc 10 = $converted, the desktop search's files in place, both manual pages render, purged cleanly"

@@ -197,6 +197,14 @@ void ConverterBehaviour::AnotherCopyStarted() {
   }
 }
 
+void ConverterBehaviour::AmountGiven(const GivenAmount& amount) {
+  // The field given drives the conversion, as the one typed into does.
+  engine_.Entered(amount.field);
+  FieldOf(amount.field).SetText(FieldTextOf(amount));
+  FieldChanged(amount.field);
+  if (!box_open_) view_.FocusField(amount.field);
+}
+
 void ConverterBehaviour::BroughtBackFromTaskbar() {
   if (state_ == WindowState::OnTaskbar) Restore();
 }

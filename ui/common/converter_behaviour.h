@@ -34,6 +34,7 @@
 #include "core/engine.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/command.h"
+#include "ui/common/command_line.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
 #include "ui/common/position_and_amounts_store.h"
@@ -110,6 +111,9 @@ class ConverterBehaviour {
   // status area or the taskbar, or to the front when shown. Not while a box is open,
   // which keeps its place in front.
   void AnotherCopyStarted();
+  // An amount given on the command line (the desktop search opening the window): it goes
+  // into its field as if typed there, with the other field converted, and takes the focus.
+  void AmountGiven(const GivenAmount& amount);
   // Restores only a window minimised to the taskbar.
   void BroughtBackFromTaskbar();
   // The desktop minimised the shown window itself (its title bar's button, a shortcut): as

@@ -33,6 +33,7 @@ class ConverterWindow : public QWidget, private ConverterView {
   void StoreAtSessionEnd() { behaviour_.SessionEnding(); }
   // A second start of the program asked this one to show itself.
   void ShowForAnotherCopy() { behaviour_.AnotherCopyStarted(); }
+  void ShowAmount(const GivenAmount& amount) { behaviour_.AmountGiven(amount); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,8 +12,9 @@
 namespace monvirta::qt {
 namespace {
 
-constexpr char kShowRequest[] = "show\n";
 constexpr char kShownAnswer[] = "shown\n";
+// A request line's longest, newline included, with room to spare.
+constexpr qint64 kLongestLine = 128;
 
 // The display this program draws on, as the platform names it.
 QString DisplayName() {
@@ -67,22 +68,27 @@ SingleInstance::SingleInstance(QString socket_path) : socket_path_(std::move(soc
       connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
       connect(client, &QLocalSocket::readyRead, this, [this, client] {
         if (!client->canReadLine()) return;
-        const bool asked_to_show = client->readLine(64) == kShowRequest;
-        if (asked_to_show) client->write(kShownAnswer);
+        const QByteArray line = client->readLine(kLongestLine);
+        const std::optional<ShowRequest> request =
+            ReadShowRequest(std::string_view(line.constData(), line.size()));
+        if (request) client->write(kShownAnswer);
         client->disconnectFromServer();
-        if (asked_to_show) emit ShowRequested();
+        if (!request) return;
+        emit ShowRequested();
+        if (request->amount) emit AmountRequested(*request->amount);
       });
     }
   });
 }
 
-bool SingleInstance::ShowRunningCopy(std::chrono::milliseconds timeout) {
+bool SingleInstance::ShowRunningCopy(std::chrono::milliseconds timeout,
+                                     const ShowRequest& request) {
   if (socket_path_.isEmpty()) return false;
   const QDeadlineTimer deadline(timeout);
   QLocalSocket socket;
   socket.connectToServer(socket_path_);
   if (socket.waitForConnected(deadline.remainingTime())) {
-    socket.write(kShowRequest);
+    socket.write(QByteArray::fromStdString(ShowRequestLine(request)));
     while (!socket.canReadLine() && socket.waitForReadyRead(deadline.remainingTime())) {
     }
     if (socket.canReadLine() && socket.readLine(64) == kShownAnswer) return true;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <chrono>
 
+#include "ui/common/command_line.h"
+
 namespace monvirta::qt {
 
 // How long a later copy waits for the first one before it starts on its own.
@@ -42,15 +44,19 @@ class SingleInstance : public QObject {
   // `socket_path` empty: every copy starts on its own.
   explicit SingleInstance(QString socket_path);
 
-  // Asks the copy listening on the socket to show its window. True when it answered
-  // within `timeout`: this copy is not needed. Otherwise this copy listens from now on.
-  bool ShowRunningCopy(std::chrono::milliseconds timeout = kRunningCopyTimeout);
+  // Asks the copy listening on the socket to show its window, with the request's amount.
+  // True when it answered within `timeout`: this copy is not needed. Otherwise this copy
+  // listens from now on.
+  bool ShowRunningCopy(std::chrono::milliseconds timeout = kRunningCopyTimeout,
+                       const ShowRequest& request = {});
 
   bool Listening() const { return server_.isListening(); }
 
  signals:
   // A later copy asked this one to show its window.
   void ShowRequested();
+  // The later copy's request also gave an amount; sent just after ShowRequested.
+  void AmountRequested(const monvirta::GivenAmount& amount);
 
  private:
   void Listen();

@@ -61,6 +61,14 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorOfOneLine) {
       {{"--remove-autostart"}, ProgramKind::kLinux, "unknown option --remove-autostart"},
       {{"-platform"}, ProgramKind::kWindows, "unknown option -platform"},
       {{"--remove-autostart", "stray"}, ProgramKind::kWindows, "unexpected argument stray"},
+      // The window's amounts: digits with at most one point inside them, on Linux only.
+      {{"--pesetas"}, ProgramKind::kLinux, "option --pesetas needs an amount"},
+      {{"--euros", "6,01"}, ProgramKind::kLinux, "not an amount for --euros: 6,01"},
+      {{"--euros", "-6"}, ProgramKind::kLinux, "not an amount for --euros: -6"},
+      {{"--euros", "1.2.3"}, ProgramKind::kLinux, "not an amount for --euros: 1.2.3"},
+      {{"--pesetas", ".5"}, ProgramKind::kLinux, "not an amount for --pesetas: .5"},
+      {{"--pesetas", "1000", "stray"}, ProgramKind::kLinux, "unexpected argument stray"},
+      {{"--euros", "6"}, ProgramKind::kWindows, "unknown option --euros"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -102,7 +110,7 @@ TEST(CommandLineTest, HelpIsLaidOutForATerminalOrForABox) {
     SCOPED_TRACE(line);
     EXPECT_LT(line.size(), 80u);
     if (!line.starts_with("  --")) continue;
-    const std::size_t column = line.find_first_not_of(' ', line.find(' ', 2));
+    const std::size_t column = line.find_first_not_of(' ', line.find("  ", 2));
     if (description_column == 0) description_column = column;
     EXPECT_EQ(column, description_column);
   }
@@ -124,6 +132,32 @@ TEST(CommandLineTest, HelpIsLaidOutForATerminalOrForABox) {
     options.push_back(line.substr(0, line.find(':')));
   }
   EXPECT_EQ(options, (std::vector<std::string>{"--help", "--version", "--remove-autostart"}));
+}
+
+TEST(CommandLineTest, AnAmountOptionGivesTheFieldAndTheAmount) {
+  EXPECT_EQ(Read({"--pesetas", "1000"}, ProgramKind::kLinux).amount,
+            (GivenAmount{Field::Peseta, "1000"}));
+  // The last one given counts, beside Qt's options.
+  const CommandLineRequest request =
+      Read({"--pesetas", "1000", "-platform", "xcb", "--euros", "6.01"}, ProgramKind::kLinux);
+  EXPECT_EQ(request.action, Action::kRun);
+  EXPECT_EQ(request.amount, (GivenAmount{Field::Euro, "6.01"}));
+  EXPECT_FALSE(Read({}, ProgramKind::kLinux).amount);
+}
+
+TEST(CommandLineTest, ShowRequestsRoundTripAndNothingElseIsOne) {
+  for (const ShowRequest& request :
+       {ShowRequest{}, ShowRequest{GivenAmount{Field::Peseta, "1000"}},
+        ShowRequest{GivenAmount{Field::Euro, "6.01"}}}) {
+    const std::optional<ShowRequest> read = ReadShowRequest(ShowRequestLine(request));
+    ASSERT_TRUE(read) << ShowRequestLine(request);
+    EXPECT_EQ(read->amount, request.amount);
+  }
+  EXPECT_EQ(ShowRequestLine({GivenAmount{Field::Peseta, "1000"}}), "show pesetas 1000\n");
+  for (const std::string_view line : {"show", "shown\n", "show euros\n", "show euros 6,01\n",
+                                      "show marks 10\n", "show pesetas 1000 x\n"}) {
+    EXPECT_FALSE(ReadShowRequest(line)) << line;
+  }
 }
 
 TEST(CommandLineTest, VersionIsTheBuildsFileVersion) {

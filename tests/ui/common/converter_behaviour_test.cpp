@@ -228,6 +228,20 @@ TEST_F(ConverterBehaviourTest, AnotherCopyStartingBringsTheWindowForwardUnlessAB
 
 // Every way back to the shown window leaves it in front with the keyboard in the field
 // entered last, so that the next key typed reaches it; a window still minimised is left so.
+// The desktop search's amount drives the conversion from its own field, whichever the user
+// typed into last, and that field takes the focus.
+TEST_F(ConverterBehaviourTest, AGivenAmountConvertsFromItsFieldAndTakesTheFocus) {
+  converter.Type(Field::Peseta, "250000");
+  Taken();
+  behaviour.AmountGiven({Field::Euro, "6.01"});
+  EXPECT_EQ(converter.euro.Text(), "6,01");
+  EXPECT_EQ(converter.peseta.Text(), "1.000");
+  EXPECT_EQ(Taken(), (Log{"focus euro"}));
+  behaviour.AmountGiven({Field::Peseta, "250000"});
+  EXPECT_EQ(converter.peseta.Text(), "250000");
+  EXPECT_EQ(converter.euro.Text(), "1.502,53");
+}
+
 TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
   struct Case {
     const char* name;
