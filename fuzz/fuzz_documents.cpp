@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (const CsvColumn& column : {CsvColumn{2, ""}, CsvColumn{std::nullopt, "Importe"}}) {
     const auto header = [](std::string_view name) { return std::string(name) + " (EUR)"; };
-    CsvScanner csv_whole(conversion, form, column, std::nullopt, header);
-    CsvScanner csv_pieces(conversion, form, column, std::nullopt, header);
+    CsvScanner csv_whole(conversion, form, {column}, std::nullopt, header);
+    CsvScanner csv_pieces(conversion, form, {column}, std::nullopt, header);
     const std::string csv_out = FedInPieces(csv_whole, input, {});
     Require(csv_out == FedInPieces(csv_pieces, input, cuts),
             "--csv gives the same output whatever the pieces");
