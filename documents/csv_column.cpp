@@ -193,7 +193,8 @@ std::vector<size_t> AmountColumns(const CurrencyConversion& conversion, std::str
     if (!MostlyAmounts(cells)) continue;
     if (header) {
       const std::vector<std::string>& names = records.front();
-      const std::string_view name = column < names.size() ? names[column] : "";
+      const std::string_view name =
+          column < names.size() ? std::string_view(names[column]) : std::string_view();
       const std::vector<std::string> words = Words(name);
       if (NamesCurrency(words, name, conversion.to())) continue;
       if (column + 1 < names.size() && NamesCurrency(Words(names[column + 1]),
