@@ -1,6 +1,7 @@
 #include "documents/csv_scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace monvirta {
@@ -38,28 +39,26 @@ std::vector<std::string> FirstRecord(std::string_view head, char separator) {
   return fields;
 }
 
-// Where the first record of `head` ends outside quotes, or npos.
-size_t FirstRecordEnd(std::string_view head) {
+// Where the record starting at `from` in `head` ends outside quotes (at its "\n" or "\r"),
+// or npos.
+size_t RecordEnd(std::string_view head, size_t from) {
   bool quoted = false;
-  for (size_t i = 0; i < head.size(); ++i) {
+  for (size_t i = from; i < head.size(); ++i) {
     if (head[i] == '"') quoted = !quoted;
     if (!quoted && (head[i] == '\n' || head[i] == '\r')) return i;
   }
   return std::string_view::npos;
 }
 
-// "," unless the first record holds more ";" outside quotes.
-char DetectedSeparator(std::string_view head) {
-  size_t commas = 0;
-  size_t semicolons = 0;
-  bool quoted = false;
-  for (const char c : head.substr(0, FirstRecordEnd(head))) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    commas += c == ',';
-    semicolons += c == ';';
+// Whether `head` holds `count` whole records.
+bool HoldsRecords(std::string_view head, size_t count) {
+  size_t at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t end = RecordEnd(head, at);
+    if (end == std::string_view::npos) return false;
+    at = end + 1;
   }
-  return semicolons > commas ? ';' : ',';
+  return true;
 }
 
 std::string Quoted(std::string_view field, char separator) {
@@ -73,21 +72,116 @@ std::string Quoted(std::string_view field, char separator) {
   return quoted + '"';
 }
 
+// The accent-free small letter of U+00C0 to U+00FF, or 0 where it has none.
+constexpr std::string_view kLatin1Folded =
+    "aaaaaaaceeeeiiiidnooooo\0ouuuuy\0\0aaaaaaaceeeeiiiidnooooo\0ouuuuy\0y";
+
 }  // namespace
 
-CsvScanner::CsvScanner(const CurrencyConversion& conversion, NumberForm form, CsvColumn column,
-                       std::optional<char> separator,
+char GuessedSeparator(std::string_view head) {
+  constexpr char kCandidates[] = {'\t', ';', ','};
+  std::vector<std::array<size_t, 3>> counts;
+  size_t at = 0;
+  while (at < head.size() && counts.size() < kSeparatorSampleRecords) {
+    size_t end = RecordEnd(head, at);
+    if (end == std::string_view::npos) {
+      if (!counts.empty()) break;  // the sample cuts the record: only a lone one counts
+      end = head.size();
+    }
+    std::array<size_t, 3> count{};
+    bool quoted = false;
+    for (const char c : head.substr(at, end - at)) {
+      if (c == '"') quoted = !quoted;
+      for (size_t i = 0; i < 3; ++i) count[i] += !quoted && c == kCandidates[i];
+    }
+    // Blank lines separate nothing.
+    if (end > at) counts.push_back(count);
+    at = end + 1;
+    if (at < head.size() && head[end] == '\r' && head[at] == '\n') ++at;
+  }
+  if (counts.empty()) return ',';
+  for (size_t i = 0; i < 3; ++i) {
+    const bool steady = std::all_of(counts.begin(), counts.end(), [&](const auto& count) {
+      return count[i] == counts.front()[i];
+    });
+    if (steady && counts.front()[i] > 0) return kCandidates[i];
+  }
+  // The first record, its parentheses left out: "Titular (apellidos, nombre)".
+  std::array<size_t, 3> outside{};
+  bool quoted = false;
+  int depth = 0;
+  for (const char c : head.substr(0, RecordEnd(head, 0))) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+    for (size_t i = 0; i < 3; ++i) outside[i] += depth == 0 && c == kCandidates[i];
+  }
+  const size_t most = std::max_element(outside.begin(), outside.end()) - outside.begin();
+  return outside[most] > 0 ? kCandidates[most] : ',';
+}
+
+std::string FoldedHeader(std::string_view header) {
+  const auto blank = [](std::string_view text, size_t at) {
+    return text[at] == ' ' || text[at] == '\t' ? 1 : text.substr(at).starts_with("\xC2\xA0") ? 2 : 0;
+  };
+  std::string folded;
+  for (size_t at = 0; at < header.size();) {
+    const auto c = static_cast<unsigned char>(header[at]);
+    if (c >= 'A' && c <= 'Z') {
+      folded += static_cast<char>(c + 32);
+      ++at;
+    } else if (c == 0xC3 && at + 1 < header.size() &&
+               static_cast<unsigned char>(header[at + 1]) >= 0x80 &&
+               static_cast<unsigned char>(header[at + 1]) <= 0xBF &&
+               kLatin1Folded[static_cast<unsigned char>(header[at + 1]) - 0x80] != '\0') {
+      folded += kLatin1Folded[static_cast<unsigned char>(header[at + 1]) - 0x80];
+      at += 2;
+    } else {
+      folded += static_cast<char>(c);
+      ++at;
+    }
+  }
+  size_t first = 0;
+  while (first < folded.size() && blank(folded, first)) first += blank(folded, first);
+  size_t last = folded.size();
+  while (last > first) {
+    if (folded[last - 1] == ' ' || folded[last - 1] == '\t') {
+      --last;
+    } else if (last - first >= 2 && std::string_view(folded).substr(last - 2, 2) == "\xC2\xA0") {
+      last -= 2;
+    } else {
+      break;
+    }
+  }
+  return folded.substr(first, last - first);
+}
+
+std::optional<FoundAmount> CellAmount(const AmountFinder& finder, std::string_view cell) {
+  const size_t first = std::find_if_not(cell.begin(), cell.end(), IsBlank) - cell.begin();
+  size_t last = cell.size();
+  while (last > first && IsBlank(cell[last - 1])) --last;
+  size_t start = first;
+  while (start < last && !finder.MayStart(static_cast<unsigned char>(cell[start]))) ++start;
+  if (start == last) return std::nullopt;
+  std::optional<FoundAmount> found = finder.At(cell.substr(0, last), start, false);
+  if (!found || found->begin != first || found->end != last) return std::nullopt;
+  return found;
+}
+
+CsvScanner::CsvScanner(const CurrencyConversion& conversion, NumberForm form,
+                       std::vector<CsvColumn> columns, std::optional<char> separator,
                        std::function<std::string(std::string_view header)> header_of)
     : conversion_(conversion),
       finder_(conversion.from(), std::move(form)),
-      column_(std::move(column)),
+      columns_(std::move(columns)),
       separator_(separator),
       header_of_(std::move(header_of)) {}
 
 void CsvScanner::Feed(std::string_view bytes, std::string& out) {
   if (!started_) {
     head_ += bytes;
-    if (FirstRecordEnd(head_) == std::string::npos && head_.size() < kLongestHeader) return;
+    const size_t records = separator_ ? 1 : kSeparatorSampleRecords;
+    if (!HoldsRecords(head_, records) && head_.size() < kLongestHeader) return;
     Start(out);
     return;
   }
@@ -100,21 +194,30 @@ void CsvScanner::Feed(std::string_view bytes, std::string& out) {
 
 void CsvScanner::Start(std::string& out) {
   started_ = true;
-  if (!separator_) separator_ = DetectedSeparator(head_);
+  if (!separator_) separator_ = GuessedSeparator(head_);
   const std::vector<std::string> fields = FirstRecord(head_, *separator_);
-  if (column_.number) {
-    target_ = *column_.number - 1;
-    header_ = target_ < fields.size() && !fields[target_].empty() &&
-              !Converted(fields[target_]).has_value();
-  } else {
-    const auto found = std::find(fields.begin(), fields.end(), column_.name);
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const CsvColumn& column = columns_[i];
+    if (column.number) {
+      const size_t target = *column.number - 1;
+      targets_.push_back(target);
+      header_ = header_ || (target < fields.size() && !fields[target].empty() &&
+                            !Converted(fields[target]).has_value());
+      continue;
+    }
+    const std::string name = FoldedHeader(column.name);
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const std::string& field) {
+      return FoldedHeader(field) == name;
+    });
     if (found == fields.end()) {
-      problems_.push_back({ScanProblem::Kind::kNoColumn, 1});
+      problems_.push_back({ScanProblem::Kind::kNoColumn, i + 1});
       unchanged_ = true;
     }
-    target_ = static_cast<size_t>(found - fields.begin());
+    targets_.push_back(static_cast<size_t>(found - fields.begin()));
     header_ = true;
   }
+  std::sort(targets_.begin(), targets_.end());
+  targets_.erase(std::unique(targets_.begin(), targets_.end()), targets_.end());
   const std::string head = std::exchange(head_, {});
   Feed(head, out);
 }
@@ -156,6 +259,7 @@ void CsvScanner::Take(char c, std::string& out) {
     after_cr_ = c == '\r';
   } else if (c == '"' && state_ == State::kFieldStart) {
     state_ = State::kQuoted;
+    quote_row_ = row_;
     record_empty_ = false;
   } else {
     Collect(c);
@@ -165,8 +269,12 @@ void CsvScanner::Take(char c, std::string& out) {
   out += c;
 }
 
+bool CsvScanner::IsTarget() const {
+  return std::binary_search(targets_.begin(), targets_.end(), field_);
+}
+
 void CsvScanner::Collect(char c) {
-  if (field_ != target_) return;
+  if (!IsTarget()) return;
   if (cell_.size() < kLongestAmount) {
     cell_ += c;
   } else {
@@ -175,18 +283,22 @@ void CsvScanner::Collect(char c) {
 }
 
 void CsvScanner::EndField(std::string& out) {
-  if (field_ != target_) return;
+  if (!IsTarget()) return;
   out += *separator_;
   out += AddedCell(cell_);
-  added_ = true;
+  ++added_;
+  cell_.clear();
+  cell_too_long_ = false;
 }
 
 void CsvScanner::EndRecord() {
-  if (!added_ && !record_empty_) problems_.push_back({ScanProblem::Kind::kNoCell, row_});
+  if (added_ < targets_.size() && !record_empty_) {
+    problems_.push_back({ScanProblem::Kind::kNoCell, row_});
+  }
   ++row_;
   field_ = 0;
   record_empty_ = true;
-  added_ = false;
+  added_ = 0;
   state_ = State::kFieldStart;
   cell_.clear();
   cell_too_long_ = false;
@@ -206,14 +318,8 @@ std::string CsvScanner::AddedCell(std::string_view cell) {
 }
 
 std::optional<std::string> CsvScanner::Converted(std::string_view cell) const {
-  const size_t first = std::find_if_not(cell.begin(), cell.end(), IsBlank) - cell.begin();
-  size_t last = cell.size();
-  while (last > first && IsBlank(cell[last - 1])) --last;
-  size_t start = first;
-  while (start < last && !finder_.MayStart(static_cast<unsigned char>(cell[start]))) ++start;
-  if (start == last) return std::nullopt;
-  const std::optional<FoundAmount> found = finder_.At(cell.substr(0, last), start, false);
-  if (!found || found->begin != first || found->end != last || !found->value) return std::nullopt;
+  const std::optional<FoundAmount> found = CellAmount(finder_, cell);
+  if (!found || !found->value) return std::nullopt;
   const std::optional<ExactAmount> exact = conversion_.Convert(*found->value);
   if (!exact) return std::nullopt;
   return AmountText(*exact, conversion_.to(), finder_.form(), found->negative);
@@ -224,7 +330,7 @@ void CsvScanner::Finish(std::string& out) {
   if (unchanged_) return;
   if (state_ == State::kQuoted) {
     // A quote left open takes the rest of the file: no cell can follow it.
-    problems_.push_back({ScanProblem::Kind::kNoCell, row_});
+    problems_.push_back({ScanProblem::Kind::kUnclosedQuote, quote_row_});
     return;
   }
   if (!record_empty_) {

@@ -18,7 +18,8 @@ struct ScanProblem {
   enum class Kind {
     kNotConverted,  // an amount, or a filled cell of the column, that does not convert
     kNoCell,        // a CSV record that ends before the column
-    kNoColumn,      // no CSV header names the column: the file is written back unchanged
+    kNoColumn,      // no CSV header names a column: the file is written back unchanged
+    kUnclosedQuote,  // a CSV quote opens and is never closed: the rest is written as it was
   } kind;
   uint64_t place;  // the text's line or the CSV's row, from 1 (the header is row 1)
   friend bool operator==(const ScanProblem&, const ScanProblem&) = default;

@@ -8,6 +8,40 @@ namespace {
 
 // Bytes kept before the first one not yet written, as the context an amount's start needs.
 constexpr size_t kContext = 2 * kLongestLookBehind;
+// Bytes an amount may need after its start: itself, the words before a converted value
+// written after it, and that value.
+constexpr size_t kLookAhead = 2 * kLongestAmount + 2 * kLongestLookBehind;
+
+// What may stand between an amount and its converted value, each matched in any ASCII case
+// after any spaces; "(" also wants ")" after the value.
+constexpr std::string_view kValueIntroductions[] = {
+    "(", "/", "=", "equivalentes a", "equivalente a", "equivalen a", "equivale a",
+    "equivalents a", "equivalent a", "equivalent to", "o sea", "es decir",
+};
+
+// The length of the spaces (a space, a tab, a no-break space) from `at`.
+size_t SpacesAt(std::string_view text, size_t at) {
+  size_t length = 0;
+  while (at + length < text.size()) {
+    if (text[at + length] == ' ' || text[at + length] == '\t') {
+      ++length;
+    } else if (text.substr(at + length).starts_with("\xC2\xA0")) {
+      length += 2;
+    } else {
+      break;
+    }
+  }
+  return length;
+}
+
+bool StartsIgnoringCase(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] + 32) : text[i];
+    if (c != word[i]) return false;
+  }
+  return true;
+}
 
 bool IsWordOrDigitByte(unsigned char c) {
   return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
@@ -15,8 +49,13 @@ bool IsWordOrDigitByte(unsigned char c) {
 
 }  // namespace
 
-TextScanner::TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace)
-    : conversion_(conversion), finder_(conversion.from(), std::move(form)), replace_(replace) {}
+TextScanner::TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace,
+                         std::string_view symbol)
+    : conversion_(conversion),
+      finder_(conversion.from(), form),
+      converted_finder_(conversion.to(), form),
+      replace_(replace),
+      symbol_(symbol.empty() ? conversion.to().symbol : symbol) {}
 
 void TextScanner::Feed(std::string_view bytes, std::string& out) {
   if (written_ > kContext) {
@@ -40,11 +79,34 @@ void TextScanner::Pass(size_t to, std::string& out) {
   written_ = to;
 }
 
+std::optional<size_t> TextScanner::ConvertedValueAfter(std::string_view text, size_t end) const {
+  size_t introduction = end + SpacesAt(text, end);
+  // "1.000 pesetas, equivalentes a 6,01 euros"
+  if (introduction < text.size() && text[introduction] == ',') {
+    introduction += 1 + SpacesAt(text, introduction + 1);
+  }
+  for (const std::string_view words : kValueIntroductions) {
+    if (!StartsIgnoringCase(text.substr(introduction), words)) continue;
+    const size_t value = introduction + words.size() + SpacesAt(text, introduction + words.size());
+    // The value's number, or its marker before it ("(EUR 6,01)").
+    for (size_t start = value; start < text.size() && start < value + kLongestLookBehind; ++start) {
+      if (!converted_finder_.MayStart(static_cast<unsigned char>(text[start]))) continue;
+      const std::optional<FoundAmount> found = converted_finder_.At(text, start, true);
+      if (!found || found->begin != value) continue;
+      if (words != "(") return found->end;
+      const size_t close = found->end + SpacesAt(text, found->end);
+      if (close < text.size() && text[close] == ')') return close + 1;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 void TextScanner::Convert(bool ended, std::string& out) {
   const std::string_view text = buffer_;
-  const size_t limit = ended                          ? text.size()
-                       : text.size() > kLongestAmount ? text.size() - kLongestAmount
-                                                      : 0;
+  const size_t limit = ended                      ? text.size()
+                       : text.size() > kLookAhead ? text.size() - kLookAhead
+                                                  : 0;
   size_t at = scanned_;
   std::string converted;
   while (at < limit) {
@@ -61,6 +123,10 @@ void TextScanner::Convert(bool ended, std::string& out) {
       ++at;
       continue;
     }
+    if (const std::optional<size_t> value_end = ConvertedValueAfter(text, found->end)) {
+      at = *value_end;
+      continue;
+    }
     std::optional<ExactAmount> exact;
     if (found->value) exact = conversion_.Convert(*found->value);
     std::optional<std::string> shown;
@@ -74,7 +140,7 @@ void TextScanner::Convert(bool ended, std::string& out) {
       Pass(found->begin, out);
       out += *shown;
       out += ' ';
-      out += conversion_.to().symbol;
+      out += symbol_;
       written_ = found->end;
     } else {
       ++converted_;
@@ -82,7 +148,7 @@ void TextScanner::Convert(bool ended, std::string& out) {
       out += " (";
       out += *shown;
       out += ' ';
-      out += conversion_.to().symbol;
+      out += symbol_;
       out += ')';
     }
     at = found->end;

@@ -4,12 +4,18 @@
 // "Pagó 1.000.000 ptas. el lunes." → "Pagó 1.000.000 ptas. (6.010,12 €) el lunes."
 // and with `replace`                → "Pagó 6.010,12 € el lunes."
 //
+// An amount already followed by its converted value is left as it is, so that a document
+// is never converted twice: the value in parentheses as written here or by hand
+// ("1.000 ptas (6,01 euros)"), or after "/", "=" or "equivalentes a" and their like
+// ("1.000 ptas / 6,01 €", "1.000 pesetas, equivalentes a 6,01 euros").
+//
 // It streams: bytes go in in pieces of any size and come out as soon as no amount can
 // still take them, so that memory stays bounded on any input, one long line included.
 // Pure code on bytes, with no system call, so that the page's module can use it too.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +28,10 @@ namespace monvirta {
 
 class TextScanner final : public DocumentScanner {
  public:
-  TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace);
+  // `symbol` is written after each converted amount: the currency's own symbol where it is
+  // empty, or another where the document's encoding lacks it ("EUR" for "€").
+  TextScanner(const CurrencyConversion& conversion, NumberForm form, bool replace,
+              std::string_view symbol = {});
 
   void Feed(std::string_view bytes, std::string& out) override;
   void Finish(std::string& out) override;
@@ -31,10 +40,15 @@ class TextScanner final : public DocumentScanner {
   void Convert(bool ended, std::string& out);
   // Appends the bytes up to `to`, counting their lines.
   void Pass(size_t to, std::string& out);
+  // Where the converted value written after the amount ending at `end` ends, or nullopt
+  // where none is written there.
+  std::optional<size_t> ConvertedValueAfter(std::string_view text, size_t end) const;
 
   const CurrencyConversion& conversion_;
   AmountFinder finder_;
+  AmountFinder converted_finder_;  // the amounts of the currency converted to
   bool replace_;
+  std::string symbol_;
   std::string buffer_;
   size_t written_ = 0;  // buffer_ is in `out` up to here
   size_t scanned_ = 0;  // no amount starts in buffer_ before here

@@ -96,15 +96,17 @@ Fixture ReadFixture(const std::string& name) {
 const char* const kTextFixtures[] = {"deed_es.txt", "will_ca.txt", "bank_gl.txt", "prices_eu.txt",
                                      "press_es.txt"};
 
+// bank_gl.txt holds stray bytes that are not UTF-8, which would make it read as
+// Windows-1252: read as UTF-8, they are kept as they are.
 TEST(CalcTextTest, AddsOrWritesTheEuroAmountOfEachAmountAndKeepsEveryOtherByte) {
   for (const char* name : kTextFixtures) {
     SCOPED_TRACE(name);
     const Fixture fixture = ReadFixture(name);
-    const CalcRun added = Calc({"--text"}, fixture.input);
+    const CalcRun added = Calc({"--text", "--encoding", "utf-8"}, fixture.input);
     EXPECT_EQ(added.out, fixture.added);
     EXPECT_EQ(added.err, "");
     EXPECT_EQ(added.status, 0);
-    const CalcRun replaced = Calc({"--text", "--replace"}, fixture.input);
+    const CalcRun replaced = Calc({"--text", "--replace", "--encoding", "UTF-8"}, fixture.input);
     EXPECT_EQ(replaced.out, fixture.replaced);
     EXPECT_EQ(replaced.status, 0);
   }
@@ -115,7 +117,7 @@ TEST(CalcTextTest, ReadsInPiecesOfAnySize) {
     const Fixture fixture = ReadFixture(name);
     for (const size_t chunk : {1, 2, 7, 200}) {
       SCOPED_TRACE(std::string(name) + " in pieces of " + std::to_string(chunk));
-      EXPECT_EQ(Calc({"--text"}, fixture.input, chunk).out, fixture.added);
+      EXPECT_EQ(Calc({"--text", "--encoding", "utf-8"}, fixture.input, chunk).out, fixture.added);
     }
   }
 }
@@ -279,7 +281,8 @@ TEST(CalcCsvTest, CellsThatDoNotConvertAreLeftEmptyAndNamed) {
   EXPECT_EQ(run.err,
             "monvirta-calc: row 2: the amount does not convert\n"
             "monvirta-calc: row 3: the amount does not convert\n"
-            "monvirta-calc: row 5: the row ends before the column\n");
+            "monvirta-calc: row 5: a quote opens here and is never closed; the rest of the "
+            "file is written back as it was\n");
   EXPECT_EQ(run.status, 1);
   const CalcRun no_cell = Calc({"--csv", "3"}, "1,2,3\n4,5\n");
   EXPECT_EQ(no_cell.out, "1,2,3,\"0,02\"\n4,5\n");
@@ -290,6 +293,161 @@ TEST(CalcCsvTest, CellsThatDoNotConvertAreLeftEmptyAndNamed) {
             "monvirta-calc: no column of the first row is named \"Total\"; the file is "
             "written back unchanged\n");
   EXPECT_EQ(no_column.status, 1);
+}
+
+}  // namespace
+}  // namespace monvirta
+
+namespace monvirta {
+namespace {
+
+TEST(CalcCsvTest, AutoChoosesTheColumnsOfMoneyNeverYearsCountsOrCodes) {
+  struct Case {
+    const char* what;
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"sales: the unit price and the total, not the units",
+       "Fecha;Unidades;Precio unitario (ptas);Total (ptas)\n"
+       "02/01/1998;3;1.250;3.750\n03/01/1998;12;995;11.940\n",
+       "Fecha;Unidades;Precio unitario (ptas);Precio unitario (ptas) (EUR);Total (ptas);"
+       "Total (ptas) (EUR)\n02/01/1998;3;1.250;" + EuroText("1250") + ";3.750;" +
+           EuroText("3750") + "\n03/01/1998;12;995;" + EuroText("995") + ";11.940;" +
+           EuroText("11940") + "\n"},
+      {"yearly: the pesetas, not the years",
+       "Año;Concepto;Pesetas\n1998;Alquiler;600.000\n1999;Alquiler;624.000\n",
+       "Año;Concepto;Pesetas;Pesetas (EUR)\n1998;Alquiler;600.000;" + EuroText("600000") +
+           "\n1999;Alquiler;624.000;" + EuroText("624000") + "\n"},
+      {"price list: the retail price, not the codes",
+       "Código,Descripción,PVP\n1001,Tornillo,25\n1002,Tuerca,15\n",
+       "Código,Descripción,PVP,PVP (EUR)\n1001,Tornillo,25,\"" + EuroText("25") +
+           "\"\n1002,Tuerca,15,\"" + EuroText("15") + "\"\n"},
+      {"Basque header",
+       "Data;Kontzeptua;Zenbatekoa\n1999-02-01;Soldata;185.000\n",
+       "Data;Kontzeptua;Zenbatekoa;Zenbatekoa (EUR)\n1999-02-01;Soldata;185.000;" +
+           EuroText("185000") + "\n"},
+      {"no money in the header: by content, past zero-padded codes and small counts",
+       "Ref;Nombre;Cantidad;Valor\n0012;Mesa;2;15.000\n0013;Silla;4;4.500\n",
+       "Ref;Nombre;Cantidad;Valor;Valor (EUR)\n0012;Mesa;2;15.000;" + EuroText("15000") +
+           "\n0013;Silla;4;4.500;" + EuroText("4500") + "\n"},
+      {"a header with commas inside parentheses",
+       "Titular (apellidos, nombre);Importe (pesetas, sin IVA)\nPérez García, Juan;1.000\n",
+       "Titular (apellidos, nombre);Importe (pesetas, sin IVA);Importe (pesetas, sin IVA) "
+       "(EUR)\nPérez García, Juan;1.000;" + EuroText("1000") + "\n"},
+      {"tab-separated, as pasted from a spreadsheet",
+       "Concepto\tImporte\r\nPan\t1.000\r\nLeche\t\"2.000\"\r\n",
+       "Concepto\tImporte\tImporte (EUR)\r\nPan\t1.000\t" + EuroText("1000") +
+           "\r\nLeche\t\"2.000\"\t" + EuroText("2000") + "\r\n"},
+      {"a converted column is not converted again",
+       "Concepto;Importe;Importe (EUR)\nPan;1.000;6,01\n",
+       "Concepto;Importe;Importe (EUR)\nPan;1.000;6,01\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const size_t chunk : {size_t{1}, SIZE_MAX}) {
+      const CalcRun run = Calc({"--csv", "auto"}, c.in, chunk);
+      EXPECT_EQ(run.out, c.out);
+    }
+  }
+  const CalcRun none = Calc({"--csv", "auto"}, "nombre,ciudad\nAna,Vigo\n");
+  EXPECT_EQ(none.out, "nombre,ciudad\nAna,Vigo\n");
+  EXPECT_EQ(none.err, "monvirta-calc: no column holds amounts; the file is written back unchanged\n");
+  EXPECT_EQ(none.status, 1);
+}
+
+TEST(CalcCsvTest, SeveralColumnsByNumberOrByHeaderInAnyCaseAccentsAndSpaces) {
+  const std::string book = "Fecha;Cargo;Abono;Saldo\n01/02;;185.000;1.000.000\n02/02;7.345;;992.655\n";
+  const std::string converted = "Fecha;Cargo;Cargo (EUR);Abono;Abono (EUR);Saldo\n01/02;;;185.000;" +
+                                EuroText("185000") + ";1.000.000\n02/02;7.345;" +
+                                EuroText("7345") + ";;;992.655\n";
+  for (const std::string_view columns : {"2,3", "3,2", " CARGO ,abono", "cárgo,Abono"}) {
+    SCOPED_TRACE(columns);
+    const CalcRun run = Calc({"--csv", columns}, book);
+    EXPECT_EQ(run.out, converted);
+    EXPECT_EQ(run.status, 0);
+  }
+  // A header holding a comma is named whole: commas inside parentheses separate nothing.
+  const CalcRun named = Calc({"--csv", "importe (pesetas, sin iva),2"},
+                             "Importe (pesetas, sin IVA);Otro\n1.000;2.000\n");
+  EXPECT_EQ(named.out, "Importe (pesetas, sin IVA);Importe (pesetas, sin IVA) (EUR);Otro;Otro (EUR)\n1.000;" +
+                           EuroText("1000") + ";2.000;" + EuroText("2000") + "\n");
+  const CalcRun missing = Calc({"--csv", "Cargo,Debe"}, book);
+  EXPECT_EQ(missing.out, book);
+  EXPECT_EQ(missing.err,
+            "monvirta-calc: no column of the first row is named \"Debe\"; the file is written "
+            "back unchanged\n");
+}
+
+TEST(CalcCsvTest, AnUnclosedQuoteIsNamedWhereItOpensAndNothingAfterItChanges) {
+  const std::string in = "Concepto;Importe\nPan;1.000\n\"Leche;2.000\nVino;3.000\n";
+  for (const size_t chunk : {size_t{1}, SIZE_MAX}) {
+    const CalcRun run = Calc({"--csv", "2"}, in, chunk);
+    EXPECT_EQ(run.out, "Concepto;Importe;Importe (EUR)\nPan;1.000;" + EuroText("1000") +
+                           "\n\"Leche;2.000\nVino;3.000\n");
+    EXPECT_EQ(run.err,
+              "monvirta-calc: row 3: a quote opens here and is never closed; the rest of the "
+              "file is written back as it was\n");
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+TEST(CalcTextTest, AnAmountAlreadyFollowedByItsValueIsLeftAlone) {
+  for (const char* text : {"1.000 pesetas (6,01 euros)", "1.000 ptas (6,01 €)",
+                           "1.000 ptas ( 6,01 € ) y", "1.000 ptas / 6,01 €", "1.000 ptas = 6,01 €",
+                           "1.000 pesetas, equivalentes a 6,01 euros",
+                           "1.000 PESETAS EQUIVALENTES A 6,01 EUROS"}) {
+    SCOPED_TRACE(text);
+    for (const char* mode : {"--text", "--replace"}) {
+      std::vector<std::string_view> args = {"--text"};
+      if (std::string_view(mode) == "--replace") args.push_back(mode);
+      const CalcRun run = Calc(args, text);
+      EXPECT_EQ(run.out, text);
+      EXPECT_EQ(run.status, 0);
+    }
+  }
+  // Anything else after it is no converted value.
+  EXPECT_EQ(Calc({"--text"}, "1.000 ptas (IVA incluido) / mes").out,
+            "1.000 ptas (6,01 €) (IVA incluido) / mes");
+}
+
+TEST(CalcTextTest, ConvertingItsOwnOutputChangesNothing) {
+  std::vector<std::string> texts;
+  for (const char* name : kTextFixtures) texts.push_back(ReadFixture(name).input);
+  texts.push_back("100 DM und 1.000 pesetas; L. 1.000.000 e 500 lire. Son 10 € o 6,01 euros.");
+  const std::vector<std::vector<std::string_view>> runs = {
+      {"--text"},
+      {"--text", "--replace"},
+      {"--text", "--from", "DEM"},
+      {"--text", "--from", "ITL", "--replace"},
+      {"--text", "--to-pta"},
+      {"--text", "--from", "DEM", "--to", "ESP", "--triangulation", "3"},
+  };
+  for (const std::vector<std::string_view>& args : runs) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(testing::PrintToString(args) + " on " + text.substr(0, 40));
+      std::vector<std::string_view> utf8 = args;
+      utf8.insert(utf8.end(), {"--encoding", "utf-8"});
+      const CalcRun once = Calc(utf8, text);
+      const CalcRun twice = Calc(utf8, once.out, 7);
+      EXPECT_EQ(twice.out, once.out);
+    }
+  }
+}
+
+TEST(CalcTextTest, EncodingUsageErrors) {
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"--text", "--encoding", "ebcdic"},
+        {"--text", "--encoding"},
+        {"--encoding", "utf-8"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CalcRun run = Calc(args, "");
+    EXPECT_EQ(run.status, 2);
+  }
+  for (const std::string_view name :
+       {"utf-8", "UTF-16LE", "utf-16be", "Windows-1252", "ISO-8859-1", "iso-8859-15"}) {
+    EXPECT_EQ(Calc({"--text", "--encoding", name}, "").status, 0) << name;
+  }
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(CalcTest, ContradictingOptionsNameTheRule) {
       {{"--as-pasted", "--csv", "2"}, "--as-pasted is not used with --csv"},
       {{"--csv", "2", "--replace"}, "--replace is not used with --csv"},
       {{"--text", "--csv-separator", ";"}, "--csv-separator is not used with --text"},
-      {{"--replace", "1"}, "--replace needs --text, and --csv-separator needs --csv"},
+      {{"--replace", "1"}, "--replace needs --text, --csv-separator needs --csv, and --encoding one of them"},
       {{"--from", "DEM", "--to", "EUR", "--from", "FRF", "1"}, "--from is given twice"},
       {{"--decimal", ",", "--decimal", ",", "1"}, "--decimal is given twice"},
       {{"--hints", "1", "--hints"}, "--hints is given twice"},

@@ -7,7 +7,9 @@
 #include "core/currency_conversion.h"
 #include "language/catalogue.h"
 #include "tools/monvirta-calc/calc.h"
+#include "documents/csv_column.h"
 #include "documents/csv_scanner.h"
+#include "documents/encoded_scanner.h"
 #include "documents/text_scanner.h"
 
 namespace monvirta {
@@ -37,21 +39,35 @@ class Messages {
   std::string& out_;
 };
 
-// The scanner that --text or --csv asks for.
+// The scanner that --text or --csv asks for, in the document's encoding. Where --csv auto
+// finds no column of amounts, `no_column` is set and the document passes unchanged.
 std::unique_ptr<DocumentScanner> ScannerFor(const CalcOptions::Documents& documents,
                                             const CurrencyConversion& conversion,
                                             const Currency& to) {
-  if (documents.kind == CalcOptions::Documents::Kind::kText) {
-    return std::make_unique<TextScanner>(conversion, documents.form, documents.replace);
-  }
-  const std::string code(to.code);
-  return std::make_unique<CsvScanner>(
-      conversion, documents.form,
-      CsvColumn{documents.column_number, std::string(documents.column_name)},
-      documents.csv_separator, [code](std::string_view header) {
-        // TRANSLATORS: the added column's header: the chosen column's header, then the
-        // code of the currency its amounts are converted to, as in "Importe (EUR)".
-        return Formatted(Text("%s (%s)"), {header, code});
+  return std::make_unique<EncodedScanner>(
+      documents.encoding,
+      [&documents, &conversion, &to](Encoding encoding,
+                                     std::string_view head) -> std::unique_ptr<DocumentScanner> {
+        if (documents.kind == CalcOptions::Documents::Kind::kText) {
+          // "6,01 EUR" where the encoding has no "€".
+          const std::string_view symbol = CanEncode(encoding, to.symbol) ? to.symbol : to.code;
+          return std::make_unique<TextScanner>(conversion, documents.form, documents.replace,
+                                               symbol);
+        }
+        std::vector<CsvColumn> columns = documents.columns;
+        if (columns.empty()) {
+          for (const size_t column : AmountColumns(conversion, head)) {
+            columns.push_back({column, {}});
+          }
+        }
+        const std::string code(to.code);
+        return std::make_unique<CsvScanner>(
+            conversion, documents.form, std::move(columns), documents.csv_separator,
+            [code](std::string_view header) {
+              // TRANSLATORS: the added column's header: the chosen column's header, then the
+              // code of the currency its amounts are converted to, as in "Importe (EUR)".
+              return Formatted(Text("%s (%s)"), {header, code});
+            });
       });
 }
 
@@ -79,7 +95,13 @@ bool Report(DocumentScanner& scanner, const CalcOptions::Documents& documents,
         // TRANSLATORS: %s is the column's name as given.
         messages.Write(file, Formatted(Text("no column of the first row is named \"%s\"; the "
                                             "file is written back unchanged"),
-                                       {documents.column_name}));
+                                       {documents.columns[problem.place - 1].name}));
+        break;
+      case ScanProblem::Kind::kUnclosedQuote:
+        // TRANSLATORS: %s is the row's number, counted from 1.
+        messages.Write(file, Formatted(Text("row %s: a quote opens here and is never closed; "
+                                            "the rest of the file is written back as it was"),
+                                       {place}));
         break;
     }
     clean = false;
@@ -102,6 +124,8 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
   const auto convert = [&](InputFile& in, std::string_view name) {
     const std::unique_ptr<DocumentScanner> scanner =
         ScannerFor(*options.documents, conversion, *currencies.to);
+    const bool auto_columns = options.documents->kind == CalcOptions::Documents::Kind::kCsv &&
+                              options.documents->columns.empty();
     while (true) {
       const size_t count = in.Read(buffer.data(), buffer.size());
       if (FirstFailure(files) || in.failure()) break;
@@ -116,6 +140,10 @@ int ConvertDocuments(const CalcOptions& options, const CalcFiles& files) {
     // What was read before a failure is still written out, as far as it goes.
     scanner->Finish(out);
     if (!Report(*scanner, *options.documents, messages, name)) status = std::max(status, kCalcSomeFailed);
+    if (auto_columns && scanner->converted() == 0 && !in.failure()) {
+      messages.Write(name, Text("no column holds amounts; the file is written back unchanged"));
+      status = std::max(status, kCalcSomeFailed);
+    }
     if (FirstFailure(files)) return false;
     if (in.failure()) {
       // A named file's failure, named as the standard files' are; RunCalc names theirs.

@@ -20,10 +20,10 @@ const Text kCalcUsage = Text(
     "                     [--decimal C] [--thousands C] [--hints] [--] [AMOUNT ...]\n"
     "       monvirta-calc --text [--replace] [--to-pta | --to-eur | --from CODE\n"
     "                     --to CODE [--triangulation N]] [--decimal C]\n"
-    "                     [--thousands C] [--] [FILE ...]\n"
-    "       monvirta-calc --csv COLUMN [--csv-separator C] [--to-pta | --to-eur |\n"
+    "                     [--thousands C] [--encoding NAME] [--] [FILE ...]\n"
+    "       monvirta-calc --csv COLUMNS [--csv-separator C] [--to-pta | --to-eur |\n"
     "                     --from CODE --to CODE [--triangulation N]] [--decimal C]\n"
-    "                     [--thousands C] [--] [FILE ...]\n"
+    "                     [--thousands C] [--encoding NAME] [--] [FILE ...]\n"
     "       monvirta-calc --list\n"
     "       monvirta-calc --help | --version\n"
     "\n"
@@ -54,13 +54,20 @@ const Text kCalcUsage = Text(
     "  --text         write each FILE (standard input when none is given, or for -)\n"
     "                 back with the euro amount added after each peseta amount:\n"
     "                 \"1.000.000 ptas\" becomes \"1.000.000 ptas (6.010,12 \u20ac)\"; with\n"
-    "                 --from, the amounts of that currency; every other byte stays\n"
+    "                 --from, the amounts of that currency; every other byte stays;\n"
+    "                 an amount already followed by its euro value is left alone\n"
     "  --replace      with --text, write the euro amount in place of the amount\n"
-    "  --csv COLUMN   write each FILE back with a column of euro amounts added after\n"
-    "                 COLUMN, given by its number from 1 or by its header\n"
+    "  --csv COLUMNS  write each FILE back with a column of euro amounts added after\n"
+    "                 each of COLUMNS, given by number from 1 or by header and\n"
+    "                 separated by commas (\"3,4\"), or \"auto\": the columns whose\n"
+    "                 header means money, else the first one holding amounts\n"
     "  --csv-separator C\n"
-    "                 the fields' separator (default: \",\" or \";\", whichever the\n"
-    "                 first line holds more of)\n"
+    "                 the fields' separator (default: tab, \";\" or \",\", guessed\n"
+    "                 from the first lines)\n"
+    "  --encoding NAME\n"
+    "                 read and write the documents in NAME: utf-8, utf-16le,\n"
+    "                 utf-16be, windows-1252, iso-8859-1 or iso-8859-15 (default: a\n"
+    "                 byte order mark's, else UTF-8 where valid, else Windows-1252)\n"
     "  --decimal C    decimal separator, one character (default: the user's locale)\n"
     "  --thousands C  thousands separator, one character (default: the user's\n"
     "                 locale)\n"
@@ -139,7 +146,34 @@ std::optional<int> ReadTriangulation(std::string_view text) {
 constexpr std::string_view kOptions[] = {
     "--to-pta", "--to-eur",        "--hints",   "--as-pasted",     "--list",
     "--text",   "--replace",       "--csv",     "--csv-separator", "--from",
-    "--to",     "--triangulation", "--decimal", "--thousands"};
+    "--to",     "--triangulation", "--decimal", "--thousands",     "--encoding"};
+
+// --csv's columns: "auto" (none given), or numbers and headers separated by commas outside
+// parentheses; nullopt where a number is 0.
+// "3,4" → {3, 4}; "Importe (pesetas, sin IVA),Total" → two headers
+std::optional<std::vector<CsvColumn>> CsvColumns(std::string_view text) {
+  std::vector<CsvColumn> columns;
+  if (text == "auto") return columns;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size()) {
+      depth += text[at] == '(' ? 1 : text[at] == ')' && depth > 0 ? -1 : 0;
+      if (text[at] != ',' || depth > 0) continue;
+    }
+    const std::string_view column = text.substr(start, at - start);
+    start = at + 1;
+    size_t number = 0;
+    const auto [end, error] = std::from_chars(column.data(), column.data() + column.size(), number);
+    if (error == std::errc() && end == column.data() + column.size() && !column.empty()) {
+      if (number == 0) return std::nullopt;
+      columns.push_back({number, {}});
+    } else {
+      columns.push_back({std::nullopt, std::string(column)});
+    }
+  }
+  return columns;
+}
 
 }  // namespace
 
@@ -156,6 +190,7 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
   std::optional<CalcOptions::Documents> documents;
   bool replace = false;
   std::optional<char> csv_separator;
+  std::optional<Encoding> encoding;
   // The options given, in order, each once; and the mode chosen, --text, --csv or --list.
   std::vector<std::string_view> given;
   std::string_view mode;
@@ -212,17 +247,20 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
         return UsageError{Formatted(Text("%s needs a column's number or header"), {arg})};
       }
       documents.emplace().kind = CalcOptions::Documents::Kind::kCsv;
-      const std::string_view column = args[++i];
-      size_t number = 0;
-      const auto [end, error] =
-          std::from_chars(column.data(), column.data() + column.size(), number);
-      if (error == std::errc() && end == column.data() + column.size() && !column.empty()) {
-        if (number == 0) {
-          return UsageError{std::string(Text("--csv counts the columns from 1, not from 0"))};
-        }
-        documents->column_number = number;
-      } else {
-        documents->column_name = column;
+      std::optional<std::vector<CsvColumn>> columns = CsvColumns(args[++i]);
+      if (!columns) {
+        return UsageError{std::string(Text("--csv counts the columns from 1, not from 0"))};
+      }
+      documents->columns = std::move(*columns);
+    } else if (arg == "--encoding") {
+      // TRANSLATORS: %s is the option, --encoding.
+      if (i + 1 == args.size()) return UsageError{Formatted(Text("%s needs an encoding"), {arg})};
+      encoding = EncodingNamed(args[++i]);
+      if (!encoding) {
+        // TRANSLATORS: the text given for --encoding; the names stay as they are.
+        return UsageError{Formatted(Text("--encoding takes utf-8, utf-16le, utf-16be, "
+                                         "windows-1252, iso-8859-1 or iso-8859-15, not \"%s\""),
+                                    {args[i]})};
       }
     } else if (arg == "--csv-separator") {
       const bool single = i + 1 < args.size() && args[i + 1].size() == 1;
@@ -322,6 +360,7 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     }
     documents->replace = replace;
     documents->csv_separator = csv_separator;
+    documents->encoding = encoding;
     // Documents keep their own form rather than the locale's.
     documents->form = SpanishNumberForm();
     if (decimal) {
@@ -335,8 +374,9 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     // A decimal separator given as "." or a space is no thousands separator; two equal
     // ones given are refused below.
     if (!thousands) std::erase(documents->form.thousands, documents->form.decimal);
-  } else if (replace || csv_separator) {
-    return UsageError{std::string(Text("--replace needs --text, and --csv-separator needs --csv"))};
+  } else if (replace || csv_separator || encoding) {
+    return UsageError{std::string(Text(
+        "--replace needs --text, --csv-separator needs --csv, and --encoding one of them"))};
   }
   if (from != nullptr || to != nullptr) {
     if (from == nullptr || to == nullptr) {

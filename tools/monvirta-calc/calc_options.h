@@ -12,6 +12,8 @@
 #include "core/separators.h"
 #include "language/catalogue.h"
 #include "documents/amount_finder.h"
+#include "documents/csv_scanner.h"
+#include "documents/text_encoding.h"
 
 namespace monvirta {
 
@@ -43,10 +45,12 @@ struct CalcOptions {
   struct Documents {
     enum class Kind { kText, kCsv } kind = Kind::kText;
     bool replace = false;  // --replace: the converted amount in place of the amount
-    // --csv's column: its number from 1, or its header.
-    std::optional<size_t> column_number;
-    std::string_view column_name;
-    std::optional<char> csv_separator;  // detected from the first line where not given
+    // --csv's columns, each by its number from 1 or by its header; none for "auto", where
+    // AmountColumns chooses them.
+    std::vector<CsvColumn> columns;
+    std::optional<char> csv_separator;  // guessed from the first lines where not given
+    // --encoding: the documents' encoding, detected in each where not given.
+    std::optional<Encoding> encoding;
     // Spanish unless --decimal or --thousands say otherwise.
     NumberForm form;
   };

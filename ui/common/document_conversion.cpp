@@ -34,7 +34,7 @@ std::string MessageOf(std::string_view name, std::string_view message) {
 }
 
 CsvScanner CsvConverter(const CurrencyConversion& conversion, size_t column) {
-  return CsvScanner(conversion, SpanishNumberForm(), CsvColumn{column, {}}, std::nullopt,
+  return CsvScanner(conversion, SpanishNumberForm(), {CsvColumn{column, {}}}, std::nullopt,
                     [&conversion](std::string_view header) {
                       return Formatted(kAddedColumnHeader, {header, conversion.to().code});
                     });
@@ -69,7 +69,9 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
   const CurrencyConversion conversion(from, kEuro, std::nullopt);
   document.text.reserve(bytes.size() + bytes.size() / 4);
   if (EndsWithCsv(name)) {
-    const std::optional<size_t> column = AmountColumn(conversion, bytes);
+    const std::vector<size_t> columns = AmountColumns(conversion, bytes);
+    const std::optional<size_t> column =
+        columns.empty() ? std::nullopt : std::optional<size_t>(columns.front());
     if (!column) {
       document.text.assign(bytes);
       document.message = MessageOf(name, kNoAmountColumn);
