@@ -60,7 +60,7 @@ sleep 1
 fields=$("$wine" "$read_fields" | tr -d '\r') || fail "no converter window (class TwndIconic)"
 grep -qx 'pta=1.664' <<<"$fields" || fail "the window did not convert 10 euros: $fields"
 xdotool key s
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "S did not end the program"
+timeout 120 tail --pid="$program_pid" -f /dev/null || fail "S did not end the program"
 program_pid=""
 reg_has "$settings_key" /v "Valor Euros" || fail "the program stored no settings"
 

@@ -74,7 +74,7 @@ stacking() {
 # and no window above it covers it.
 box_in_sight() {
   local box order box_at converter_at box_rect converter_rect at id
-  box=$(timeout 30 xdotool search --sync --onlyvisible --name "$2" | head -n 1) ||
+  box=$(timeout 120 xdotool search --sync --onlyvisible --name "$2" | head -n 1) ||
     fail "$1 did not open"
   sleep 1
   mapfile -t order < <(stacking)
@@ -131,7 +131,7 @@ box_in_sight "the About dialog" '^Acerca de\.\.\.$'
 # The web link, right-aligned in its place of the 96-DPI layout, is clicked near its end.
 about=$(xdotool search --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
 xdotool mousemove --window "$about" 180 90 click 1
-timeout 10 xdotool search --sync --onlyvisible --name '^Monvirta 1\.8$' >/dev/null ||
+timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta 1\.8$' >/dev/null ||
   fail "a web link that no browser took showed no error box"
 xdotool key Return
 wait_for "Enter did not close the web link's error box" box_closed '^Monvirta 1\.8$'

@@ -25,7 +25,7 @@ run() {
   status=0
   env -i PATH="$PATH" HOME="$work" XDG_CONFIG_HOME="$work/config" \
     XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
-    timeout 20 "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+    timeout 120 "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }

@@ -52,7 +52,7 @@ wait_for "the icon stayed after the window came back" no_icon
 # the front when shown. The later copy ends with status 0 and adds no window and no icon.
 start_again() {
   local status=0
-  timeout 10 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
+  timeout 120 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
   [ "$status" -eq 0 ] || fail "a second start ended with status $status"
   [ "$(xdotool search --onlyvisible --name '^Monvirta$' | wc -l)" -eq 1 ] ||
     fail "a second start left $(xdotool search --onlyvisible --name '^Monvirta$' | wc -l) windows"

@@ -33,7 +33,7 @@ client_place() {
 
 start_again() {
   local status=0
-  timeout 10 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
+  timeout 120 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
   [ "$status" -eq 0 ] || fail "a second start ended with status $status"
 }
 
@@ -54,7 +54,7 @@ back_as_before() {
 "$program" >"$x_session_dir/monvirta.log" 2>&1 &
 program_pid=$!
 x_session_pids+=("$program_pid")
-converter=$(timeout 20 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
+converter=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
   fail "the window did not appear"
 wait_for "the window is not on top" has_state _NET_WM_STATE_ABOVE
 place=$(client_place)

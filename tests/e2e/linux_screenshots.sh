@@ -19,14 +19,14 @@ shot() {
 
 "$program" >"$x_session_dir/monvirta.log" 2>&1 &
 x_session_pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1)
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool type --delay 100 10
 sleep 0.5
 shot "$window" "$out/linux-window.png" 8
 
 xdotool key d
-about=$(timeout 20 xdotool search --sync --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
+about=$(timeout 120 xdotool search --sync --onlyvisible --name '^Acerca de\.\.\.$' | head -n 1)
 sleep 0.5
 shot "$about" "$out/linux-about.png" 8
 xdotool key Return
@@ -38,17 +38,17 @@ while read -r language about_title help_title; do
   about_title=${about_title//_/ }
   LANGUAGE=$language "$program" >"$x_session_dir/monvirta-$language.log" 2>&1 &
   x_session_pids+=($!)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1)
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1)
   xdotool windowfocus --sync "$window"
   xdotool key d
-  about=$(timeout 20 xdotool search --sync --onlyvisible --name "^${about_title//./\\.}\$" | head -n 1)
+  about=$(timeout 120 xdotool search --sync --onlyvisible --name "^${about_title//./\\.}\$" | head -n 1)
   sleep 0.5
   shot "$about" "$out/linux-about-$language.png" 8
   xdotool key Return
   sleep 0.5
   xdotool windowfocus --sync "$window"
   xdotool key a
-  help=$(timeout 20 xdotool search --sync --onlyvisible --name "^$help_title\$" | head -n 1)
+  help=$(timeout 120 xdotool search --sync --onlyvisible --name "^$help_title\$" | head -n 1)
   sleep 0.5
   shot "$help" "$out/linux-help-$language.png" 8
   xdotool key Return

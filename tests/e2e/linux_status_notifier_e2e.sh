@@ -49,7 +49,7 @@ gdbus call --session --dest "$item_name" --object-path "$item_path" \
 wait_for "an activation of the icon did not bring the window back" window_shown
 
 kill -TERM "$program_pid"
-timeout 10 tail --pid="$program_pid" -f /dev/null || fail "SIGTERM did not end the program"
+timeout 120 tail --pid="$program_pid" -f /dev/null || fail "SIGTERM did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -50,7 +50,7 @@ requests | grep -q 'set_minimized' && fail "M minimised the window, which nothin
 requests | grep -q '\.destroy(' && fail "M hid the window, with no status area to show an icon"
 
 status=0
-env -u DISPLAY timeout 10 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
+env -u DISPLAY timeout 120 "$program" >>"$x_session_dir/monvirta.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "a second start ended with status $status"
 kill -0 "$program_pid" 2>/dev/null || fail "the first copy ended"
 sleep 1

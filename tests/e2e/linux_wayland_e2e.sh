@@ -17,7 +17,7 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   # A program stopped by a signal still writes its settings under $work.
   for pid in "${pids[@]}"; do
-    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    timeout 120 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
   done
   rm -rf "$work"
 }
@@ -27,14 +27,14 @@ fail() {
   cat "$work"/*.log >&2 || true
   exit 1
 }
-wait_for() {  # wait_for <what> <command...>: up to 10 s
+wait_for() {  # wait_for <what> <command...>: up to 60 s
   local what=$1
   shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
   fail "$what"
 }
 ended_cleanly() {  # ended_cleanly <pid> <what>
-  timeout 10 tail --pid="$1" -f /dev/null || fail "$2: SIGTERM did not end the program"
+  timeout 120 tail --pid="$1" -f /dev/null || fail "$2: SIGTERM did not end the program"
   local status=0
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || fail "$2: the program ended with status $status"

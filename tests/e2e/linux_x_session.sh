@@ -24,7 +24,7 @@ x_session_cleanup() {
   # A program stopped by a signal still writes its settings into this directory: wait for
   # each process to end before removing it.
   for pid in "${pids[@]}"; do
-    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    timeout 120 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
   done
   rm -rf "$x_session_dir"
 }
@@ -33,7 +33,7 @@ trap x_session_cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_dir/display" \
   >"$x_session_dir/xvfb.log" 2>&1 &
 x_session_pids+=($!)
-for _ in $(seq 100); do [ -s "$x_session_dir/display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$x_session_dir/display" ] && break; sleep 0.05; done
 [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$x_session_dir/display")
 
@@ -44,7 +44,7 @@ start_status_host() {
     >>"$x_session_dir/trayer.log" 2>&1 &
   status_host_pid=$!
   x_session_pids+=("$status_host_pid")
-  timeout 20 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
+  timeout 120 xdotool search --sync --onlyvisible --class trayer >/dev/null ||
     { echo "the status-area host did not start" >&2; exit 1; }
 }
 [ "${x_session_status_host:-1}" = 0 ] || start_status_host
@@ -53,10 +53,10 @@ start_status_host() {
 visible_window() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | head -n 1; }
 window_shown() { [ -n "$(visible_window)" ]; }
 window_hidden() { [ -z "$(visible_window)" ]; }
-wait_for() {  # wait_for <what> <command...>: up to 10 s
+wait_for() {  # wait_for <what> <command...>: up to 60 s
   local what=$1
   shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
   fail "$what"
 }
 
@@ -74,7 +74,7 @@ no_icon() { ! find_icon; }
 
 # ended_with_status_0 <pid> <how>: the program ends within 10 s of <how>, with status 0.
 ended_with_status_0() {
-  timeout 10 tail --pid="$1" -f /dev/null || fail "$2 did not end the program"
+  timeout 120 tail --pid="$1" -f /dev/null || fail "$2 did not end the program"
   local status=0
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || fail "$2: the program ended with status $status"

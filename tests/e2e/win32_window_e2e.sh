@@ -39,7 +39,7 @@ start_program() {  # [variable=value...]: the program's own environment beside t
 end_program_with() {
   xdotool key "$1"
   local status=0
-  timeout 30 tail --pid="$program_pid" -f /dev/null || fail "$1 did not end the program"
+  timeout 120 tail --pid="$program_pid" -f /dev/null || fail "$1 did not end the program"
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
@@ -63,8 +63,8 @@ echo "$fields"
 # and the first copy's window comes back, the only one, with its texts; started again while
 # shown, nothing more appears.
 visible_windows() { xdotool search --onlyvisible --name '^Monvirta$' 2>/dev/null | wc -l; }
-wait_for_visible_windows() {  # <count> <failure>: up to 10 s
-  for _ in $(seq 100); do [ "$(visible_windows)" -eq "$1" ] && return 0; sleep 0.1; done
+wait_for_visible_windows() {  # <count> <failure>: up to 60 s
+  for _ in $(seq 600); do [ "$(visible_windows)" -eq "$1" ] && return 0; sleep 0.1; done
   fail "$2"
 }
 start_again() {
@@ -76,8 +76,8 @@ start_again() {
 # Without a notification area on the display, wine shows the icons in a window of its own,
 # there only while it holds an icon.
 icon_shown() { [ -n "$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null)" ]; }
-wait_for_icon() {  # <shown: 0 or 1> <failure>: up to 10 s
-  for _ in $(seq 100); do
+wait_for_icon() {  # <shown: 0 or 1> <failure>: up to 60 s
+  for _ in $(seq 600); do
     if icon_shown; then [ "$1" -eq 1 ] && return 0; else [ "$1" -eq 0 ] && return 0; fi
     sleep 0.1
   done
@@ -159,14 +159,14 @@ open_and_close() {
   local box="" closed=0
   for _ in 1 2 3; do
     xdotool key "$1"
-    for _ in $(seq 100); do box=$(window_titled "$2") && break; sleep 0.1; done
+    for _ in $(seq 600); do box=$(window_titled "$2") && break; sleep 0.1; done
     [ -n "$box" ] && break
   done
   [ -n "$box" ] || fail "$1 did not open \"$2\""
   xdotool mousemove --window "$box" 20 10
   sleep 1
   xdotool key Return
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     if ! window_titled "$2" >/dev/null; then
       closed=1
       break

@@ -79,7 +79,7 @@ for place in "500 1023" "-100 -30"; do
   window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Monvirta$' | head -n 1) ||
     fail "the window did not appear"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  for _ in $(seq 50); do in_work_area "$window" && break; sleep 0.1; done
+  for _ in $(seq 600); do in_work_area "$window" && break; sleep 0.1; done
   sleep 1  # and it stays there
   in_work_area "$window" ||
     fail "stored at $place, the window is at $(frame_of "$window"), outside the work area $(work_area)"

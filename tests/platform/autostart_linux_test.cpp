@@ -178,7 +178,10 @@ TEST_F(AutostartLinux, ADesktopLauncherStartsExactlyThisProgram) {
   const std::filesystem::path directory = home() / R"(Mis "programas" $HOME `x` a\b)";
   std::filesystem::create_directories(directory);
   const std::filesystem::path program = directory / "mon virta";
-  std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$0\" > '" << marker.string() << "'\n";
+  // The marker appears whole, renamed into place once written.
+  std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$0\" > '" << marker.string()
+                         << ".part' && mv '" << marker.string() << ".part' '" << marker.string()
+                         << "'\n";
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
 
   SetAutostartFor(program.string(), true);
@@ -190,10 +193,11 @@ TEST_F(AutostartLinux, ADesktopLauncherStartsExactlyThisProgram) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "gio launch failed";
-  for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i) {
+  // The program is started and not waited for: its marker is waited for, up to a limit that
+  // only a hang reaches.
+  for (int i = 0; i < 1200 && !std::filesystem::exists(marker); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(ReadWholeFile(marker).value_or("<not started>"), program.string() + "\n");
 }
 

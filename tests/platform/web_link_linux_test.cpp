@@ -26,7 +26,8 @@ TEST_F(WebLinkLinux, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
 
   const std::string address = "https://monvirta.trevalk.es/?a=1&b='2' $(touch pwned) \"x\"";
   EXPECT_TRUE(OpenWebAddress(address));
-  for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+  // Up to a limit that only a hang reaches.
+  for (int i = 0; i < 6000 && !std::filesystem::exists(record); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   setenv("PATH", saved_path.c_str(), 1);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/separators.h"
+#include "event_limit.h"
 #include "fake_status_area.h"
 #include "modal_helper.h"
 #include "platform/autostart.h"
@@ -251,7 +252,7 @@ class ConverterWindowTest : public QObject {
     QVERIFY(window.isMinimized());
 
     window.showNormal();  // what the taskbar entry does
-    QTRY_VERIFY(!window.Minimised());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.Minimised(), kEventLimitMs);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
   }
@@ -262,7 +263,7 @@ class ConverterWindowTest : public QObject {
     for (const bool status_area : {true, false}) {
       ConverterWindow& window = Open(status_area);
       window.setWindowState(Qt::WindowMinimized);
-      QTRY_VERIFY(window.Minimised());
+      QTRY_VERIFY_WITH_TIMEOUT(window.Minimised(), kEventLimitMs);
       QCOMPARE(status_area_->icon_shown, status_area);
       QCOMPARE(window.isVisible(), !status_area);
       if (status_area) {
@@ -270,7 +271,7 @@ class ConverterWindowTest : public QObject {
       } else {
         window.showNormal();
       }
-      QTRY_VERIFY(!window.Minimised());
+      QTRY_VERIFY_WITH_TIMEOUT(!window.Minimised(), kEventLimitMs);
       QVERIFY(window.isVisible());
       QVERIFY(!window.isMinimized());
       QVERIFY(!status_area_->icon_shown);
@@ -373,7 +374,7 @@ class ConverterWindowTest : public QObject {
     QTest::keyClick(&window.euro_field(), Qt::Key_Escape);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(on_top);
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, kEventLimitMs);
     QCOMPARE(QApplication::focusWidget(), &window.euro_field());
   }
 

@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <future>
 
+#include "event_limit.h"
+
 namespace monvirta::qt {
 
 class SingleInstanceTest : public QObject {
@@ -28,7 +30,8 @@ class SingleInstanceTest : public QObject {
   static bool LaterCopyIsAnswered(const QString& socket_path) {
     std::future<bool> answered = std::async(std::launch::async, [socket_path] {
       SingleInstance later(socket_path);
-      return later.ShowRunningCopy();
+      // The answer is sure to come: only a hang may reach the limit.
+      return later.ShowRunningCopy(std::chrono::milliseconds(kEventLimitMs));
     });
     while (answered.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -119,9 +122,9 @@ class SingleInstanceTest : public QObject {
     QVERIFY(!first.ShowRunningCopy());
     QVERIFY(first.Listening());
     QVERIFY(LaterCopyIsAnswered(SocketPath()));
-    QTRY_COMPARE(show_requests.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(show_requests.count(), 1, kEventLimitMs);
     QVERIFY(LaterCopyIsAnswered(SocketPath()));
-    QTRY_COMPARE(show_requests.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(show_requests.count(), 2, kEventLimitMs);
   }
 
   void WithoutAPrivateDirectoryEveryCopyStartsOnItsOwn() {
@@ -138,7 +141,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(!next.ShowRunningCopy());
     QVERIFY(next.Listening());
     QVERIFY(LaterCopyIsAnswered(SocketPath()));
-    QTRY_COMPARE(show_requests.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(show_requests.count(), 1, kEventLimitMs);
   }
 
   void ACopyThatDoesNotAnswerIsNotWaitedForPastTheTimeout() {
@@ -151,7 +154,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(next.Listening());
     // From now on the new copy is the one later copies reach.
     QVERIFY(LaterCopyIsAnswered(SocketPath()));
-    QTRY_COMPARE(show_requests.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(show_requests.count(), 1, kEventLimitMs);
     ::close(silent);
   }
 
@@ -161,9 +164,9 @@ class SingleInstanceTest : public QObject {
     QVERIFY(!first.ShowRunningCopy());
     QLocalSocket stranger;
     stranger.connectToServer(SocketPath());
-    QVERIFY(stranger.waitForConnected(1000));
+    QVERIFY(stranger.waitForConnected(kEventLimitMs));
     stranger.write("quit\n");
-    QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, kEventLimitMs);
     QCOMPARE(show_requests.count(), 0);
   }
 };

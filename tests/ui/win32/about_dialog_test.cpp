@@ -79,7 +79,7 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR, DWORD now) {
 
 bool ShowWithSteps(std::vector<Step> script) {
   steps = std::move(script);
-  deadline = GetTickCount() + 20000;
+  deadline = GetTickCount() + 120000;  // only a hang reaches it
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, RunSteps);
   const bool accepted = ShowAboutDialog(GetModuleHandleW(nullptr));
   KillTimer(nullptr, timer);

@@ -43,13 +43,12 @@ class OtherCopy {
  public:
   static constexpr wchar_t kClass[] = L"MonvirtaSingleInstanceTest";
 
-  // `answer`: what the window returns for the show message. `busy_for`: how long the
-  // thread stays away from its messages once the window exists. `created_after`: how long
-  // it waits before creating the window.
-  OtherCopy(LRESULT answer, std::chrono::milliseconds busy_for,
-            std::chrono::milliseconds created_after = 0ms) {
+  // `answer`: what the window returns for the show message. `busy`: the thread stays away
+  // from its messages, once the window exists, until Release. `created_after`: how long it
+  // waits before creating the window.
+  OtherCopy(LRESULT answer, bool busy, std::chrono::milliseconds created_after = 0ms) {
     answer_ = answer;
-    thread_ = std::async(std::launch::async, [this, busy_for, created_after] {
+    thread_ = std::async(std::launch::async, [this, busy, created_after] {
       Sleep(static_cast<DWORD>(created_after.count()));
       WNDCLASSW window_class{};
       window_class.lpfnWndProc = WindowProc;
@@ -58,7 +57,8 @@ class OtherCopy {
       RegisterClassW(&window_class);
       const HWND window = CreateWindowW(kClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-      Sleep(static_cast<DWORD>(busy_for.count()));
+      SetEvent(created_.get());
+      if (busy) WaitForSingleObject(released_.get(), INFINITE);
       MSG message;
       while (WaitForSingleObject(done_.get(), 0) == WAIT_TIMEOUT) {
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -71,11 +71,20 @@ class OtherCopy {
     });
   }
   ~OtherCopy() {
+    Release();
     SetEvent(done_.get());
     thread_.wait();
   }
   OtherCopy(const OtherCopy&) = delete;
   OtherCopy& operator=(const OtherCopy&) = delete;
+
+  // Whether the window exists within `limit`, a limit that only a hang reaches.
+  bool WaitUntilCreated(std::chrono::milliseconds limit) const {
+    return WaitForSingleObject(created_.get(), static_cast<DWORD>(limit.count())) ==
+           WAIT_OBJECT_0;
+  }
+  // A busy thread goes back to its messages.
+  void Release() { SetEvent(released_.get()); }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -84,6 +93,8 @@ class OtherCopy {
   }
 
   static inline LRESULT answer_ = 0;
+  ScopedKernelHandle created_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  ScopedKernelHandle released_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   ScopedKernelHandle done_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   HANDLE done_handle_ = done_.get();
   std::future<void> thread_;
@@ -93,27 +104,27 @@ TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
   const struct {
     const char* running_copy;
     std::optional<LRESULT> answer;  // none: no window at all
-    std::chrono::milliseconds busy_for, created_after;
+    bool busy;
+    std::chrono::milliseconds created_after;
     bool shown;
   } cases[] = {
-      {"none", std::nullopt, 0ms, 0ms, false},
-      {"answers", kShowRequestAnswered, 0ms, 0ms, true},
-      {"still creating its window", kShowRequestAnswered, 0ms, 500ms, true},
-      {"another program's window of that class", 0, 0ms, 0ms, false},
-      {"busy past the timeout", kShowRequestAnswered, 6000ms, 0ms, false},
+      {"none", std::nullopt, false, 0ms, false},
+      {"answers", kShowRequestAnswered, false, 0ms, true},
+      {"still creating its window", kShowRequestAnswered, false, 500ms, true},
+      {"another program's window of that class", 0, false, 0ms, false},
+      {"busy past the timeout", kShowRequestAnswered, true, 0ms, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.running_copy);
     std::optional<OtherCopy> other;
     if (c.answer) {
-      other.emplace(*c.answer, c.busy_for, c.created_after);
-      // Created, except the late one.
-      if (c.created_after == 0ms) {
-        for (int i = 0; i < 100 && !FindWindowW(OtherCopy::kClass, nullptr); ++i) Sleep(10);
-      }
+      other.emplace(*c.answer, c.busy, c.created_after);
+      // Created, except the late one, before the question is asked.
+      if (c.created_after == 0ms) ASSERT_TRUE(other->WaitUntilCreated(60s));
     }
     // A timeout well past the late window's start, so that a loaded machine does not miss it.
     EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, 4000ms), c.shown);
+    if (other) other->Release();
   }
 }
 
@@ -130,7 +141,8 @@ class RunningCopyTest : public ::testing::Test {
   // A later copy's start, from another thread, while this one handles the messages.
   bool LaterCopyStarts() {
     std::future<bool> shown =
-        std::async(std::launch::async, [] { return ShowRunningCopy(kConverterWindowClass); });
+        // The answer is sure to come: only a hang may reach the limit.
+        std::async(std::launch::async, [] { return ShowRunningCopy(kConverterWindowClass, 60s); });
     while (shown.wait_for(0ms) != std::future_status::ready) {
       Pump(*window);
       Sleep(5);
