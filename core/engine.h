@@ -54,6 +54,7 @@ class ConversionEngine {
   // desktop window's, or any other of kLegacyCurrencies, converted exactly by
   // core/currency_conversion.h and shown with its own decimals.
   void SetNationalCurrency(const Currency& national) { national_ = &national; }
+  const Currency& NationalCurrency() const { return *national_; }
 
   // The field entered last; nullopt before the first, when the peseta field drives.
   std::optional<Field> EnteredField() const { return entered_; }

@@ -70,6 +70,14 @@ class Text {
   std::string_view source_;
 };
 
+// A Text the web page shows (a desktop program may show it too): xgettext gathers the page's
+// catalogue from this name alone, so that the page carries only the texts it shows. Marked
+// where the text is written; a new page text is written PageText("…") and needs nothing else
+// to reach the page's catalogue (language/CMakeLists.txt).
+constexpr Text PageText(std::string_view source) {
+  return Text(source);
+}
+
 // `format` in the language spoken, its "%s" replaced by `values` in order (a translation
 // keeps their order).
 // Formatted(Text("No se pudo abrir %s"), {"https://example.org"})

@@ -15,4 +15,11 @@ void* __cxa_allocate_exception(std::size_t) noexcept {
 [[noreturn]] void __cxa_throw(void*, std::type_info*, void (*)(void*)) {
   __builtin_trap();
 }
+
+// A pure virtual function called (a base class's, while it is built or destroyed) stops the
+// module as a throw does: the runtime's own version would bring in the standard error
+// stream to report it.
+[[noreturn]] void __cxa_pure_virtual() {
+  __builtin_trap();
+}
 }

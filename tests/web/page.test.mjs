@@ -161,9 +161,10 @@ tests.push(['en-GB: the point key types the decimal point, and decimal amounts c
 }]);
 
 // Whatever the browser reports as its languages, the page starts, converts with the
-// separators of the first language its Intl really formats ("," and "." where it formats
-// none), and speaks the first of its five languages among them, or English.
-const UNFORMATTED = { decimal: ',', thousands: '.' };
+// separators of the first language its Intl really formats (the shared code's "." and ","
+// where it formats none, as the desktop programs' where the system reports none), and
+// speaks the first of its five languages among them, or English.
+const UNFORMATTED = { decimal: '.', thousands: ',' };
 for (const { what, languages, separators, lang } of [
   { what: 'no languages', languages: [], separators: UNFORMATTED, lang: 'en' },
   { what: 'an empty language', languages: [''], separators: UNFORMATTED, lang: 'en' },
@@ -419,7 +420,7 @@ tests.push(['the currency chooser: a choice converts, is kept across a reload an
   const page = await open();
   const chosen = () => page.evaluate(() => [document.querySelector('#currency').value, document.querySelector('#peseta-symbol').textContent, document.querySelector('#peseta').getAttribute('aria-label')].join('|'));
   equal(await chosen(), 'ESP|Pta|Pesetas', 'pesetas at the first visit');
-  // Named alike by the browsers that have Spanish names and by the page's catalogue.
+  // Named by the page's catalogue.
   const [mark, lira] = ['marco alem\u00e1n', 'lira italiana'];
   equal(await page.evaluate(() => document.querySelector('#currency option[value=DEM]').textContent), mark, 'the mark\'s name');
   await typeIn(page, '#euro', '10');
@@ -472,9 +473,8 @@ tests.push(['the currency chooser: a choice converts, is kept across a reload an
   await page.close();
 }]);
 
-// The chooser's names: the browser's own in the page's language where it really has them,
-// the page's own otherwise (Debian's Chromium has none for most of these currencies), never
-// a bare code nor a name in another language.
+// The chooser's names: the page's catalogues' alone, so that every engine shows the same
+// names in each language, never a bare code nor a name in another language.
 const PAGE_NAMES = {
   es: { DEM: 'marco alem\u00e1n', ESP: 'peseta espa\u00f1ola' },
   ca: { DEM: 'marc alemany', ESP: 'pesseta espanyola' },
@@ -489,7 +489,7 @@ const chooserNames = (page) => page.evaluate(() => {
   return [option('DEM'), option('ESP'), document.querySelector('#peseta').getAttribute('aria-label')];
 });
 for (const [languages, lang] of [[['es-ES'], 'es'], [['ca-ES'], 'ca'], [['gl-ES'], 'gl'], [['eu-ES'], 'eu'], [['en-GB'], 'en']]) {
-  tests.push([`${lang}: the currency chooser names every currency, the browser's names where it has them`, async () => {
+  tests.push([`${lang}: the currency chooser names every currency from the catalogue`, async () => {
     const page = await open({ languages });
     await page.goto(`${page.server.url}?c=DEM`);
     await page.waitFor(() => document.querySelector('#converter.ready'));
@@ -497,38 +497,32 @@ for (const [languages, lang] of [[['es-ES'], 'es'], [['ca-ES'], 'ca'], [['gl-ES'
     equal(listed.length, 21, 'the currencies listed');
     for (const [code, name] of listed) check(name !== '' && name.toUpperCase() !== code, `${code} named: "${name}"`);
     equal(new Set(listed.map(([, name]) => name)).size, listed.length, 'each name once');
-    const browser = await page.evaluate((l) => {
-      if (!Intl.DisplayNames.supportedLocalesOf([l]).length) return {};
-      const names = new Intl.DisplayNames(l, { type: 'currency', fallback: 'none' });
-      return Object.fromEntries(['DEM', 'ESP'].map((code) => [code, names.of(code)]));
-    }, lang);
-    const expected = ['DEM', 'ESP'].map((code) => (browser[code] && browser[code] !== code ? browser[code] : PAGE_NAMES[lang][code]));
-    equal((await chooserNames(page)).join('|'), [...expected, expected[0]].join('|'), 'the mark, the peseta, the field');
+    const { DEM: mark, ESP: peseta } = PAGE_NAMES[lang];
+    equal((await chooserNames(page)).join('|'), [mark, peseta, mark].join('|'), 'the mark, the peseta, the field');
     equal(await errors(page), '', 'page errors');
     await page.close();
   }]);
 }
 
-// Browsers made to lack names in each way: the page's own names stand in; and one that has
-// its own: they win.
+// Whatever names the browser's Intl has, or lacks, the page's own names stand.
 const DISPLAY_NAMES = (supported, name) => `Intl.DisplayNames = class {
   static supportedLocalesOf(list) { return ${supported} ? list : []; }
   of(code) { return ${name}; }
 };`;
-for (const { what, lang, script, names } of [
+for (const { what, lang, script } of [
   { what: 'no Intl.DisplayNames', lang: 'gl', script: 'delete Intl.DisplayNames;' },
   { what: 'no Galician data, English names', lang: 'gl', script: DISPLAY_NAMES(false, '`English ${code}`') },
   { what: 'the code for a name', lang: 'eu', script: DISPLAY_NAMES(true, 'code') },
   { what: 'no name', lang: 'ca', script: DISPLAY_NAMES(true, 'undefined') },
   { what: 'the code in small letters', lang: 'en', script: DISPLAY_NAMES(true, 'code.toLowerCase()') },
-  { what: 'names of its own', lang: 'es', script: DISPLAY_NAMES(true, '`nombre de ${code}`'), names: ['nombre de DEM', 'nombre de ESP'] },
+  { what: 'names of its own', lang: 'es', script: DISPLAY_NAMES(true, '`nombre de ${code}`') },
 ]) {
   tests.push([`a browser with ${what}, page in ${lang}: the chooser's names`, async () => {
     const languages = [lang === 'en' ? 'en-GB' : `${lang}-ES`];
     const page = await open({ languages, script });
     await page.goto(`${page.server.url}?c=DEM`);
     await page.waitFor(() => document.querySelector('#converter.ready'));
-    const [mark, peseta] = names ?? [PAGE_NAMES[lang].DEM, PAGE_NAMES[lang].ESP];
+    const [mark, peseta] = [PAGE_NAMES[lang].DEM, PAGE_NAMES[lang].ESP];
     equal((await chooserNames(page)).join('|'), [mark, peseta, mark].join('|'), 'the mark, the peseta, the field');
     equal(await errors(page), '', 'page errors');
     await page.close();

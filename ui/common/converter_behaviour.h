@@ -126,6 +126,7 @@ class ConverterBehaviour {
   // The national field is in `national` from now on (a page's choice; the desktop windows
   // stay in pesetas): the driving field's amount is converted again into the other.
   void NationalCurrencyChosen(const Currency& national);
+  const Currency& NationalCurrency() const { return engine_.NationalCurrency(); }
 
   // Stores the position and both texts; when that fails the error box says why and the
   // close is abandoned, the program going on as it was.

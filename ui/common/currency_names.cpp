@@ -11,11 +11,4 @@ std::string_view CatalogueCurrencyName(const Currency& currency) {
   return found == kCurrencyNames.end() ? currency.code : std::string_view(found->name);
 }
 
-std::string_view ShownCurrencyName(const Currency& currency, std::string_view browser_name) {
-  // A browser without data of its own may answer with the code (in any case) rather than
-  // with nothing.
-  if (!browser_name.empty() && FindCurrency(browser_name) != &currency) return browser_name;
-  return CatalogueCurrencyName(currency);
-}
-
 }  // namespace monvirta

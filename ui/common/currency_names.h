@@ -1,5 +1,5 @@
-// The currencies' names, as a list of them shows them: the browser's own where it has one
-// in the page's language, and these, from the catalogues, where it has none.
+// The currencies' names, as a list of them shows them, from the catalogues alone: every
+// browser shows the same names in each language.
 #pragma once
 
 #include <array>
@@ -22,38 +22,32 @@ inline constexpr std::array<CurrencyName, 22> kCurrencyNames = {{
     // TRANSLATORS: the currencies' names as they stand in a list, one among others: in
     // small letters where the language writes them so ("peseta española").
     {"EUR", Text("euro")},
-    {"ATS", Text("chelín austriaco")},
-    {"BEF", Text("franco belga")},
-    {"DEM", Text("marco alemán")},
-    {"ESP", Text("peseta española")},
-    {"FIM", Text("marco finlandés")},
-    {"FRF", Text("franco francés")},
-    {"IEP", Text("libra irlandesa")},
-    {"ITL", Text("lira italiana")},
-    {"LUF", Text("franco luxemburgués")},
-    {"NLG", Text("florín neerlandés")},
-    {"PTE", Text("escudo portugués")},
-    {"GRD", Text("dracma griega")},
-    {"SIT", Text("tólar esloveno")},
-    {"CYP", Text("libra chipriota")},
-    {"MTL", Text("lira maltesa")},
-    {"SKK", Text("corona eslovaca")},
-    {"EEK", Text("corona estonia")},
-    {"LVL", Text("lats letón")},
-    {"LTL", Text("litas lituano")},
-    {"HRK", Text("kuna croata")},
-    {"BGN", Text("lev búlgaro")},
+    {"ATS", PageText("chelín austriaco")},
+    {"BEF", PageText("franco belga")},
+    {"DEM", PageText("marco alemán")},
+    {"ESP", PageText("peseta española")},
+    {"FIM", PageText("marco finlandés")},
+    {"FRF", PageText("franco francés")},
+    {"IEP", PageText("libra irlandesa")},
+    {"ITL", PageText("lira italiana")},
+    {"LUF", PageText("franco luxemburgués")},
+    {"NLG", PageText("florín neerlandés")},
+    {"PTE", PageText("escudo portugués")},
+    {"GRD", PageText("dracma griega")},
+    {"SIT", PageText("tólar esloveno")},
+    {"CYP", PageText("libra chipriota")},
+    {"MTL", PageText("lira maltesa")},
+    {"SKK", PageText("corona eslovaca")},
+    {"EEK", PageText("corona estonia")},
+    {"LVL", PageText("lats letón")},
+    {"LTL", PageText("litas lituano")},
+    {"HRK", PageText("kuna croata")},
+    {"BGN", PageText("lev búlgaro")},
 }};
 
 // The catalogue's name of `currency` in the language spoken; its code for a currency the
 // table lacks.
 // CatalogueCurrencyName(kPeseta) → "peseta española" (in Spanish), "Spanish peseta" (in English)
 std::string_view CatalogueCurrencyName(const Currency& currency);
-
-// The name a list shows for `currency`: `browser_name`, the browser's own in the page's
-// language, unless it has none (empty, or only the code again); the catalogue's otherwise.
-// ShownCurrencyName(DEM, "marco alemán") → "marco alemán"
-// ShownCurrencyName(DEM, "DEM")          → CatalogueCurrencyName(DEM)
-std::string_view ShownCurrencyName(const Currency& currency, std::string_view browser_name);
 
 }  // namespace monvirta

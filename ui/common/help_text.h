@@ -46,25 +46,25 @@ inline constexpr std::array<Text, 12> kHelpLines{
 // "  · Moneda del segundo campo: marco alemán. Puede elegir otra en la lista junto a él."
 inline std::vector<std::string> PageHelpLines(bool keep_on_top_offered,
                                               std::string_view national_currency_name) {
-  std::vector<std::string> lines{std::string(Text("Teclas: ")), std::string()};
+  std::vector<std::string> lines{std::string(PageText("Teclas: ")), std::string()};
   if (keep_on_top_offered) {
-    lines.emplace_back(Text("      M -> mantener el conversor encima de las demás ventanas."));
-    lines.emplace_back(Text("      S -> devolver el conversor a la página (Escape)."));
+    lines.emplace_back(PageText("      M -> mantener el conversor encima de las demás ventanas."));
+    lines.emplace_back(PageText("      S -> devolver el conversor a la página (Escape)."));
   }
-  lines.emplace_back(Text("      D -> acerca del conversor."));
-  lines.emplace_back(Text("      A -> muestra esta ayuda."));
+  lines.emplace_back(PageText("      D -> acerca del conversor."));
+  lines.emplace_back(PageText("      A -> muestra esta ayuda."));
   lines.emplace_back();
-  lines.emplace_back(Text("  · Para mostrar el menú pulse el botón ☰ junto al conversor."));
+  lines.emplace_back(PageText("  · Para mostrar el menú pulse el botón ☰ junto al conversor."));
   lines.emplace_back();
   lines.emplace_back(
-      Text("  · Para ver todos los decimales del valor pase el cursor del ratón por encima del "
-           "número, o toque el campo en una pantalla táctil."));
+      PageText("  · Para ver todos los decimales del valor pase el cursor del ratón por encima del "
+               "número, o toque el campo en una pantalla táctil."));
   lines.emplace_back();
   // TRANSLATORS: %s is the currency's name as the list of currencies shows it ("peseta
   // española"); the list stands beside the second field.
-  lines.push_back(
-      Formatted(Text("  · Moneda del segundo campo: %s. Puede elegir otra en la lista junto a él."),
-                {national_currency_name}));
+  lines.push_back(Formatted(
+      PageText("  · Moneda del segundo campo: %s. Puede elegir otra en la lista junto a él."),
+      {national_currency_name}));
   return lines;
 }
 

@@ -17,11 +17,11 @@ struct Action {
 
 constexpr std::array<Action, 5> kActions = {{
     // TRANSLATORS: the menu's commands; their letters D, A, M and S stay in every language.
-    {Command::ShowAbout, Text("Acerca de..."), 'D'},
-    {Command::ShowHelp, Text("Ayuda"), 'A'},
+    {Command::ShowAbout, PageText("Acerca de..."), 'D'},
+    {Command::ShowHelp, PageText("Ayuda"), 'A'},
     {Command::Minimise, Text("Minimizar"), 'M'},
-    {Command::Exit, Text("Salir"), 'S'},
-    {Command::Restore, Text("Mostrar"), 0},
+    {Command::Exit, PageText("Salir"), 'S'},
+    {Command::Restore, PageText("Mostrar"), 0},
 }};
 
 const Action& ActionFor(Command command) {

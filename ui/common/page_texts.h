@@ -1,4 +1,8 @@
-// The texts only the web page shows, beside those it shares with the desktop window.
+// The texts only the web page shows, beside those it shares with the desktop window. Each
+// text the page shows, here or elsewhere, is written PageText("…"): the mark alone puts it
+// into the page's catalogues (language/CMakeLists.txt); the page's script asks for it by
+// the name PageTexts gives it (ui/common/page_model.cpp), or a function of ui/common
+// returns it.
 #pragma once
 
 #include "language/catalogue.h"
@@ -6,59 +10,59 @@
 namespace monvirta {
 
 // The document's title and description, as a browser's tab and a search engine show them.
-inline constexpr Text kPageTitle = Text("Monvirta: conversor exacto de euros y pesetas");
-inline constexpr Text kPageDescription = Text(
+inline constexpr Text kPageTitle = PageText("Monvirta: conversor exacto de euros y pesetas");
+inline constexpr Text kPageDescription = PageText(
     "Convierte entre euros y pesetas a 166,386 pesetas por euro con las cifras exactas del "
     "redondeo legal, también sin conexión.");
 // The menu's name for M in a browser, which keeps the converter on top in a small window of
 // its own rather than minimising it.
-inline constexpr Text kKeepOnTopCommand = Text("Mantener encima");
+inline constexpr Text kKeepOnTopCommand = PageText("Mantener encima");
 // Shown in the tab while the converter is in that window, above a button that brings it
 // back.
-inline constexpr Text kKeptOnTopNotice = Text(
+inline constexpr Text kKeptOnTopNotice = PageText(
     "El conversor está en su propia ventana, encima de las demás. Para traerlo de vuelta, "
     "cierre esa ventana o pulse S en ella.");
-inline constexpr Text kBringBackButton = Text("Traer el conversor aquí");
+inline constexpr Text kBringBackButton = PageText("Traer el conversor aquí");
 // The name of the list, beside the national field, that chooses its currency.
-inline constexpr Text kCurrencyChooserName = Text("Moneda");
+inline constexpr Text kCurrencyChooserName = PageText("Moneda");
 
 // The text conversion below the converter: its heading, what it does, and its controls.
-inline constexpr Text kDocumentHeading = Text("Convertir un texto");
-inline constexpr Text kDocumentIntro = Text(
+inline constexpr Text kDocumentHeading = PageText("Convertir un texto");
+inline constexpr Text kDocumentIntro = PageText(
     "Pegue aquí un texto, o suelte o abra un archivo .txt o .csv: cada importe de la moneda "
     "elegida arriba lleva al lado su valor en euros. El texto se convierte en este navegador "
     "y no se envía a ninguna parte.");
-inline constexpr Text kDocumentInputName = Text("Texto que convertir");
-inline constexpr Text kOpenFileButton = Text("Abrir un archivo…");
-inline constexpr Text kDocumentOutputName = Text("Texto convertido");
-inline constexpr Text kCopyButton = Text("Copiar");
-inline constexpr Text kSaveButton = Text("Guardar");
-inline constexpr Text kCopied = Text("Texto convertido copiado.");
+inline constexpr Text kDocumentInputName = PageText("Texto que convertir");
+inline constexpr Text kOpenFileButton = PageText("Abrir un archivo…");
+inline constexpr Text kDocumentOutputName = PageText("Texto convertido");
+inline constexpr Text kCopyButton = PageText("Copiar");
+inline constexpr Text kSaveButton = PageText("Guardar");
+inline constexpr Text kCopied = PageText("Texto convertido copiado.");
 // Where the browser refuses the clipboard, the converted text is selected instead.
-inline constexpr Text kCopyRefused = Text(
+inline constexpr Text kCopyRefused = PageText(
     "El navegador no deja copiar: el texto convertido queda seleccionado; cópielo con "
     "Ctrl+C.");
 // The file a converted text is saved as: the input's name before its extension.
 // TRANSLATORS: %s is the name of the file without its extension, as in "presupuesto (euros)".
-inline constexpr Text kConvertedFileName = Text("%s (euros)");
+inline constexpr Text kConvertedFileName = PageText("%s (euros)");
 // The name a pasted text is saved under, before " (euros).txt".
-inline constexpr Text kPastedTextName = Text("texto");
+inline constexpr Text kPastedTextName = PageText("texto");
 // TRANSLATORS: %s is how many amounts were converted.
-inline constexpr Text kAmountsConverted = Text("Importes convertidos: %s.");
+inline constexpr Text kAmountsConverted = PageText("Importes convertidos: %s.");
 // TRANSLATORS: the first %s is the column's number, counted from 1; the second how many
 // amounts were converted.
-inline constexpr Text kColumnConverted = Text("Importes convertidos en la columna %s: %s.");
+inline constexpr Text kColumnConverted = PageText("Importes convertidos en la columna %s: %s.");
 // TRANSLATORS: %s is how many amounts or cells did not convert.
-inline constexpr Text kAmountsLeft = Text("Sin convertir, tal como estaban: %s.");
-inline constexpr Text kNoAmountFound = Text("No hay ningún importe que convertir.");
+inline constexpr Text kAmountsLeft = PageText("Sin convertir, tal como estaban: %s.");
+inline constexpr Text kNoAmountFound = PageText("No hay ningún importe que convertir.");
 inline constexpr Text kNoAmountColumn =
-    Text("Ninguna columna contiene importes: el archivo queda como estaba.");
+    PageText("Ninguna columna contiene importes: el archivo queda como estaba.");
 inline constexpr Text kDocumentTooLarge =
-    Text("Demasiado grande: se convierten textos y archivos de hasta 20 MB.");
-inline constexpr Text kDocumentUnreadable = Text("No se pudo leer el archivo.");
-inline constexpr Text kDocumentNotText = Text("No es un texto (UTF-8): no se ha convertido.");
+    PageText("Demasiado grande: se convierten textos y archivos de hasta 20 MB.");
+inline constexpr Text kDocumentUnreadable = PageText("No se pudo leer el archivo.");
+inline constexpr Text kDocumentNotText = PageText("No es un texto (UTF-8): no se ha convertido.");
 // TRANSLATORS: the added column's header: the chosen column's header, then the code of the
 // currency its amounts are converted to, as in "Importe (EUR)".
-inline constexpr Text kAddedColumnHeader = Text("%s (%s)");
+inline constexpr Text kAddedColumnHeader = PageText("%s (%s)");
 
 }  // namespace monvirta

@@ -19,17 +19,17 @@ inline constexpr std::string_view kWindowCaption = "Monvirta";
 inline constexpr std::string_view kEuroLabel = "€";
 inline constexpr std::string_view kPesetaLabel = "Pta";
 // The fields' names for screen readers, which the symbols beside them do not give.
-inline constexpr Text kEuroFieldName = Text("Euros");
-inline constexpr Text kPesetaFieldName = Text("Pesetas");
+inline constexpr Text kEuroFieldName = PageText("Euros");
+inline constexpr Text kPesetaFieldName = PageText("Pesetas");
 
-inline constexpr Text kHelpCaption = Text("Información");
+inline constexpr Text kHelpCaption = PageText("Información");
 // The button that closes the help box, and the page's error box.
-inline constexpr Text kAcceptButton = Text("Aceptar");
+inline constexpr Text kAcceptButton = PageText("Aceptar");
 
-inline constexpr Text kAboutCaption = Text("Acerca de...");
+inline constexpr Text kAboutCaption = PageText("Acerca de...");
 inline constexpr std::string_view kAboutVersion = "Monvirta 1.7.8.30";
 inline constexpr Text kAboutCredits =
-    Text("Trevalk, 2001-2026. Programa gratuito de libre distribución.");
+    PageText("Trevalk, 2001-2026. Programa gratuito de libre distribución.");
 inline constexpr Text kAboutMemoryLabel = Text("Memoria física:");
 inline constexpr Text kAboutFreeLabel = Text("Memoria libre:");
 inline constexpr Text kAboutOpen = Text("Abrir");
@@ -45,10 +45,10 @@ inline constexpr Text kAboutOpenHint =
 inline constexpr Text kAboutDontOpenHint =
     kBuiltForWindows ? kAboutDontOpenHintWindows : kAboutDontOpenHintSession;
 // TRANSLATORS: "&" comes before the letter that presses the button, with or without Alt.
-inline constexpr Text kAboutOk = Text("&Aceptar");
+inline constexpr Text kAboutOk = PageText("&Aceptar");
 
 // The web page's menu button, which stands for the desktop window's right click.
-inline constexpr Text kMenuButtonName = Text("Menú");
+inline constexpr Text kMenuButtonName = PageText("Menú");
 
 // The web link's address could not be handed to a browser: the box names it, so that the
 // user can open it some other way.

@@ -7,7 +7,6 @@
 // chooses another); texts cross as UTF-8 in the exchange buffer; carets as UTF-16 offsets,
 // as the page's <input> counts them.
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,17 +16,13 @@
 #include "core/currency.h"
 #include "core/field.h"
 #include "core/separators.h"
+#include "language/catalogue.h"
 #include "platform/locale_separators.h"
-#include "ui/common/about_model.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
-#include "ui/common/currency_names.h"
-#include "ui/common/help_text.h"
 #include "ui/common/menu_model.h"
 #include "ui/common/national_currency.h"
-#include "ui/common/texts.h"
-#include "ui/common/document_conversion.h"
-#include "ui/common/page_texts.h"
+#include "ui/common/page_model.h"
 
 #define PAGE_IMPORT(name) __attribute__((import_module("page"), import_name(#name)))
 #define PAGE_EXPORT(name) __attribute__((export_name(#name)))
@@ -127,19 +122,7 @@ class PageView final : public ConverterView {
     PageShowError(box.text.data(), static_cast<int>(box.text.size()));
   }
   std::optional<Command> ShowMenu(std::span<const MenuItem> items, Point) override {
-    std::string lines;
-    for (const MenuItem& item : items) {
-      lines += std::to_string(item.command ? static_cast<int>(*item.command) : -1);
-      lines += '\t';
-      // The browser keeps the converter on top where the desktop minimises it.
-      if (item.command == Command::Minimise) {
-        lines += kKeepOnTopCommand;
-        lines += "\tM";
-      } else {
-        lines += item.text;
-      }
-      lines += '\n';
-    }
+    const std::string lines = PageMenuLines(items);
     PageShowMenu(lines.data(), static_cast<int>(lines.size()));
     return std::nullopt;
   }
@@ -150,125 +133,21 @@ class PageView final : public ConverterView {
 
 // A page keeps nothing, and the browser places the window itself: no store.
 struct Converter {
-  explicit Converter(bool keep_on_top_offered)
+  Converter(bool keep_on_top_offered, std::string_view language)
       : view(keep_on_top_offered),
-        behaviour(view, nullptr, {}, euro, peseta, FocusStops::FieldsAmongOthers) {}
+        behaviour(view, nullptr, {}, euro, peseta, FocusStops::FieldsAmongOthers),
+        page(behaviour, language, keep_on_top_offered) {}
 
   PageField euro{Field::Euro};
   PageField peseta{Field::Peseta};
   PageView view;
   ConverterBehaviour behaviour;
+  PageModel page;
 
   PageField& FieldAt(int field) { return field == 1 ? peseta : euro; }
 };
 
 std::optional<Converter> converter;
-
-// The help box's lines, joined by "\n".
-std::string HelpText(bool keep_on_top_offered, std::string_view national_currency_name) {
-  std::string text;
-  for (const std::string_view line : PageHelpLines(keep_on_top_offered, national_currency_name)) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
-}
-
-// The About dialog's texts as drawn; the page shows neither the memory figures nor the
-// start-at-log-on option, which do not apply to it.
-std::string_view AboutTextAt(layout::AboutPlace place) {
-  static const AboutContent kNoContent;
-  return AboutText(place, kNoContent);
-}
-
-// The browser's name for `code` in `browser_names`, lines "code\tname"; empty where it
-// gives none.
-std::string_view BrowserName(std::string_view browser_names, std::string_view code) {
-  for (size_t start = 0; start < browser_names.size();) {
-    const size_t end = std::min(browser_names.find('\n', start), browser_names.size());
-    const std::string_view line = browser_names.substr(start, end - start);
-    if (line.starts_with(code) && line.substr(code.size()).starts_with('\t')) {
-      return line.substr(code.size() + 1);
-    }
-    start = end + 1;
-  }
-  return {};
-}
-
-// The national currencies the page offers, one a line: code, symbol and name, separated by
-// tabs; each named by the browser where `browser_names` holds its name, by the catalogue
-// otherwise.
-// "ATS\tS\tchelín austriaco\nBEF\tFB\tfranco belga\n…"
-std::string CurrencyLines(std::string_view browser_names) {
-  std::string lines;
-  for (const Currency& currency : kLegacyCurrencies) {
-    lines.append(currency.code).append("\t").append(currency.symbol).append("\t");
-    lines.append(ShownCurrencyName(currency, BrowserName(browser_names, currency.code)));
-    lines.append("\n");
-  }
-  return lines;
-}
-
-// The page's texts, by number, in the language spoken; the last is that language's name
-// for the page's lang attribute.
-std::vector<std::string> PageTexts(std::string_view language, bool keep_on_top_offered) {
-  return {
-      std::string(texts::kApplicationTitle),                              // 0
-      std::string(texts::kEuroLabel),                                     // 1
-      CurrencyLines(""),                                                  // 2
-      std::string(texts::kEuroFieldName),                                 // 3
-      std::string(texts::kPesetaFieldName),                               // 4
-      std::string(texts::kHelpCaption),                                   // 5
-      HelpText(keep_on_top_offered, CatalogueCurrencyName(kPeseta)),      // 6
-      std::string(texts::kAcceptButton),                                  // 7
-      std::string(texts::kAboutCaption),                                  // 8
-      std::string(AboutTextAt(layout::AboutPlace::Title)),                // 9
-      std::string(AboutTextAt(layout::AboutPlace::Credits)),              // 10
-      std::string(AboutTextAt(layout::AboutPlace::WebLink)),              // 11
-      TextWithoutAccelerator(AboutTextAt(layout::AboutPlace::OkButton)),  // 12
-      std::string(texts::kMenuButtonName),                                // 13
-      std::string(texts::kAcceptButton),                                  // 14
-      std::string(language.empty() ? "es" : language),                    // 15
-      std::string(kPageTitle),                                            // 16
-      std::string(kPageDescription),                                      // 17
-      std::string(kKeptOnTopNotice),                                      // 18
-      std::string(kBringBackButton),                                      // 19
-      std::string(kCurrencyChooserName),                                  // 20
-      std::string(kDocumentHeading),                                      // 21
-      std::string(kDocumentIntro),                                        // 22
-      std::string(kDocumentInputName),                                    // 23
-      std::string(kOpenFileButton),                                       // 24
-      std::string(kDocumentOutputName),                                   // 25
-      std::string(kCopyButton),                                           // 26
-      std::string(kSaveButton),                                           // 27
-      std::string(kCopied),                                               // 28
-      std::string(kCopyRefused),                                          // 29
-  };
-}
-
-std::vector<std::string> page_texts;
-// The browser's own currency names, as name_currencies gave them.
-std::string browser_currency_names;
-// The national field's currency, whose amounts the text conversion converts.
-const Currency* national = &kPeseta;
-
-// The national field converts `currency`; the texts that name it (the field's name for
-// screen readers, the help's last line) follow. Returns its place in the list of text 2.
-int ChooseNationalCurrency(const Currency& currency) {
-  const std::string_view name =
-      ShownCurrencyName(currency, BrowserName(browser_currency_names, currency.code));
-  page_texts[4] =
-      currency.code == kPeseta.code ? std::string(texts::kPesetaFieldName) : std::string(name);
-  page_texts[6] = HelpText(converter->view.Minimisable(), name);
-  national = &currency;
-  converter->behaviour.NationalCurrencyChosen(currency);
-  return static_cast<int>(&currency - kLegacyCurrencies.data());
-}
-
-// The document being converted: its name, its bytes, then what became of it.
-std::string document_name;
-std::string document_bytes;
-ConvertedDocument document;
 
 // A pointer's button as the page numbers it (MouseEvent.button), -1 for none.
 std::optional<MouseButton> MouseButtonOf(int button) {
@@ -292,6 +171,18 @@ std::optional<MouseButton> MouseButtonOf(int button) {
 using monvirta::converter;
 using monvirta::exchange;
 
+namespace {
+
+// The text the last call to text found.
+const std::string* named_text = nullptr;
+
+const std::string& DocumentPartText(int part) {
+  const monvirta::ConvertedDocument& document = converter->page.Document().Converted();
+  return part == 0 ? document.text : part == 1 ? document.file_name : document.message;
+}
+
+}  // namespace
+
 extern "C" {
 
 // The buffer through which texts cross, at least `size` bytes.
@@ -310,10 +201,9 @@ PAGE_EXPORT(start) void Start(int keep_on_top_offered, int languages_size) {
     languages.emplace_back(list.substr(0, comma));
     list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
   }
-  monvirta::page_texts =
-      monvirta::PageTexts(monvirta::SpeakPreferredLanguage(languages), keep_on_top_offered != 0);
+  const std::string language = monvirta::SpeakPreferredLanguage(languages);
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
-  converter.emplace(keep_on_top_offered != 0);
+  converter.emplace(keep_on_top_offered != 0, language);
 }
 
 // The browser's language changed.
@@ -327,30 +217,21 @@ PAGE_EXPORT(field_edited) void FieldEdited(int field, int size) {
   converter->behaviour.FieldChanged(static_cast<monvirta::Field>(field));
 }
 
-// The browser's names for the currencies, in the page's language, are the first `size`
-// bytes of the exchange buffer: a line "code\tname" for each it has. Text 2 then names
-// each currency with the browser's name where it has one.
-PAGE_EXPORT(name_currencies) void NameCurrencies(int size) {
-  monvirta::browser_currency_names =
-      std::string_view(exchange).substr(0, static_cast<size_t>(size));
-  monvirta::page_texts[2] = monvirta::CurrencyLines(monvirta::browser_currency_names);
-}
-
 // The currency the page opens with: the exchange buffer holds the code its address names
 // and, after a tab, the one kept from the last visit, `size` bytes in all (either may be
-// empty). Returns the chosen currency's place in text 2's list.
+// empty). Returns the chosen currency's place in the "currencies" text's list.
 PAGE_EXPORT(open_currency) int OpenCurrency(int size) {
   const std::string_view codes = std::string_view(exchange).substr(0, static_cast<size_t>(size));
   const size_t tab = std::min(codes.find('\t'), codes.size());
-  return monvirta::ChooseNationalCurrency(monvirta::CurrencyToOpen(
+  return converter->page.ChooseCurrency(monvirta::CurrencyToOpen(
       codes.substr(0, tab), codes.substr(std::min(tab + 1, codes.size()))));
 }
 
 // The user chose the currency whose code is the first `size` bytes of the exchange buffer
-// (the peseta for any text that is not a national currency's code). Returns its place in
-// text 2's list.
+// (the peseta for any text that is not a national currency's code); the document, if any,
+// is converted again. Returns its place in the "currencies" text's list.
 PAGE_EXPORT(choose_currency) int ChooseCurrency(int size) {
-  return monvirta::ChooseNationalCurrency(
+  return converter->page.ChooseCurrency(
       monvirta::NationalCurrency(std::string_view(exchange).substr(0, static_cast<size_t>(size))));
 }
 
@@ -358,41 +239,27 @@ PAGE_EXPORT(choose_currency) int ChooseCurrency(int size) {
 // bytes of the exchange buffer (none for a pasted text): the buffer to copy its bytes into
 // before convert_document, or null where it is refused, its message in document_part 2.
 PAGE_EXPORT(document_input) char* DocumentInput(int name_size, int size) {
-  monvirta::document_name.assign(
-      std::string_view(exchange).substr(0, static_cast<size_t>(name_size)));
-  monvirta::document_bytes.clear();
-  const auto refused =
-      monvirta::RefusedDocument(monvirta::document_name, static_cast<size_t>(size));
-  if (refused) {
-    monvirta::document = *refused;
-    return nullptr;
-  }
-  monvirta::document_bytes.resize(static_cast<size_t>(size));
-  return monvirta::document_bytes.data();
+  return converter->page.Document().Input(
+      std::string_view(exchange).substr(0, static_cast<size_t>(name_size)),
+      static_cast<size_t>(size));
 }
 
 // The file given to document_input could not be read.
 PAGE_EXPORT(document_unreadable) void DocumentUnreadable() {
-  monvirta::document = monvirta::UnreadableDocument(monvirta::document_name);
+  converter->page.Document().Unreadable();
 }
 
 PAGE_EXPORT(convert_document) void ConvertDocument() {
-  monvirta::document = monvirta::ConvertDocument(monvirta::document_name, monvirta::document_bytes,
-                                                 *monvirta::national);
-  monvirta::document_bytes = std::string();
+  converter->page.ConvertDocument();
 }
 
 // The converted document's parts: 0 its text, 1 the file name to save it as (empty where
 // there is nothing to copy or save), 2 the message saying what was done.
 PAGE_EXPORT(document_part) const char* DocumentPart(int part) {
-  return part == 0   ? monvirta::document.text.data()
-         : part == 1 ? monvirta::document.file_name.data()
-                     : monvirta::document.message.data();
+  return DocumentPartText(part).data();
 }
 PAGE_EXPORT(document_part_size) int DocumentPartSize(int part) {
-  return static_cast<int>(part == 0   ? monvirta::document.text.size()
-                          : part == 1 ? monvirta::document.file_name.size()
-                                      : monvirta::document.message.size());
+  return static_cast<int>(DocumentPartText(part).size());
 }
 
 // `button`: the pointer's button whose press gave the focus (MouseEvent.button), -1 for none.
@@ -445,14 +312,16 @@ PAGE_EXPORT(field_caret) int FieldCaret(int field) {
   return static_cast<int>(converter->FieldAt(field).caret());
 }
 
-PAGE_EXPORT(text) const char* Text(int id) {
-  return monvirta::page_texts[id].data();
+// The page's text whose name is the first `size` bytes of the exchange buffer (ui/common's
+// PageModel names them), then text_size's bytes long; text_size is -1 for a name the page
+// lacks.
+PAGE_EXPORT(text) const char* Text(int size) {
+  named_text =
+      converter->page.TextNamed(std::string_view(exchange).substr(0, static_cast<size_t>(size)));
+  return named_text == nullptr ? nullptr : named_text->data();
 }
-PAGE_EXPORT(text_size) int TextSize(int id) {
-  return static_cast<int>(monvirta::page_texts[id].size());
-}
-PAGE_EXPORT(text_count) int TextCount() {
-  return static_cast<int>(monvirta::page_texts.size());
+PAGE_EXPORT(text_size) int TextSize() {
+  return named_text == nullptr ? -1 : static_cast<int>(named_text->size());
 }
 
 }  // extern "C"

@@ -81,26 +81,5 @@ TEST_F(CurrencyNames, NamesInEachLanguage) {
   }
 }
 
-// The browser's name wins where it has one; where it answers nothing, or only the code,
-// the catalogue names the currency.
-TEST_F(CurrencyNames, ShownNameIsTheBrowsersWhereItHasOne) {
-  struct Case {
-    std::string_view language;
-    std::string_view code;
-    std::string_view browser_name;
-    std::string_view shown;
-  };
-  const Case cases[] = {
-      {"en", "DEM", "German Mark", "German Mark"}, {"es", "ITL", "lira italiana", "lira italiana"},
-      {"gl", "DEM", "", "marco alem\u00e1n"},      {"gl", "DEM", "DEM", "marco alem\u00e1n"},
-      {"eu", "ESP", "esp", "pezeta espainiarra"},
-  };
-  for (const Case& c : cases) {
-    SpeakLanguage(c.language);
-    EXPECT_EQ(ShownCurrencyName(*FindCurrency(c.code), c.browser_name), c.shown)
-        << c.language << " " << c.code << " \"" << c.browser_name << "\"";
-  }
-}
-
 }  // namespace
 }  // namespace monvirta

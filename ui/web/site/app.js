@@ -4,14 +4,6 @@
 // carries out what the module asks: a field's text, hint and caret, a box, the menu, the
 // window kept on top.
 const FIELDS = ['euro', 'peseta'];
-const TEXT = {
-  title: 0, euroLabel: 1, currencies: 2, euroName: 3, nationalName: 4, helpCaption: 5,
-  help: 6, helpButton: 7, aboutCaption: 8, aboutVersion: 9, credits: 10, makerUrl: 11,
-  aboutButton: 12, menuButton: 13, errorButton: 14, language: 15, pageTitle: 16,
-  pageDescription: 17, keptOnTop: 18, bringBack: 19, currencyChooser: 20,
-  documentHeading: 21, documentIntro: 22, documentIn: 23, openFile: 24, documentOut: 25,
-  copy: 26, save: 27, copied: 28, copyRefused: 29,
-};
 const KEY = { letter: 0, tab: 1, up: 2, down: 3, other: 4 };
 
 const encoder = new TextEncoder();
@@ -30,7 +22,13 @@ let exports;
 const pipSupported = 'documentPictureInPicture' in window;
 
 const utf8 = (pointer, size) => decoder.decode(new Uint8Array(exports.memory.buffer, pointer, size));
-const moduleText = (id) => utf8(exports.text(id), exports.text_size(id));
+// The module's text named `name` (ui/common/page_model.cpp names them all).
+function moduleText(name) {
+  const pointer = exports.text(exchanged(name));
+  const size = exports.text_size();
+  if (size < 0) throw new Error(`the module has no text named ${name}`);
+  return utf8(pointer, size);
+}
 
 // The browser's languages, most wanted first, without the empty ones some report.
 function browserLanguages() {
@@ -52,11 +50,11 @@ function formattingLanguage() {
   return null;
 }
 
-// The separators of that language, from the browser's own number data; "," and "." where
-// it formats none of the browser's languages.
+// The separators of that language, from the browser's own number data; none where it
+// formats none of the browser's languages, which leaves the module's own.
 function localeSeparator(which) {
   const language = formattingLanguage();
-  if (language === null) return which === 0 ? ',' : '.';
+  if (language === null) return '';
   const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
   return parts.find((part) => part.type === (which === 0 ? 'decimal' : 'group'))?.value ?? '';
 }
@@ -287,54 +285,42 @@ function bringBack() {
 $('bring-back').addEventListener('click', bringBack);
 
 function fillTexts() {
-  document.documentElement.lang = moduleText(TEXT.language);
-  document.title = moduleText(TEXT.pageTitle);
-  document.querySelector('meta[name=description]').content = moduleText(TEXT.pageDescription);
-  $('kept-on-top-text').textContent = moduleText(TEXT.keptOnTop);
-  $('bring-back').textContent = moduleText(TEXT.bringBack);
-  document.querySelector('#euro-symbol').textContent = moduleText(TEXT.euroLabel);
-  inputs[0].setAttribute('aria-label', moduleText(TEXT.euroName));
-  chooser.setAttribute('aria-label', moduleText(TEXT.currencyChooser));
-  $('help-caption').textContent = moduleText(TEXT.helpCaption);
-  $('help-button').textContent = moduleText(TEXT.helpButton);
-  $('about-caption').textContent = moduleText(TEXT.aboutCaption);
-  $('about-version').textContent = moduleText(TEXT.aboutVersion);
-  $('about-credits').textContent = moduleText(TEXT.credits);
+  document.documentElement.lang = moduleText('language');
+  document.title = moduleText('pageTitle');
+  document.querySelector('meta[name=description]').content = moduleText('pageDescription');
+  $('kept-on-top-text').textContent = moduleText('keptOnTop');
+  $('bring-back').textContent = moduleText('bringBack');
+  document.querySelector('#euro-symbol').textContent = moduleText('euroLabel');
+  inputs[0].setAttribute('aria-label', moduleText('euroName'));
+  chooser.setAttribute('aria-label', moduleText('currencyChooser'));
+  $('help-caption').textContent = moduleText('helpCaption');
+  const accept = moduleText('acceptButton');
+  $('help-button').textContent = accept;
+  $('about-caption').textContent = moduleText('aboutCaption');
+  $('about-version').textContent = moduleText('aboutVersion');
+  $('about-credits').textContent = moduleText('credits');
   const link = $('about-link');
-  link.href = link.textContent = moduleText(TEXT.makerUrl);
-  $('about-button').textContent = moduleText(TEXT.aboutButton);
-  $('error-caption').textContent = moduleText(TEXT.title);
-  $('error-button').textContent = moduleText(TEXT.errorButton);
-  menuButton.setAttribute('aria-label', moduleText(TEXT.menuButton));
-  menu.setAttribute('aria-label', moduleText(TEXT.menuButton));
-  $('documents-heading').textContent = moduleText(TEXT.documentHeading);
-  $('documents-intro').textContent = moduleText(TEXT.documentIntro);
-  $('document-in-label').textContent = moduleText(TEXT.documentIn);
-  $('document-open').textContent = moduleText(TEXT.openFile);
-  $('document-out-label').textContent = moduleText(TEXT.documentOut);
-  $('document-copy').textContent = moduleText(TEXT.copy);
-  $('document-save').textContent = moduleText(TEXT.save);
+  link.href = link.textContent = moduleText('makerUrl');
+  $('about-button').textContent = moduleText('aboutButton');
+  $('error-caption').textContent = moduleText('title');
+  $('error-button').textContent = accept;
+  const menuName = moduleText('menuButton');
+  menuButton.setAttribute('aria-label', menuName);
+  menu.setAttribute('aria-label', menuName);
+  $('documents-heading').textContent = moduleText('documentHeading');
+  $('documents-intro').textContent = moduleText('documentIntro');
+  $('document-in-label').textContent = moduleText('documentIn');
+  $('document-open').textContent = moduleText('openFile');
+  $('document-out-label').textContent = moduleText('documentOut');
+  $('document-copy').textContent = moduleText('copy');
+  $('document-save').textContent = moduleText('save');
 }
 
-// The national field's currency: one of the module's, named by the browser in the page's
-// language where it has a name, by the module otherwise, sorted by name. The module decides
-// which currency the page opens with (the address's ?c=DEM, else the last visit's) and
-// names it; the choice is shown, kept in the address, so that a link opens it, and kept
-// for the next visit.
+// The national field's currency: one of the module's, named by its catalogues, sorted by
+// name. The module decides which currency the page opens with (the address's ?c=DEM, else
+// the last visit's) and names it; the choice is shown, kept in the address, so that a link
+// opens it, and kept for the next visit.
 let currencies;  // the module's list: [code, symbol, name]
-
-// The browser's own names for `codes` in the page's language, a line "code\tname" each:
-// none where it has no data for that language (it would answer in another) or no name.
-function browserCurrencyNames(codes) {
-  const lang = document.documentElement.lang;
-  try {
-    if (!Intl.DisplayNames.supportedLocalesOf([lang]).length) return '';
-    const names = new Intl.DisplayNames(lang, { type: 'currency', fallback: 'none' });
-    return codes.map((code) => `${code}\t${names.of(code) ?? ''}\n`).join('');
-  } catch {
-    return '';  // no Intl.DisplayNames
-  }
-}
 
 function remembered() {
   try {
@@ -349,9 +335,9 @@ function showCurrency(place) {
   const [code, symbol] = currencies[place];
   chooser.value = code;
   $('peseta-symbol').textContent = symbol;
-  inputs[1].setAttribute('aria-label', moduleText(TEXT.nationalName));
-  $('help-text').textContent = moduleText(TEXT.help);
-  documentSource?.();
+  inputs[1].setAttribute('aria-label', moduleText('nationalName'));
+  $('help-text').textContent = moduleText('help');
+  showDocument();
   try {
     localStorage.setItem('currency', code);
   } catch {
@@ -363,9 +349,7 @@ function showCurrency(place) {
 }
 
 function fillChooser() {
-  const lines = () => moduleText(TEXT.currencies).split('\n').filter(Boolean).map((line) => line.split('\t'));
-  call(exports.name_currencies, exchanged(browserCurrencyNames(lines().map(([code]) => code))));
-  currencies = lines();
+  currencies = moduleText('currencies').split('\n').filter(Boolean).map((line) => line.split('\t'));
   const lang = document.documentElement.lang;
   const options = currencies.map(([code, , name]) => new Option(name, code));
   options.sort((a, b) => a.text.localeCompare(b.text, lang));
@@ -386,7 +370,6 @@ const copyButton = $('document-copy');
 const saveButton = $('document-save');
 const fileInput = $('document-file');
 let converted = null;  // { bytes, name } to copy and save
-let documentSource = null;  // converts the last input again, as when the currency changes
 
 const documentPart = (part) => new Uint8Array(exports.memory.buffer, exports.document_part(part), exports.document_part_size(part));
 
@@ -409,13 +392,11 @@ function convertBytes(name, bytes) {
 }
 
 function convertTyped() {
-  documentSource = convertTyped;
   convertBytes('', encoder.encode(documentIn.value));
 }
 
 // A file is read only once the module has taken its size.
 async function convertFile(file) {
-  documentSource = () => convertFile(file);
   documentIn.value = '';
   if (!exports.document_input(exchanged(file.name), Math.min(file.size, 0x7fffffff))) {
     showDocument();
@@ -456,12 +437,12 @@ documents.addEventListener('drop', (event) => {
 copyButton.addEventListener('click', async () => {
   try {
     await navigator.clipboard.writeText(documentOut.value);
-    documentStatus.textContent = moduleText(TEXT.copied);
+    documentStatus.textContent = moduleText('copied');
   } catch {
     // The clipboard refused (or absent): the text selected, for the keyboard's copy.
     documentOut.focus();
     documentOut.select();
-    documentStatus.textContent = moduleText(TEXT.copyRefused);
+    documentStatus.textContent = moduleText('copyRefused');
   }
 });
 
