@@ -32,11 +32,11 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "core/position_and_amounts_store.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/command.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/position_and_amounts_store.h"
 
 namespace monvirta {
 
