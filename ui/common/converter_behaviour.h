@@ -128,7 +128,6 @@ class ConverterBehaviour {
   bool CloseRequested();
   // Stores as on close, once, silently: there is nobody left to tell of a failure.
   void SessionEnding();
-  void ReportError(std::string_view message);
 
  private:
   enum class WindowState { Shown, InStatusArea, OnTaskbar };
@@ -140,6 +139,8 @@ class ConverterBehaviour {
   void BackToTheWindow();
   void ShowMenuAt(Point at);
   void Store();
+  // The error box, then back to the window.
+  void ReportError(std::string_view message);
   AmountField& FieldOf(Field field) const;
 
   const FocusStops tab_stops_;
