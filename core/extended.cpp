@@ -1,6 +1,7 @@
 #include "core/extended.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <utility>
@@ -97,8 +98,8 @@ std::optional<Extended> RoundToExtended(bool negative, int64_t exponent, U128 m)
   return Extended{negative, static_cast<int32_t>(exponent), significand};
 }
 
-// 5^k for k <= 27: 10^k = 5^k × 2^k is then exact in 64 bits of significand. Decimal18
-// uses the smaller ones too.
+// 5^k for k <= 27: 10^k = 5^k × 2^k is then exact in 64 bits of significand.
+// Decimal18Significand uses the smaller ones too.
 constexpr int kLargestExactPowerOfTen = 27;
 constexpr auto kPowersOfFive = wide::PowersOf<5, kLargestExactPowerOfTen>();
 
@@ -109,7 +110,7 @@ Extended ExactPowerOfTen(int k) {
 }
 
 // An unsigned integer of 32-bit words, least significant first, on the stack. Sized for
-// the widest number Decimal18 forms, about 11600 bits: the smallest subnormal's significand
+// the widest number Decimal18Significand forms, about 11600 bits: the smallest subnormal's significand
 // times 5^4969, or the largest extended value's times 2^11406.
 class BigUnsigned {
  public:
@@ -416,26 +417,6 @@ DecimalSignificand Decimal18Significand(const Extended& value) {
     ++exponent;
   }
   return {digits, exponent};
-}
-
-DecimalDigits Decimal18(const Extended& value) {
-  DecimalDigits result;
-  if (IsZero(value)) {
-    result.digits.fill('0');
-    result.exponent = 0;
-    return result;
-  }
-  const DecimalSignificand significand = Decimal18Significand(value);
-  uint64_t digits = significand.digits;
-  // Two digits per division.
-  for (int i = 16; i >= 0; i -= 2) {
-    const auto pair = static_cast<int>(digits % 100);
-    digits /= 100;
-    result.digits[i] = static_cast<char>('0' + pair / 10);
-    result.digits[i + 1] = static_cast<char>('0' + pair % 10);
-  }
-  result.exponent = significand.exponent;
-  return result;
 }
 
 }  // namespace monvirta

@@ -7,7 +7,6 @@
 // result depends on `long double`, so the same inputs give the same bits on every build.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -53,24 +52,14 @@ std::optional<Extended> DivideByPowerOfTen(const Extended& value, int k);
 // magnitude is 2^1024 − 2^970 or more, that is when it would round beyond DBL_MAX.
 std::optional<double> RoundToDouble(const Extended& value);
 
-// The first 18 significant decimal digits of a non-zero |value|, rounded to nearest with
-// ties to even, decided on the exact binary value. The fast path does it in one 128-bit
-// product for values from about 10^-9 to 10^18.
-// 166.386 as a double (166.38599999999999567…) → digits "166385999999999996", exponent 3.
-struct DecimalDigits {
-  std::array<char, 18> digits;  // ASCII '0'..'9', digits[0] != '0'
-  int exponent;                 // D with 10^(D−1) <= rounded |value| < 10^D
-
-  friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
-};
-DecimalDigits Decimal18(const Extended& value);
-
-// The same 18 digits as one integer, for arithmetic on them: 10^17 <= digits < 10^18, or
-// digits 0 and exponent 0 for zero.
-// 166.386 as a double → digits 166385999999999996, exponent 3.
+// The first 18 significant decimal digits of a non-zero |value| as one integer, rounded to
+// nearest with ties to even, decided on the exact binary value: 10^17 <= digits < 10^18, or
+// digits 0 and exponent 0 for zero. The fast path does it in one 128-bit product for values
+// from about 10^-9 to 10^18.
+// 166.386 as a double (166.38599999999999567…) → digits 166385999999999996, exponent 3.
 struct DecimalSignificand {
   uint64_t digits;
-  int exponent;
+  int exponent;  // D with 10^(D−1) <= rounded |value| < 10^D
 
   friend bool operator==(const DecimalSignificand&, const DecimalSignificand&) = default;
 };

@@ -10,6 +10,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/support/decimal_digits.h"
 #include "tests/support/digit_by_digit_text.h"
 
 namespace monvirta::fuzz {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "ui/common/position_and_amounts_store.h"
+#include "core/position_and_amounts_store.h"
 
 namespace monvirta {
 

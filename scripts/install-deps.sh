@@ -7,13 +7,16 @@
 #   install-deps.sh --profile NAME...     only what the named uses need:
 #     run      building and running the Linux program (scripts/run.sh); it changes nothing
 #              else on the machine
-#     linux, web, windows, fuzz, release   the test command's blocks of those names
-#              (scripts/test.sh); only windows and release set up wine and 32-bit programs
+#     BLOCK    any of the test command's blocks (scripts/blocks.sh lists them); only
+#              windows and release set up wine and 32-bit programs
 #     all      everything, as with no option
 set -euo pipefail
+source "$(dirname "$0")/blocks.sh"
 
 usage() {
-  echo "Usage: install-deps.sh [--profile run|linux|web|windows|fuzz|release|all...]" >&2
+  local names
+  printf -v names '%s|' run "${test_blocks[@]}" all
+  echo "Usage: install-deps.sh [--profile ${names%|}...]" >&2
   exit 2
 }
 profiles=()
@@ -30,13 +33,10 @@ case "${1:-}" in
     ;;
 esac
 for profile in "${profiles[@]}"; do
-  case $profile in
-    run | linux | web | windows | fuzz | release | all) ;;
-    *)
-      echo "install-deps: unknown profile '$profile'" >&2
-      usage
-      ;;
-  esac
+  if [ "$profile" != run ] && [ "$profile" != all ] && ! is_test_block "$profile"; then
+    echo "install-deps: unknown profile '$profile'" >&2
+    usage
+  fi
 done
 wants() {  # wants <profile...>: one of them, or all, was asked for
   local asked wanted

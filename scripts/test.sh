@@ -1,43 +1,44 @@
 #!/usr/bin/env bash
 # Builds and runs the tests, block by block, after installing what the chosen blocks need.
-#   scripts/test.sh [BLOCK...]   every block by default, in this order:
-#     linux    the catalogues' check, the linux preset's build and every CTest entry (unit
-#              tests, the Qt program's end-to-end runs on private X displays)
-#     web      the web preset: monvirta-calc under Node against the native one, the page in
-#              a browser, Lighthouse's scores
-#     windows  the win64 and win32 presets' builds and every CTest entry under wine, the
-#              end-to-end runs included (32-bit programs run through qemu where the
-#              kernel cannot run them)
-#     fuzz     each fuzzer for MONVIRTA_FUZZ_SECONDS seconds (20 by default)
-#     release  the packages, lintian, the install tests, reproducibility
-#   scripts/test.sh --help
+#   scripts/test.sh [BLOCK...]   every block by default
+#   scripts/test.sh --help       the blocks, in the order they run
 # Only the windows and release blocks run wine. Each block runs to its end even when a test
-# fails; the last line counts every test, fuzzer and check that ran:
+# fails; the line before the last gives each block's time, and the last counts every test,
+# fuzzer and check that ran:
+#   Blocks: linux 610s, web 190s
 #   Tests: N passed, M failed
 # and the exit status is 0 only when nothing failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/blocks.sh
+source scripts/virtual_display.sh
 
-all_blocks=(linux web windows fuzz release)
 usage() {
   sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"
+  echo "The blocks:"
+  list_test_blocks
 }
 blocks=()
 for argument in "$@"; do
   case $argument in
     -h | --help) usage; exit 0 ;;
-    linux | web | windows | fuzz | release) blocks+=("$argument") ;;
-    *) echo "test.sh: unknown block '$argument'" >&2; usage >&2; exit 2 ;;
+    *)
+      if is_test_block "$argument"; then
+        blocks+=("$argument")
+      else
+        echo "test.sh: unknown block '$argument'" >&2; usage >&2; exit 2
+      fi
+      ;;
   esac
 done
-[ ${#blocks[@]} -gt 0 ] || blocks=("${all_blocks[@]}")
+[ ${#blocks[@]} -gt 0 ] || blocks=("${test_blocks[@]}")
 chosen() {
   local block
   for block in "${blocks[@]}"; do [ "$block" = "$1" ] && return 0; done
   return 1
 }
 
-if [ ${#blocks[@]} -eq ${#all_blocks[@]} ]; then
+if [ ${#blocks[@]} -eq ${#test_blocks[@]} ]; then
   scripts/install-deps.sh
 else
   scripts/install-deps.sh --profile "${blocks[@]}"
@@ -46,14 +47,14 @@ fi
 jobs=$(nproc)
 fuzz_seconds=${MONVIRTA_FUZZ_SECONDS:-20}
 work=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-test.XXXXXX")
-xvfb_pid=""
+virtual_display_pid=""
 wine_used=""
 cleanup() {
   if [ -n "$wine_used" ]; then
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     /usr/lib/wine/wineserver -w 2>/dev/null || true
   fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$virtual_display_pid" ] && kill "$virtual_display_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,6 +65,16 @@ pass() { passed=$((passed + 1)); }
 fail() {
   echo "FAILED: $*"
   failed=$((failed + 1))
+}
+# Each block's time, in the order they ran, for the closing lines.
+block_times=()
+block_started=0
+start_block() {
+  echo "== $*"
+  block_started=$SECONDS
+}
+end_block() {  # end_block <block>
+  block_times+=("$1 $((SECONDS - block_started))s")
 }
 # check <name> <command...>: one check, passed when the command succeeds.
 check() {
@@ -91,13 +102,7 @@ run_ctest() {
 use_wine() {
   [ -z "$wine_used" ] || return 0
   wine_used=1
-  if [ -z "${DISPLAY:-}" ]; then
-    display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  fi
+  [ -n "${DISPLAY:-}" ] || start_virtual_display "$work" || exit 1
   export WINEPREFIX=$work/wineprefix
   # Made once, with its 32-bit side, before either Windows build runs in it.
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
@@ -111,7 +116,7 @@ build() {  # build <preset> [target...]: every target by default
 }
 
 if chosen linux; then
-  echo "== linux: catalogues, build and test"
+  start_block "linux: catalogues, build and test"
   for po in po/*.po; do
     check "msgfmt --check $po" msgfmt --check --output-file=/dev/null "$po"
   done
@@ -120,12 +125,12 @@ if chosen linux; then
   else
     fail "the linux build"
   fi
+  end_block linux
 fi
 
 if chosen web; then
-  echo "== web: build and test"
+  start_block "web: build and test"
   # The Node monvirta-calc is compared with the native one.
-  web_started=$SECONDS
   if build linux monvirta-calc; then
     tests/web/run.sh build/linux/tools/monvirta-calc/monvirta-calc | tee "$work/web.log" || true
     counts=$(sed -n 's/^web tests: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$work/web.log")
@@ -139,10 +144,11 @@ if chosen web; then
   else
     fail "the native monvirta-calc for the web block"
   fi
-  echo "web block: $((SECONDS - web_started))s"
+  end_block web
 fi
 
 if chosen windows; then
+  start_block "windows: the win64 and win32 builds and tests under wine"
   use_wine
   for preset in win64 win32; do
     echo "== $preset: build and test under wine"
@@ -152,10 +158,11 @@ if chosen windows; then
       fail "the $preset build"
     fi
   done
+  end_block windows
 fi
 
 if chosen fuzz; then
-  echo "== fuzz: ${fuzz_seconds}s per target"
+  start_block "fuzz: ${fuzz_seconds}s per target"
   if build fuzz; then
     for fuzzer in build/fuzz/fuzz/fuzz_*; do
       [ -x "$fuzzer" ] || continue
@@ -173,6 +180,7 @@ if chosen fuzz; then
   else
     fail "the fuzz build"
   fi
+  end_block fuzz
 fi
 
 # lintian_clean <deb>: lintian has nothing to say about the package.
@@ -184,9 +192,8 @@ lintian_clean() {
 }
 
 if chosen release; then
-  echo "== release: packages from the builds, lintian, install tests, reproducibility"
+  start_block "release: packages from the builds, lintian, install tests, reproducibility"
   use_wine
-  release_started=$SECONDS
   dist=$work/dist
   # The packages come from the presets' build folders, built here if no block above did.
   if MONVIRTA_PACKAGE_BUILD=build MONVIRTA_DIST=$dist scripts/package.sh &&
@@ -208,8 +215,10 @@ if chosen release; then
   else
     fail "the release packages"
   fi
-  echo "release steps: $((SECONDS - release_started))s"
+  end_block release
 fi
 
+printf -v block_list '%s, ' "${block_times[@]}"
+echo "Blocks: ${block_list%, }"
 echo "Tests: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,5 +1,5 @@
-// COM as this program uses it: the thread's apartment, and move-only owners of the
-// interfaces and strings that COM hands out.
+// COM as this program uses it: the thread's apartment, move-only owners of the interfaces
+// that COM hands out, and the strings the program hands COM.
 #pragma once
 
 #include <objbase.h>
@@ -27,11 +27,6 @@ inline BSTR AllocateString(const wchar_t* text) {
       FindSystemFunction<decltype(SysAllocString)>(L"oleaut32.dll", "SysAllocString");
   return function ? function(text) : nullptr;
 }
-inline void FreeString(BSTR text) {
-  static const auto function =
-      FindSystemFunction<decltype(SysFreeString)>(L"oleaut32.dll", "SysFreeString");
-  function(text);
-}
 }  // namespace com_library
 
 // The calling thread's apartment for as long as this lives; it is undone only when this
@@ -55,15 +50,10 @@ namespace release {
 inline void ComObject(IUnknown* object) {
   object->Release();
 }
-inline void SystemString(BSTR text) {
-  com_library::FreeString(text);
-}
 }  // namespace release
 
 // One reference to a COM object.
 template <typename Interface>
 using ScopedComPointer = ScopedHandle<Interface*, release::ComObject>;
-// A string COM allocated for the caller.
-using ScopedBstr = ScopedHandle<BSTR, release::SystemString>;
 
 }  // namespace monvirta::win32

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "tests/support/decimal_digits.h"
 
 namespace monvirta {
 

@@ -14,6 +14,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "tests/support/decimal_digits.h"
 #include "tests/support/digit_by_digit_text.h"
 
 namespace monvirta {

@@ -30,12 +30,9 @@ x_session_cleanup() {
 }
 trap x_session_cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_dir/display" \
-  >"$x_session_dir/xvfb.log" 2>&1 &
-x_session_pids+=($!)
-for _ in $(seq 600); do [ -s "$x_session_dir/display" ] && break; sleep 0.05; done
-[ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$x_session_dir/display")
+source "${BASH_SOURCE[0]%/*}/../../scripts/virtual_display.sh"
+start_virtual_display "$x_session_dir" || exit 1
+x_session_pids+=("$virtual_display_pid")
 
 # start_status_host: (re)starts the tray host and waits for its panel; status_host_pid.
 status_host_pid=""

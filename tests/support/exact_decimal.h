@@ -1,6 +1,6 @@
 // The exact decimal expansion of an extended value and its first 18 digits, worked out in
-// plain base-10^9 arithmetic apart from core/extended.cpp: the reference that Decimal18's
-// integer shortcuts and big-integer scaling are held against.
+// plain base-10^9 arithmetic apart from core/extended.cpp: the reference that
+// Decimal18Significand's integer shortcuts and big-integer scaling are held against.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/extended.h"
+#include "tests/support/decimal_digits.h"
 
 namespace monvirta::reference {
 

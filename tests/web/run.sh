@@ -9,20 +9,17 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=${1:-build/linux/tools/monvirta-calc/monvirta-calc}
 log=$(mktemp)
-xvfb_pid=""
+display_dir=$(mktemp -d "${TMPDIR:-/tmp}/monvirta-web-x.XXXXXX")
+virtual_display_pid=""
 cleanup() {
   rm -f "$log"
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$virtual_display_pid" ] || kill "$virtual_display_pid" 2>/dev/null || true
+  rm -rf "$display_dir"
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  # Xvfb picks a free display number and writes it to the descriptor given.
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
-  read -r _ xvfb_pid <&3
-  read -r display_number <&3
-  export DISPLAY=":$display_number"
-fi
+source scripts/virtual_display.sh
+[ -n "${DISPLAY:-}" ] || start_virtual_display "$display_dir" || exit 1
 
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"

@@ -32,12 +32,12 @@
 #include <string_view>
 
 #include "core/engine.h"
+#include "core/position_and_amounts_store.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/command.h"
 #include "ui/common/command_line.h"
 #include "ui/common/converter_view.h"
 #include "ui/common/field_keys.h"
-#include "ui/common/position_and_amounts_store.h"
 
 namespace monvirta {
 
@@ -133,7 +133,6 @@ class ConverterBehaviour {
   bool CloseRequested();
   // Stores as on close, once, silently: there is nobody left to tell of a failure.
   void SessionEnding();
-  void ReportError(std::string_view message);
 
  private:
   enum class WindowState { Shown, InStatusArea, OnTaskbar };
@@ -145,6 +144,8 @@ class ConverterBehaviour {
   void BackToTheWindow();
   void ShowMenuAt(Point at);
   void Store();
+  // The error box, then back to the window.
+  void ReportError(std::string_view message);
   AmountField& FieldOf(Field field) const;
 
   const FocusStops tab_stops_;

@@ -246,37 +246,40 @@ TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
   struct Case {
     const char* name;
     bool minimised_first;
-    std::function<void(ConverterBehaviour&)> way_back;
+    std::function<void(FakeConverter&)> way_back;
     Log log;
   };
   const Case cases[] = {
       {"about closed",
        false,
-       [](ConverterBehaviour& b) { b.Run(Command::ShowAbout); },
+       [](FakeConverter& fresh) { fresh.behaviour.Run(Command::ShowAbout); },
        {"about open", "about closed", "show", "focus peseta"}},
       {"help closed",
        false,
-       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+       [](FakeConverter& fresh) { fresh.behaviour.Run(Command::ShowHelp); },
        {"help open", "help closed", "show", "focus peseta"}},
       {"error box closed",
        false,
-       [](ConverterBehaviour& b) { b.ReportError("Disco lleno"); },
+       [](FakeConverter& fresh) {
+         fresh.store.fails = true;
+         fresh.behaviour.CloseRequested();
+       },
        {"error box", "show", "focus peseta"}},
       {"second start",
        false,
-       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+       [](FakeConverter& fresh) { fresh.behaviour.AnotherCopyStarted(); },
        {"show", "focus peseta"}},
       {"icon",
        true,
-       [](ConverterBehaviour& b) { b.IconDoubleClicked(); },
+       [](FakeConverter& fresh) { fresh.behaviour.IconDoubleClicked(); },
        {"show", "remove icon", "focus peseta"}},
       {"second start when minimised",
        true,
-       [](ConverterBehaviour& b) { b.AnotherCopyStarted(); },
+       [](FakeConverter& fresh) { fresh.behaviour.AnotherCopyStarted(); },
        {"show", "remove icon", "focus peseta"}},
       {"help from the icon's menu",
        true,
-       [](ConverterBehaviour& b) { b.Run(Command::ShowHelp); },
+       [](FakeConverter& fresh) { fresh.behaviour.Run(Command::ShowHelp); },
        {"help open", "help closed"}},
   };
   for (const Case& c : cases) {
@@ -285,7 +288,7 @@ TEST_F(ConverterBehaviourTest, EveryWayBackGivesTheFocusToTheFieldEnteredLast) {
     fresh.behaviour.FieldFocused(Field::Peseta, std::nullopt);
     if (c.minimised_first) fresh.behaviour.Run(Command::Minimise);
     fresh.view.log.clear();
-    c.way_back(fresh.behaviour);
+    c.way_back(fresh);
     EXPECT_EQ(fresh.view.log, c.log);
   }
 }

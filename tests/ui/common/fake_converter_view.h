@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/position_and_amounts_store.h"
 #include "core/separators.h"
 #include "ui/common/amount_field.h"
 #include "ui/common/converter_behaviour.h"
 #include "ui/common/converter_view.h"
-#include "ui/common/position_and_amounts_store.h"
 
 namespace monvirta {
 

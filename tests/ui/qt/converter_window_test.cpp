@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "core/position_and_amounts_store.h"
 #include "core/separators.h"
 #include "event_limit.h"
 #include "fake_status_area.h"
@@ -16,7 +17,6 @@
 #include "platform/autostart.h"
 #include "platform/settings_store.h"
 #include "platform/user_files_linux.h"
-#include "ui/common/position_and_amounts_store.h"
 #include "ui/qt/about_dialog.h"
 #include "ui/qt/application.h"
 

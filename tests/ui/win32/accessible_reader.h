@@ -6,6 +6,7 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/win32/com.h"
@@ -33,7 +34,7 @@ inline AccessibleReading ReadAccessible(HWND control) {
   self.lVal = CHILDID_SELF;
   BSTR name = nullptr;
   if (SUCCEEDED(accessible.get()->get_accName(self, &name)) && name) {
-    const win32::ScopedBstr owned(name);
+    const std::unique_ptr<OLECHAR, decltype(&SysFreeString)> owned(name, SysFreeString);
     reading.name = owned.get();
   }
   VARIANT role{};

@@ -1,6 +1,7 @@
-// What the converter window keeps from one run to the next, and the store that keeps it.
-// The program supplies the store over its system's settings (platform/settings_store.h);
-// a page keeps nothing and supplies none.
+// What the converter window keeps from one run to the next, and the store that keeps it: a
+// plain value and an interface, below both the window's behaviour (ui/common), which reads
+// and writes through it, and the system's settings (platform/settings_store.h), which each
+// desktop program supplies as the store. A page keeps nothing and supplies none.
 //
 // Errors have one form. Reading never fails: a value that is missing or unreadable comes
 // back empty. Writing throws SettingsError, whose text names the first value not written:
