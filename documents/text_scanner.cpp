@@ -75,6 +75,11 @@ void TextScanner::Convert(bool ended, std::string& out) {
       out += *shown;
       out += ' ';
       out += conversion_.to().symbol;
+      // An amount across a line end keeps it after its replacement: the lines stay as many.
+      for (const char c : text.substr(found->begin, found->end - found->begin)) {
+        if (c == '\r' || c == '\n') out += c;
+        if (c == '\n') ++line_;
+      }
       written_ = found->end;
     } else {
       ++converted_;

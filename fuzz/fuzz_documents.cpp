@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<size_t> cuts(provider.ConsumeIntegralInRange<size_t>(0, 8));
   for (size_t& cut : cuts) cut = provider.ConsumeIntegralInRange<size_t>(0, 300);
   const std::string input = provider.ConsumeRemainingBytesAsString();
-  const NumberForm form = english ? NumberForm{".", {","}} : SpanishNumberForm();
+  const NumberForm form = english ? NumberForm{.decimal = ".", .thousands = {","}} : SpanishNumberForm();
   const CurrencyConversion conversion(marks ? *FindCurrency("DEM") : kPeseta, kEuro, std::nullopt);
 
   TextScanner added(conversion, form, false);

@@ -129,7 +129,7 @@ TEST(AmountFinderTest, OtherCurrenciesAndFormsHaveTheirOwnMarkers) {
                                 {"1.000,50 Mark", TypedAmount{10005, -1}, false}}));
   EXPECT_EQ(AmountsIn("100 DM y 2.000 pesetas", mark).size(), 1u);
   EXPECT_EQ(AmountsIn("1.000 pesetas", mark), std::vector<Found>{});
-  const NumberForm english{".", {","}};
+  const NumberForm english{.decimal = ".", .thousands = {","}};
   EXPECT_EQ(AmountsIn("1,500.25 pesetas and 1.5 million pesetas", kPeseta, english),
             (std::vector<Found>{{"1,500.25 pesetas", TypedAmount{150025, -2}, false},
                                 {"1.5 million pesetas", TypedAmount{15, 5}, false}}));
@@ -146,7 +146,7 @@ TEST(AmountTextTest, RoundsByTheLegalRuleAndGroups) {
   EXPECT_EQ(AmountText(*to_euro.Convert({5, 3}), kEuro, spanish, true), "-30,05");
   EXPECT_EQ(AmountText(*to_peseta.Convert({1, 6}), kPeseta, spanish, false), "166.386.000");
   EXPECT_EQ(AmountText(*to_euro.Convert({1, 30}), kEuro, spanish, false), std::nullopt);
-  EXPECT_EQ(AmountText(*to_euro.Convert({1, 6}), kEuro, NumberForm{".", {"\u00a0"}}, false),
+  EXPECT_EQ(AmountText(*to_euro.Convert({1, 6}), kEuro, NumberForm{.decimal = ".", .thousands = {"\u00a0"}}, false),
             "6\u00a0010.12");
 }
 
