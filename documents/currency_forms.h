@@ -25,8 +25,8 @@ struct NumberForm {
   bool decimal_marks = false;
   // The separators a converted amount is written with, where they differ from the first
   // ones read: the euros of an Irish or a Portuguese document are written "107.927,74".
-  std::string shown_decimal;
-  std::string shown_thousands;
+  std::string shown_decimal{};
+  std::string shown_thousands{};
 };
 
 // Decimal ",", thousands "." or a space (also the no-break and thin ones).

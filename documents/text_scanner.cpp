@@ -72,14 +72,14 @@ void TextScanner::Convert(bool ended, std::string& out) {
     } else if (replace_) {
       ++converted_;
       Pass(found->begin, out);
-      out += *shown;
-      out += ' ';
-      out += conversion_.to().symbol;
-      // An amount across a line end keeps it after its replacement: the lines stay as many.
+      // An amount across a line end keeps it, before its replacement: the lines stay as many.
       for (const char c : text.substr(found->begin, found->end - found->begin)) {
         if (c == '\r' || c == '\n') out += c;
         if (c == '\n') ++line_;
       }
+      out += *shown;
+      out += ' ';
+      out += conversion_.to().symbol;
       written_ = found->end;
     } else {
       ++converted_;

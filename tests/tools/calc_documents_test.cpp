@@ -87,14 +87,18 @@ Fixture ReadFixture(const std::string& name) {
     const std::string euros = EuroText(std::string_view(text).substr(bar + 1, close - bar - 1));
     fixture.input += amount;
     fixture.added += amount + " (" + euros + " €)";
+    // An amount across a line end keeps it, before the euros that replace it.
+    for (const char c : amount) {
+      if (c == '\n') fixture.replaced += c;
+    }
     fixture.replaced += euros + " €";
     at = close + 2;
   }
   return fixture;
 }
 
-const char* const kTextFixtures[] = {"deed_es.txt", "will_ca.txt", "bank_gl.txt", "prices_eu.txt",
-                                     "press_es.txt"};
+const char* const kTextFixtures[] = {"deed_es.txt",   "will_ca.txt",  "bank_gl.txt",
+                                     "prices_eu.txt", "press_es.txt", "deed_words.txt"};
 
 TEST(CalcTextTest, AddsOrWritesTheEuroAmountOfEachAmountAndKeepsEveryOtherByte) {
   for (const char* name : kTextFixtures) {
