@@ -19,7 +19,7 @@ const ExtraMarkers kExtraMarkers[] = {
      {"pesetas", "peseta", "ptas.", "pta.", "pts.", "ptes.", "pessetes", "pesseta", "pesetes",
       "pezetak", "pezetako", "pezetan", "pezeta", "pesetak", "₧"},
      {"ptas.", "pts.", "pta.", "ptes.", "₧"}},
-    {"DEM", {"Deutsche Mark", "D-Mark", "marcos", "marcs", "marks", "Mark"}, {"DM"}},
+    {"DEM", {"Deutsche Mark", "D-Mark", "marcos", "marco", "marcs", "marc", "marks", "Mark"}, {"DM"}},
     {"FRF",
      {"FF", "FRF", "francos franceses", "francs", "francos", "F"},
      {"FF", "F"}},
