@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "documents/number_words.h"
 
 namespace monvirta {
 namespace {
@@ -249,6 +248,9 @@ AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
   }
   for (const Multiplier& multiplier : Multipliers()) both_cases(follows_, multiplier.word.front());
   both_cases(follows_, 'd');
+  separates_[static_cast<unsigned char>(form_.decimal.front())] = true;
+  for (const std::string& thousands : form_.thousands)
+    separates_[static_cast<unsigned char>(thousands.front())] = true;
   for (const std::string_view marker : markers_.before) {
     both_cases(precedes_, marker.back());
     if (marker.ends_with('.')) both_cases(precedes_, marker[marker.size() - 2]);
@@ -257,6 +259,7 @@ AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
 
 size_t AmountFinder::SeparatorAt(std::string_view text, size_t at) const {
   const char c = text[at];
+  if (!separates_[static_cast<unsigned char>(c)]) return 0;
   const std::string_view rest = text.substr(at);
   if (c == form_.decimal.front() && rest.starts_with(form_.decimal)) return form_.decimal.size();
   for (const std::string& thousands : form_.thousands) {
@@ -280,7 +283,7 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
   if (at == limit && limit < text.size()) return std::nullopt;
   bool grouped = false;
   // Thousands groups: one separator throughout, three digits each.
-  if (leading <= 3) {
+  if (leading <= 3 && at < limit && separates_[static_cast<unsigned char>(text[at])]) {
     for (const std::string& separator : form_.thousands) {
       const auto group_at = [&](size_t i) {
         if (i >= text.size() || text[i] != separator.front() ||
@@ -302,7 +305,8 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
   }
   int decimals = 0;
   bool decimal_sign = false;
-  if (text.substr(at, form_.decimal.size()) == form_.decimal && at + form_.decimal.size() < limit &&
+  if (at < limit && text[at] == form_.decimal.front() &&
+      text.substr(at, form_.decimal.size()) == form_.decimal && at + form_.decimal.size() < limit &&
       IsDigit(text[at + form_.decimal.size()])) {
     at += form_.decimal.size();
     decimals = static_cast<int>(read_digits());
@@ -314,7 +318,9 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
   if (at >= limit && limit < text.size()) return std::nullopt;
   // A date, a reference, a phone number or a number in another form goes on with a
   // separator and a digit: "12.05.1998", "46/1998", "1.5".
-  if (at < text.size()) {
+  if (at < text.size() && text[at] != ' ' && (separates_[static_cast<unsigned char>(text[at])] ||
+                            text[at] == '/' || text[at] == ':' || text[at] == '-' ||
+                            text[at] == '\'' || text[at] == '.' || text[at] == ',')) {
     const std::string_view rest = text.substr(at);
     size_t separator = 0;
     for (const char c : {'.', ',', '/', ':', '-', '\''}) {
@@ -334,6 +340,7 @@ size_t AmountFinder::MarkerAfter(std::string_view text, size_t at) const {
   for (const std::string_view marker : markers_.after) {
     const bool abbreviation = marker.ends_with('.');
     const std::string_view word = abbreviation ? marker.substr(0, marker.size() - 1) : marker;
+    if ((text[at] | 0x20) != (word.front() | 0x20)) continue;
     const size_t length = MatchAt(text, at, word, HasCapital(word));
     if (length == 0 || WordAt(text, at + length)) continue;
     const size_t stop = at + length;
@@ -363,6 +370,7 @@ std::optional<size_t> AmountFinder::MarkerBefore(std::string_view text, size_t n
       if (length > end) continue;
       const size_t begin = end - length;
       if (with_stop && text[end - 1] != '.') continue;
+      if ((text[begin + word.size() - 1] | 0x20) != (word.back() | 0x20)) continue;
       if (MatchAt(text, begin, word, HasCapital(word)) != word.size()) continue;
       if (WordBefore(text, begin)) continue;
       return begin;
@@ -371,8 +379,8 @@ std::optional<size_t> AmountFinder::MarkerBefore(std::string_view text, size_t n
   return std::nullopt;
 }
 
-std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
-                                            bool marker_required) const {
+std::optional<FoundAmount> AmountFinder::Found(std::string_view text, size_t start,
+                                               bool marker_required) const {
   const auto first = static_cast<unsigned char>(text[start]);
   FoundAmount found{start, start, start, false, std::nullopt};
   if (!IsDigit(first)) return InWords(text, start);

@@ -23,6 +23,7 @@
 #include "core/currency_conversion.h"
 #include "documents/amount_markers.h"
 #include "documents/currency_forms.h"
+#include "documents/number_words.h"
 
 namespace monvirta {
 
@@ -61,11 +62,18 @@ class AmountFinder {
   // are read). Without `marker_required`, a bare number counts (a spreadsheet cell).
   // "cuesta 1.000 ptas. y" at the "1" → begin 7, end 18 (after "ptas.")
   // "Ptas. 15.000." at the "1" → begin 0, end 12 (the sentence's full stop stays out)
-  std::optional<FoundAmount> At(std::string_view text, size_t start, bool marker_required) const;
+  std::optional<FoundAmount> At(std::string_view text, size_t start, bool marker_required) const {
+    // Most words are turned down here, without a call.
+    if (!IsDigitByte(text[start]) && !MayBeNumberWord(text, start)) return std::nullopt;
+    return Found(text, start, marker_required);
+  }
 
   const NumberForm& form() const { return form_; }
 
  private:
+  static bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
+  std::optional<FoundAmount> Found(std::string_view text, size_t start,
+                                   bool marker_required) const;
   struct Number {
     size_t end;
     std::optional<TypedAmount> value;
@@ -93,6 +101,8 @@ class AmountFinder {
   // The bytes that may begin what follows a number (a marker after it, a multiplier or
   // "de") and end a marker before it: most numbers are turned down on one look-up.
   bool follows_[256] = {};
+  // The first bytes of the decimal and the thousands separators.
+  bool separates_[256] = {};
   bool precedes_[256] = {};
 };
 

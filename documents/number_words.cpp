@@ -125,6 +125,23 @@ constexpr size_t kLongestWord = 13;
 static_assert(std::is_sorted(std::begin(kWords), std::end(kWords),
                              [](const NumberWord& a, const NumberWord& b) { return a.word < b.word; }));
 
+// The first three letters of each word (fewer for a shorter word), as a bit each: most
+// words of a text are turned down on this one look-up, before any search.
+constexpr size_t PrefixKey(std::string_view folded) {
+  size_t key = 0;
+  for (size_t i = 0; i < 3; ++i) key = key * 27 + (i < folded.size() ? folded[i] - 'a' + 1 : 0);
+  return key;
+}
+
+constexpr std::array<uint64_t, (kNumberWordPrefixKeys + 63) / 64> kPrefixes = [] {
+  std::array<uint64_t, (kNumberWordPrefixKeys + 63) / 64> prefixes{};
+  for (const NumberWord& word : kWords) {
+    const size_t key = PrefixKey(word.word);
+    prefixes[key / 64] |= uint64_t{1} << (key % 64);
+  }
+  return prefixes;
+}();
+
 constexpr std::array<bool, 256> kStarts = [] {
   std::array<bool, 256> starts{};
   for (const NumberWord& word : kWords) {
@@ -171,10 +188,16 @@ std::optional<WordAt> NumberWordAt(std::string_view text, size_t at) {
     if (length == kLongestWord) return std::nullopt;
     folded[length++] = letter;
     at += bytes;
+    if (length == 3) {
+      const size_t key = PrefixKey({folded, 3});
+      if ((kPrefixes[key / 64] >> (key % 64) & 1) == 0) return std::nullopt;
+    }
   }
   if (length == 0 || (at < text.size() && IsLetterByte(static_cast<unsigned char>(text[at]))))
     return std::nullopt;
   const std::string_view word(folded, length);
+  const size_t key = PrefixKey(word);
+  if ((kPrefixes[key / 64] >> (key % 64) & 1) == 0) return std::nullopt;
   const auto found = std::lower_bound(std::begin(kWords), std::end(kWords), word,
                                       [](const NumberWord& a, std::string_view b) { return a.word < b; });
   if (found == std::end(kWords) || found->word != word) return std::nullopt;
@@ -208,6 +231,9 @@ constexpr uint64_t kPowers[] = {1'000'000, 1'000'000'000'000};
 constexpr uint64_t kLargest = 1'000'000'000'000'000'000u;
 
 }  // namespace
+
+constinit const std::array<uint64_t, (kNumberWordPrefixKeys + 63) / 64> kNumberWordPrefixes =
+    kPrefixes;
 
 bool MayStartNumberWords(unsigned char byte) {
   return kStarts[byte];
