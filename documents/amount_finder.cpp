@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 namespace monvirta {
 namespace {
 
@@ -122,6 +123,59 @@ size_t MatchAt(std::string_view text, size_t at, std::string_view word, bool exa
   return j - at;
 }
 
+// Spaces with at most one line end among them: what may lie between a number and its
+// marker or "de". "1.250.000⏎pesetas".
+size_t SkipGap(std::string_view text, size_t at) {
+  at = SkipSpaces(text, at);
+  if (at < text.size() && text[at] == '\r') ++at;
+  if (at < text.size() && text[at] == '\n') ++at;
+  return SkipSpaces(text, at);
+}
+
+// A line end right before `at`, with a number's separator and figure before it: the number
+// at `at` is the end of one broken across lines ("1.250.⏎000").
+bool ContinuesBrokenNumber(std::string_view text, size_t at) {
+  if (at == 0 || text[at - 1] != '\n') return false;
+  size_t before = at - 1;
+  if (before > 0 && text[before - 1] == '\r') --before;
+  while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+  return before >= 2 && (text[before - 1] == '.' || text[before - 1] == ',') &&
+         IsDigit(text[before - 2]);
+}
+
+// The words before a currency's code that make it a country's: "País ESP 28001".
+bool AfterCountryLabel(std::string_view text, size_t code_at) {
+  size_t end = code_at;
+  for (int i = 0; i < kMostSpaces && end > 0; ++i) {
+    if (text[end - 1] == ':') {
+      --end;
+    } else if (const size_t space = SpaceBefore(text, end); space != 0) {
+      end -= space;
+    } else {
+      break;
+    }
+  }
+  for (const std::string_view label :
+       {"país", "pais", "country", "herrialdea", "nacionalidad", "nacionalitat", "nacionalidade",
+        "naziotasuna", "nationality", "pasaporte", "passaport", "passaporte", "pasaportea",
+        "passport", "estado", "estat", "nación", "nació"}) {
+    if (label.size() > end) continue;
+    const size_t begin = end - label.size();
+    if (MatchAt(text, begin, label, false) == label.size() && !WordBefore(text, begin)) return true;
+  }
+  return false;
+}
+
+// ",-" or ".-" (or "--") after a number's figures: no cents, part of the amount.
+size_t NoCentsAt(std::string_view text, size_t at) {
+  if (at + 1 >= text.size() || (text[at] != ',' && text[at] != '.') || text[at + 1] != '-')
+    return 0;
+  size_t end = at + 2;
+  if (end < text.size() && text[end] == '-') ++end;
+  if (end < text.size() && (IsDigit(text[end]) || text[end] == '-')) return 0;
+  return end - at;
+}
+
 bool EndsSentence(std::string_view text, size_t after_stop) {
   if (after_stop >= text.size()) return true;
   const auto next = static_cast<unsigned char>(text[after_stop]);
@@ -152,7 +206,7 @@ std::optional<MultiplierFound> MultiplierAt(std::string_view text, size_t at) {
 // "de " or "d'" between a number and its marker: "3.000.000 de pesetas".
 size_t OfAt(std::string_view text, size_t at) {
   if (const size_t de = MatchAt(text, at, "de", false); de != 0) {
-    const size_t after = SkipSpaces(text, at + de);
+    const size_t after = SkipGap(text, at + de);
     return after > at + de ? after - at : 0;
   }
   for (const std::string_view apostrophe : {"d'", "d\u2019"}) {
@@ -177,14 +231,10 @@ std::optional<TypedAmount> ValueOf(std::string_view digits, int decimals) {
 
 }  // namespace
 
-NumberForm SpanishNumberForm() {
-  return {",", {".", " ", "\u00a0", "\u202f"}};
-}
-
 AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
     : markers_(MarkersOf(currency)), form_(std::move(form)) {
   for (unsigned char c = '0'; c <= '9'; ++c) starts_[c] = true;
-  for (const unsigned char c : {'u', 'U', 'm', 'M'}) starts_[c] = true;
+  for (int c = 0; c < 256; ++c) starts_[c] |= MayStartNumberWords(static_cast<unsigned char>(c));
   const auto both_cases = [](bool* table, unsigned char c) {
     table[c] = true;
     if (IsAsciiLetter(c)) table[c ^ 0x20] = true;
@@ -198,6 +248,9 @@ AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
   }
   for (const Multiplier& multiplier : Multipliers()) both_cases(follows_, multiplier.word.front());
   both_cases(follows_, 'd');
+  separates_[static_cast<unsigned char>(form_.decimal.front())] = true;
+  for (const std::string& thousands : form_.thousands)
+    separates_[static_cast<unsigned char>(thousands.front())] = true;
   for (const std::string_view marker : markers_.before) {
     both_cases(precedes_, marker.back());
     if (marker.ends_with('.')) both_cases(precedes_, marker[marker.size() - 2]);
@@ -206,6 +259,7 @@ AmountFinder::AmountFinder(const Currency& currency, NumberForm form)
 
 size_t AmountFinder::SeparatorAt(std::string_view text, size_t at) const {
   const char c = text[at];
+  if (!separates_[static_cast<unsigned char>(c)]) return 0;
   const std::string_view rest = text.substr(at);
   if (c == form_.decimal.front() && rest.starts_with(form_.decimal)) return form_.decimal.size();
   for (const std::string& thousands : form_.thousands) {
@@ -227,8 +281,9 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
   };
   const size_t leading = read_digits();
   if (at == limit && limit < text.size()) return std::nullopt;
+  bool grouped = false;
   // Thousands groups: one separator throughout, three digits each.
-  if (leading <= 3) {
+  if (leading <= 3 && at < limit && separates_[static_cast<unsigned char>(text[at])]) {
     for (const std::string& separator : form_.thousands) {
       const auto group_at = [&](size_t i) {
         if (i >= text.size() || text[i] != separator.front() ||
@@ -240,6 +295,7 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
                !(g + 3 < text.size() && IsDigit(text[g + 3]));
       };
       if (!group_at(at)) continue;
+      grouped = true;
       while (group_at(at)) {
         at += separator.size();
         read_digits();
@@ -248,15 +304,23 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
     }
   }
   int decimals = 0;
-  if (text.substr(at, form_.decimal.size()) == form_.decimal && at + form_.decimal.size() < limit &&
+  bool decimal_sign = false;
+  if (at < limit && text[at] == form_.decimal.front() &&
+      text.substr(at, form_.decimal.size()) == form_.decimal && at + form_.decimal.size() < limit &&
       IsDigit(text[at + form_.decimal.size()])) {
     at += form_.decimal.size();
     decimals = static_cast<int>(read_digits());
+    grouped = decimal_sign = true;
+  } else if (const size_t no_cents = NoCentsAt(text, at); no_cents != 0) {
+    at += no_cents;
+    grouped = true;
   }
   if (at >= limit && limit < text.size()) return std::nullopt;
   // A date, a reference, a phone number or a number in another form goes on with a
   // separator and a digit: "12.05.1998", "46/1998", "1.5".
-  if (at < text.size()) {
+  if (at < text.size() && text[at] != ' ' && (separates_[static_cast<unsigned char>(text[at])] ||
+                            text[at] == '/' || text[at] == ':' || text[at] == '-' ||
+                            text[at] == '\'' || text[at] == '.' || text[at] == ',')) {
     const std::string_view rest = text.substr(at);
     size_t separator = 0;
     for (const char c : {'.', ',', '/', ':', '-', '\''}) {
@@ -268,7 +332,7 @@ std::optional<AmountFinder::Number> AmountFinder::ReadNumber(std::string_view te
     }
     if (separator != 0 && separator < rest.size() && IsDigit(rest[separator])) return std::nullopt;
   }
-  return Number{at, ValueOf({digits, digit_count}, decimals)};
+  return Number{at, ValueOf({digits, digit_count}, decimals), digit_count, grouped, decimal_sign};
 }
 
 size_t AmountFinder::MarkerAfter(std::string_view text, size_t at) const {
@@ -276,11 +340,15 @@ size_t AmountFinder::MarkerAfter(std::string_view text, size_t at) const {
   for (const std::string_view marker : markers_.after) {
     const bool abbreviation = marker.ends_with('.');
     const std::string_view word = abbreviation ? marker.substr(0, marker.size() - 1) : marker;
+    if ((text[at] | 0x20) != (word.front() | 0x20)) continue;
     const size_t length = MatchAt(text, at, word, HasCapital(word));
     if (length == 0 || WordAt(text, at + length)) continue;
     const size_t stop = at + length;
-    if (abbreviation && stop < text.size() && text[stop] == '.' && !EndsSentence(text, stop + 1))
-      return length + 1;
+    const bool with_stop = abbreviation && stop < text.size() && text[stop] == '.';
+    // A marker touching the number after it is that number's: "1.000 Pts.2.000".
+    const size_t next = stop + (with_stop ? 1 : 0);
+    if (next < text.size() && IsDigit(text[next])) continue;
+    if (with_stop && !EndsSentence(text, stop + 1)) return length + 1;
     return length;
   }
   return 0;
@@ -302,6 +370,7 @@ std::optional<size_t> AmountFinder::MarkerBefore(std::string_view text, size_t n
       if (length > end) continue;
       const size_t begin = end - length;
       if (with_stop && text[end - 1] != '.') continue;
+      if ((text[begin + word.size() - 1] | 0x20) != (word.back() | 0x20)) continue;
       if (MatchAt(text, begin, word, HasCapital(word)) != word.size()) continue;
       if (WordBefore(text, begin)) continue;
       return begin;
@@ -310,101 +379,112 @@ std::optional<size_t> AmountFinder::MarkerBefore(std::string_view text, size_t n
   return std::nullopt;
 }
 
-std::optional<FoundAmount> AmountFinder::At(std::string_view text, size_t start,
-                                            bool marker_required) const {
+std::optional<FoundAmount> AmountFinder::Found(std::string_view text, size_t start,
+                                               bool marker_required) const {
   const auto first = static_cast<unsigned char>(text[start]);
   FoundAmount found{start, start, start, false, std::nullopt};
+  if (!IsDigit(first)) return InWords(text, start);
   size_t tail;  // the end of the number and of any multiplier
   std::optional<size_t> before;
-  if (IsDigit(first)) {
-    if (start > 0) {
-      const auto previous = static_cast<unsigned char>(text[start - 1]);
-      const bool after_digit = start > 1 && IsDigit(text[start - 2]);
-      if (WordBefore(text, start)) {
-        // Letters touching the number: "ref25", unless they are an abbreviation's stop.
-        return std::nullopt;
-      }
-      const bool separator = previous == '.' || previous == '/' || previous == ',' ||
-                             previous == ':' || previous == '-' || previous == '\'';
-      if (separator && after_digit) {
-        return std::nullopt;
-      }
-      if (previous == '-' && !WordBefore(text, start - 1)) {
-        found.negative = true;
-        found.begin = found.number = start - 1;
-      }
+  if (start > 0) {
+    const auto previous = static_cast<unsigned char>(text[start - 1]);
+    const bool after_digit = start > 1 && IsDigit(text[start - 2]);
+    if (WordBefore(text, start)) {
+      // Letters touching the number: "ref25", unless they are an abbreviation's stop.
+      return std::nullopt;
     }
-    // Before and after the number there must be a byte that may begin or end a marker.
-    size_t previous = found.begin;
-    for (int i = 0; i < kMostSpaces; ++i) previous -= SpaceBefore(text, previous);
-    const bool may_have_before =
-        previous > 0 && precedes_[static_cast<unsigned char>(text[previous - 1])];
-    if (!may_have_before && marker_required) {
-      // The number ends within the run of figures and separators; no more than spaces
-      // may lie between it and its marker.
-      size_t run = start;
-      while (run < text.size() && run - start <= kLongestNumber) {
-        if (IsDigit(text[run])) {
-          ++run;
-        } else if (const size_t length = SeparatorAt(text, run)) {
-          run += length;
-        } else {
-          break;
-        }
-      }
-      const size_t next = SkipSpaces(text, run);
-      if (next >= text.size() || !follows_[static_cast<unsigned char>(text[next])])
-        return std::nullopt;
+    const bool separator = previous == '.' || previous == '/' || previous == ',' ||
+                           previous == ':' || previous == '-' || previous == '\'';
+    if ((separator && after_digit) || ContinuesBrokenNumber(text, start)) return std::nullopt;
+    if (previous == '-' && !WordBefore(text, start - 1)) {
+      found.negative = true;
+      found.begin = found.number = start - 1;
     }
-    const std::optional<Number> number = ReadNumber(text, start);
-    if (!number) return std::nullopt;
-    tail = number->end;
-    found.value = number->value;
-    if (may_have_before) before = MarkerBefore(text, found.begin);
-    if (before) found.begin = *before;
-  } else {
-    // "un millón", "mil millones": a figure written in words.
-    const char second = start + 1 < text.size() ? static_cast<char>(text[start + 1] | 0x20) : 0;
-    if (second != ((first | 0x20) == 'u' ? 'n' : 'i')) return std::nullopt;
-    if (WordBefore(text, start)) return std::nullopt;
-    size_t at = start;
-    if (const size_t one = MatchAt(text, start, "un", false);
-        one != 0 && SpaceAt(text, start + 2)) {
-      at = SkipSpaces(text, start + one);
-    }
-    const std::optional<MultiplierFound> multiplier = MultiplierAt(text, at);
-    if (!multiplier || multiplier->power < 6) return std::nullopt;
-    // Alone, only the two-word multipliers stand for a number: "mil millones".
-    if (at == start && multiplier->power < 9) return std::nullopt;
-    tail = at + multiplier->length;
-    found.value = TypedAmount{1, multiplier->power};
-    const size_t marker_at = SkipSpaces(text, tail);
-    const size_t of = OfAt(text, marker_at);
-    const size_t marker = MarkerAfter(text, marker_at + of);
-    if (marker == 0) return std::nullopt;
-    found.end = marker_at + of + marker;
-    return found;
   }
+  // Before and after the number there must be a byte that may begin or end a marker.
+  size_t previous = found.begin;
+  for (int i = 0; i < kMostSpaces; ++i) previous -= SpaceBefore(text, previous);
+  const bool may_have_before =
+      previous > 0 && precedes_[static_cast<unsigned char>(text[previous - 1])];
+  if (!may_have_before && marker_required) {
+    // The number ends within the run of figures and separators; no more than spaces and a
+    // line end may lie between it and its marker, unless its decimal sign marks it.
+    size_t run = start;
+    bool decimal_sign = false;
+    while (run < text.size() && run - start <= kLongestNumber) {
+      if (IsDigit(text[run])) {
+        ++run;
+      } else if (const size_t length = SeparatorAt(text, run)) {
+        decimal_sign |= text.substr(run, length) == form_.decimal;
+        run += length;
+      } else if (text[run] == '-' && run > start && (text[run - 1] == '.' || text[run - 1] == ',')) {
+        ++run;
+      } else {
+        break;
+      }
+    }
+    const size_t next = SkipGap(text, run);
+    if (!(decimal_sign && form_.decimal_marks) &&
+        (next >= text.size() || !follows_[static_cast<unsigned char>(text[next])]))
+      return std::nullopt;
+  }
+  const std::optional<Number> number = ReadNumber(text, start);
+  if (!number) return std::nullopt;
+  tail = number->end;
+  found.value = number->value;
+  if (may_have_before) before = MarkerBefore(text, found.begin);
+  if (before && !found.negative && text.substr(*before).starts_with(markers_.code) &&
+      ((!number->grouped && number->digits > 6) || AfterCountryLabel(text, *before))) {
+    // A passport's or a postal code's number after the country's code.
+    before.reset();
+  }
+  if (before) found.begin = *before;
   const size_t spaced = SkipSpaces(text, tail);
+  // "En 1998 mil pesetas": a year is not the multiplier's number.
+  const bool year = !number->grouped && number->digits == 4 && text[start] == '1' &&
+                    (text[start + 1] == '8' || text[start + 1] == '9');
+  const bool year_2000 = !number->grouped && number->digits == 4 && text[start] == '2' &&
+                         text[start + 1] == '0';
   if (const std::optional<MultiplierFound> multiplier = MultiplierAt(text, spaced);
-      multiplier && spaced > tail) {
+      multiplier && spaced > tail && !year && !year_2000) {
     tail = spaced + multiplier->length;
     if (found.value) found.value->exponent += multiplier->power;
   }
-  const size_t marker_at = SkipSpaces(text, tail);
-  size_t marker = MarkerAfter(text, marker_at);
-  size_t of = 0;
-  if (marker == 0) {
-    of = OfAt(text, marker_at);
-    if (of != 0) marker = MarkerAfter(text, marker_at + of);
+  if (number->decimal_sign && form_.decimal_marks) {
+    found.end = tail;
+    return found;
   }
-  if (marker != 0) {
-    found.end = marker_at + of + marker;
+  const std::optional<size_t> end = MarkedEnd(text, tail);
+  if (end) {
+    found.end = *end;
     return found;
   }
   if ((!before && marker_required) || WordAt(text, tail)) return std::nullopt;
   found.end = tail;
   return found;
+}
+
+std::optional<size_t> AmountFinder::MarkedEnd(std::string_view text, size_t tail) const {
+  const size_t marker_at = SkipGap(text, tail);
+  if (const size_t marker = MarkerAfter(text, marker_at)) return marker_at + marker;
+  const size_t of = OfAt(text, marker_at);
+  if (of == 0) return std::nullopt;
+  if (const size_t marker = MarkerAfter(text, marker_at + of)) return marker_at + of + marker;
+  return std::nullopt;
+}
+
+std::optional<FoundAmount> AmountFinder::InWords(std::string_view text, size_t start) const {
+  if (WordBefore(text, start)) return std::nullopt;
+  const std::optional<WordsNumber> number = ReadNumberWords(text, start);
+  if (!number) return std::nullopt;
+  const std::optional<size_t> end = MarkedEnd(text, number->end);
+  if (!end) return std::nullopt;
+  TypedAmount value{number->value, 0};
+  while (value.coefficient != 0 && value.coefficient % 10 == 0) {
+    value.coefficient /= 10;
+    ++value.exponent;
+  }
+  return FoundAmount{start, start, *end, false, value};
 }
 
 std::optional<std::string> AmountText(const ExactAmount& amount, const Currency& to,
@@ -418,11 +498,13 @@ std::optional<std::string> AmountText(const ExactAmount& amount, const Currency&
   std::string text;
   if (negative && rounded->lo != 0) text += '-';
   for (size_t i = 0; i < units; ++i) {
-    if (i > 0 && (units - i) % 3 == 0) text += form.thousands.front();
+    if (i > 0 && (units - i) % 3 == 0) {
+      text += form.shown_thousands.empty() ? form.thousands.front() : form.shown_thousands;
+    }
     text += digits[i];
   }
   if (decimals > 0) {
-    text += form.decimal;
+    text += form.shown_decimal.empty() ? form.decimal : form.shown_decimal;
     text.append(digits, units);
   }
   return text;

@@ -16,20 +16,35 @@ struct ExtraMarkers {
 const ExtraMarkers kExtraMarkers[] = {
     {"EUR", {"euros", "euro", "eurotan", "euroko"}, {}},
     {"ESP",
-     {"pesetas", "peseta", "ptas.", "pta.", "pts.", "pessetes", "pesseta", "pezetak", "pezetako",
-      "pezetan", "pezeta", "pesetak", "₧"},
-     {"ptas.", "pts.", "pta.", "₧"}},
-    {"DEM", {"Deutsche Mark", "D-Mark", "marcos", "marcs", "marks", "Mark"}, {"DM"}},
-    {"FRF", {"FF", "francos franceses", "francs", "francos"}, {"FF"}},
+     {"pesetas", "peseta", "ptas.", "pta.", "pts.", "ptes.", "pessetes", "pesseta", "pesetes",
+      "pezetak", "pezetako", "pezetan", "pezeta", "pesetak", "₧"},
+     {"ptas.", "pts.", "pta.", "ptes.", "₧"}},
+    {"DEM", {"Deutsche Mark", "D-Mark", "marcos", "marco", "marcs", "marc", "marks", "Mark"}, {"DM"}},
+    {"FRF",
+     {"FF", "FRF", "francos franceses", "francs", "francos", "F"},
+     {"FF", "F"}},
     {"ITL", {"lire", "liras", "lira", "Lit."}, {"L.", "Lit."}},
-    {"PTE", {"escudos", "escudo"}, {"Esc."}},
-    {"ATS", {"öS", "Schilling", "chelines"}, {"öS"}},
-    {"BEF", {"francos belgas", "francs belges", "BF"}, {"FB", "BF"}},
-    {"LUF", {"francos luxemburgueses", "LF"}, {"Flux"}},
-    {"NLG", {"florines", "gulden", "guilders", "ƒ", "Hfl"}, {"fl", "ƒ", "Hfl"}},
-    {"IEP", {"libras irlandesas", "punts", "IR£"}, {"IR£"}},
-    {"FIM", {"markkaa", "markka"}, {}},
-    {"GRD", {"dracmas", "drachmas", "δρχ."}, {"Dr."}},
+    {"PTE", {"escudos", "escudo", "Esc."}, {"Esc."}},
+    {"ATS", {"öS", "Schilling", "chelines", "S"}, {"öS", "S"}},
+    {"BEF", {"francos belgas", "francs belges", "BF", "FB"}, {"FB", "BF"}},
+    {"LUF", {"francos luxemburgueses", "LF"}, {"Flux", "LF"}},
+    {"NLG",
+     {"florines", "gulden", "guilders", "ƒ", "Hfl", "fl.", "f"},
+     {"fl.", "ƒ", "Hfl", "f"}},
+    {"IEP", {"libras irlandesas", "punts", "IR£", "£"}, {"IR£", "£"}},
+    {"FIM", {"markkaa", "markka", "mk", "Smk"}, {"mk", "Smk"}},
+    {"GRD",
+     {"dracmas", "drachmas", "δρχ.", "δραχμές", "δραχμή", "δραχμών", "Δρχ."},
+     {"Dr.", "δρχ.", "Δρχ."}},
+    {"CYP", {"£C", "C£", "libras chipriotas", "pounds"}, {"£C", "C£", "£"}},
+    {"MTL", {"Lm", "liri"}, {"Lm"}},
+    {"SKK", {"Sk", "korún", "koruny", "koruna"}, {"Sk"}},
+    {"EEK", {"kr", "krooni", "krooni"}, {"kr"}},
+    {"LVL", {"Ls", "latu", "lati"}, {"Ls"}},
+    {"LTL", {"Lt", "litų", "litai"}, {"Lt"}},
+    {"HRK", {"kn", "kuna", "kune"}, {"kn"}},
+    {"BGN", {"лв.", "лева", "лев"}, {"лв."}},
+    {"SIT", {"tolarjev", "tolarji", "tolar"}, {}},
 };
 
 constexpr Multiplier kMultipliers[] = {
@@ -60,6 +75,7 @@ void SortLongestFirst(std::vector<std::string_view>& markers) {
 
 AmountMarkers MarkersOf(const Currency& currency) {
   AmountMarkers markers;
+  markers.code = currency.code;
   markers.after = {currency.code, currency.symbol};
   markers.before = {currency.code, currency.symbol};
   for (const ExtraMarkers& extra : kExtraMarkers) {

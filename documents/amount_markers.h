@@ -16,14 +16,18 @@
 namespace monvirta {
 
 struct AmountMarkers {
+  // The currency's ISO code, also one of its markers: "ESP".
+  std::string_view code;
   // Markers written after the number, longest first.
   std::vector<std::string_view> after;
   // Markers written before the number, longest first.
   std::vector<std::string_view> before;
 };
 
-// The currency's code and symbol, and the words people write for it in Spanish, Catalan,
-// Galician, Basque and English.
+// The currency's code and symbol, and the words and signs people write for it: in Spanish,
+// Catalan (and Valencian), Galician, Basque and English, and in its own country's usage
+// ("DM", "FF", "Lit.", "IR£", "öS", "FB", "Hfl", "Esc.", "δρχ.", "mk", "Lm", "£C", "Sk",
+// "kr", "Ls", "Lt", "kn", "лв").
 // MarkersOf(kPeseta).after → {"pesetako", "pessetes", …, "ESP", "₧"}
 AmountMarkers MarkersOf(const Currency& currency);
 

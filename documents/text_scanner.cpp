@@ -1,6 +1,7 @@
 #include "documents/text_scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace monvirta {
@@ -43,8 +44,16 @@ bool StartsIgnoringCase(std::string_view text, std::string_view word) {
   return true;
 }
 
+// ASCII letters and figures, a look-up each.
+constexpr std::array<bool, 256> kWordOrDigit = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  return table;
+}();
+
 bool IsWordOrDigitByte(unsigned char c) {
-  return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  return kWordOrDigit[c];
 }
 
 }  // namespace
@@ -110,10 +119,14 @@ void TextScanner::Convert(bool ended, std::string& out) {
   size_t at = scanned_;
   std::string converted;
   while (at < limit) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    // Most candidates lie inside a word or a run of figures.
-    if (!finder_.MayStart(byte) ||
-        (at > 0 && IsWordOrDigitByte(static_cast<unsigned char>(text[at - 1])))) {
+    // No amount starts inside a word or a run of figures: their bytes are passed over on
+    // one look-up each, as most bytes are that cannot start an amount.
+    if (at > 0 && IsWordOrDigitByte(static_cast<unsigned char>(text[at - 1])) &&
+        IsWordOrDigitByte(static_cast<unsigned char>(text[at]))) {
+      while (at < limit && IsWordOrDigitByte(static_cast<unsigned char>(text[at]))) ++at;
+      continue;
+    }
+    if (!finder_.MayStart(static_cast<unsigned char>(text[at]))) {
       ++at;
       continue;
     }
@@ -138,6 +151,11 @@ void TextScanner::Convert(bool ended, std::string& out) {
     } else if (replace_) {
       ++converted_;
       Pass(found->begin, out);
+      // An amount across a line end keeps it, before its replacement: the lines stay as many.
+      for (const char c : text.substr(found->begin, found->end - found->begin)) {
+        if (c == '\r' || c == '\n') out += c;
+        if (c == '\n') ++line_;
+      }
       out += *shown;
       out += ' ';
       out += symbol_;

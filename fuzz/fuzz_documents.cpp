@@ -1,6 +1,8 @@
 // The document converters on any bytes: --text's output is its input with a converted
-// amount inserted after each amount the finder finds, and nothing else changed; both
-// converters give the same output whatever pieces the input arrives in.
+// amount inserted after each amount the finder finds (in figures or in words, in each
+// currency's own form), and nothing else changed; both converters give the same output
+// whatever pieces the input arrives in. The seeds in fuzz/corpus/words_* hold amounts in
+// words and the notations of the time for it to start from.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -84,12 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace monvirta::fuzz;
   FuzzedDataProvider provider(data, size);
   const bool english = provider.ConsumeBool();
-  const bool marks = provider.ConsumeBool();
+  // Currencies with each number form: the Spanish, the Irish and the escudo's "$".
+  const char* const codes[] = {"ESP", "DEM", "IEP", "PTE", "NLG", "GRD"};
+  const Currency& currency = *FindCurrency(codes[provider.ConsumeIntegralInRange<size_t>(0, 5)]);
   std::vector<size_t> cuts(provider.ConsumeIntegralInRange<size_t>(0, 8));
   for (size_t& cut : cuts) cut = provider.ConsumeIntegralInRange<size_t>(0, 300);
   const std::string input = provider.ConsumeRemainingBytesAsString();
-  const NumberForm form = english ? NumberForm{".", {","}} : SpanishNumberForm();
-  const CurrencyConversion conversion(marks ? *FindCurrency("DEM") : kPeseta, kEuro, std::nullopt);
+  const NumberForm form =
+      english ? NumberForm{.decimal = ".", .thousands = {","}} : NumberFormOf(currency);
+  const CurrencyConversion conversion(currency, kEuro, std::nullopt);
 
   TextScanner added(conversion, form, false);
   const std::string out = FedInPieces(added, input, cuts);

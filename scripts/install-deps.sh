@@ -60,6 +60,9 @@ packages=(
 wants linux web windows release && packages+=(googletest libbenchmark-dev locales
   # the exact conversion's reference: rational arithmetic
   libgmp-dev)
+# the independent speller that amounts in words are read back from (libnumbertext's
+# spellout with its Spanish, Catalan and Galician rules)
+wants linux release && packages+=(libnumbertext-tools libnumbertext-data)
 # X displays for the windowed tests, and the tools that drive them.
 wants linux windows release && packages+=(xvfb xdotool xclip x11-utils imagemagick
   # a status-area host and a window manager for the end-to-end runs

@@ -74,6 +74,26 @@ TEST(AmountFinderTest, FindsNoFalseAmounts) {
       "Referencia ESP15000, código PTS-2000 y ref. 2000pesetasX.",
       "En 1.000.000 de casos y 2 millones de personas.",
       "Un millón de gracias, mil millones de estrellas.",
+      // A year before "mil" or "millones" is not their number; a code before a passport's or
+      // a postal code's digits, or after a country's label, marks no amount; a number broken
+      // by a line end inside its grouping is no amount.
+      "En 1998 mil personas y en 2001 millones de visitas.",
+      "El 1999 mil persones i el 1998 milions de visites.",
+      "No 1998 mil persoas e en 1999 millóns de visitas.",
+      "1998 mila pertsona, 1999 milioi bisita.",
+      "In 1998 million visitors came.",
+      "Pasaporte: ESP 12345678. País ESP 28001.",
+      "Passaport: ESP 12345678. País: ESP 08001.",
+      "Pasaportea: ESP 12345678. Herrialdea: ESP 20001.",
+      "Passport: ESP 12345678. Country: ESP 28001.",
+      "Nacionalidade ESP 15701, pasaporte ESP 87654321.",
+      "Cuota de 1.250.\n000 de socios.",
+      // A word that is also a number with no currency after it.
+      "Un hombre, mil veces, cien años, dos casas y medio millón de gracias.",
+      "Un home, mil vegades, cent anys, dues cases i mig milió de gràcies.",
+      "Un home, mil veces, cen anos, dúas casas e medio millón de grazas.",
+      "Gizon bat, mila aldiz, ehun urte, bi etxe eta milioi bat esker.",
+      "One man, a thousand times, a hundred years; cents and dos.",
   };
   for (const char* phrase : phrases) {
     SCOPED_TRACE(phrase);
@@ -112,6 +132,37 @@ TEST(AmountFinderTest, FindsEachAmountWithItsMarkersAndMultiplier) {
        {{"5 milioi pezeta", TypedAmount{5, 6}, false}, {"300 pezetak", TypedAmount{3, 2}, false}}},
       {"20.000 pezetako", {{"20.000 pezetako", TypedAmount{2, 4}, false}}},
       {"a 500 peseta coin", {{"500 peseta", TypedAmount{5, 2}, false}}},
+      // The notations of the time: no cents, markers touching the number or across a line.
+      {"8.000.000.- pesetas", {{"8.000.000.- pesetas", TypedAmount{8, 6}, false}}},
+      {"62.345,- ptas. y 500.000,- pesetas",
+       {{"62.345,- ptas.", TypedAmount{62345, 0}, false},
+        {"500.000,- pesetas", TypedAmount{5, 5}, false}}},
+      {"2.500 ptes., Ptes. 300, 400 PTES, 5 pesetes",
+       {{"2.500 ptes.", TypedAmount{25, 2}, false},
+        {"Ptes. 300", TypedAmount{3, 2}, false},
+        {"400 PTES", TypedAmount{4, 2}, false},
+        {"5 pesetes", TypedAmount{5, 0}, false}}},
+      {"Pts.1.000 Pts.2.000 y 3.000Pts",
+       {{"Pts.1.000", TypedAmount{1, 3}, false},
+        {"Pts.2.000", TypedAmount{2, 3}, false},
+        {"3.000Pts", TypedAmount{3, 3}, false}}},
+      {"1.250.000\npesetas", {{"1.250.000\npesetas", TypedAmount{125, 4}, false}}},
+      {"3.000.000 de\r\npesetas", {{"3.000.000 de\r\npesetas", TypedAmount{3, 6}, false}}},
+      {"En 1998 mil pesetas", {{"mil pesetas", TypedAmount{1, 3}, false}}},
+      {"1.200 millones de pesetas", {{"1.200 millones de pesetas", TypedAmount{12, 8}, false}}},
+      // Amounts in words, in any case and across a line end.
+      {"DIECISIETE MILLONES QUINIENTAS MIL PESETAS",
+       {{"DIECISIETE MILLONES QUINIENTAS MIL PESETAS", TypedAmount{175, 5}, false}}},
+      {"un millón doscientas mil\npesetas",
+       {{"un millón doscientas mil\npesetas", TypedAmount{12, 5}, false}}},
+      {"medio millón de pesetas", {{"medio millón de pesetas", TypedAmount{5, 5}, false}}},
+      {"dos millones y medio de pesetas",
+       {{"dos millones y medio de pesetas", TypedAmount{25, 5}, false}}},
+      {"cinc-centes mil pessetes", {{"cinc-centes mil pessetes", TypedAmount{5, 5}, false}}},
+      {"vint-i-una pessetes", {{"vint-i-una pessetes", TypedAmount{21, 0}, false}}},
+      {"dúas mil unha pesetas", {{"dúas mil unha pesetas", TypedAmount{2001, 0}, false}}},
+      {"hogeita hamabost mila pezeta",
+       {{"hogeita hamabost mila pezeta", TypedAmount{35, 3}, false}}},
       // Too many digits to read: found, but with no value.
       {"12345678901234567891 pesetas", {{"12345678901234567891 pesetas", std::nullopt, false}}},
   };
@@ -129,7 +180,7 @@ TEST(AmountFinderTest, OtherCurrenciesAndFormsHaveTheirOwnMarkers) {
                                 {"1.000,50 Mark", TypedAmount{10005, -1}, false}}));
   EXPECT_EQ(AmountsIn("100 DM y 2.000 pesetas", mark).size(), 1u);
   EXPECT_EQ(AmountsIn("1.000 pesetas", mark), std::vector<Found>{});
-  const NumberForm english{".", {","}};
+  const NumberForm english{.decimal = ".", .thousands = {","}};
   EXPECT_EQ(AmountsIn("1,500.25 pesetas and 1.5 million pesetas", kPeseta, english),
             (std::vector<Found>{{"1,500.25 pesetas", TypedAmount{150025, -2}, false},
                                 {"1.5 million pesetas", TypedAmount{15, 5}, false}}));
@@ -146,7 +197,7 @@ TEST(AmountTextTest, RoundsByTheLegalRuleAndGroups) {
   EXPECT_EQ(AmountText(*to_euro.Convert({5, 3}), kEuro, spanish, true), "-30,05");
   EXPECT_EQ(AmountText(*to_peseta.Convert({1, 6}), kPeseta, spanish, false), "166.386.000");
   EXPECT_EQ(AmountText(*to_euro.Convert({1, 30}), kEuro, spanish, false), std::nullopt);
-  EXPECT_EQ(AmountText(*to_euro.Convert({1, 6}), kEuro, NumberForm{".", {"\u00a0"}}, false),
+  EXPECT_EQ(AmountText(*to_euro.Convert({1, 6}), kEuro, NumberForm{.decimal = ".", .thousands = {"\u00a0"}}, false),
             "6\u00a0010.12");
 }
 

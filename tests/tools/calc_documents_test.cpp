@@ -31,15 +31,26 @@ CalcRun Calc(std::vector<std::string_view> args, const std::string& input,
   return {status, out.All(), err.All()};
 }
 
-// The exact euro amount of `pesetas` (digits with an optional "." and "-"), by rational
-// arithmetic apart from the code under test: cents = pesetas × 100 000 / 166 386, half up.
-std::string EuroText(std::string_view pesetas) {
-  const bool negative = pesetas.starts_with('-');
-  if (negative) pesetas.remove_prefix(1);
-  uint64_t numerator = 0;  // the fixtures' amounts stay far below 2^63 / 200 000
-  uint64_t denominator = 166386;
+// The exact euro amount of `amount` (digits with an optional "." and "-") of a currency
+// whose rate is `rate` units per euro, by rational arithmetic apart from the code under
+// test: for pesetas, cents = pesetas × 100 000 / 166 386, half up.
+std::string EuroText(std::string_view amount, std::string_view rate = "166.386") {
+  const bool negative = amount.starts_with('-');
+  if (negative) amount.remove_prefix(1);
+  // The fixtures' amounts and rates keep these far below 2^63.
+  uint64_t numerator = 0;
+  uint64_t denominator = 0;
+  uint64_t rate_scale = 1;
+  for (bool decimals = false; const char c : rate) {
+    if (c == '.') {
+      decimals = true;
+      continue;
+    }
+    denominator = denominator * 10 + (c - '0');
+    if (decimals) rate_scale *= 10;
+  }
   bool decimals = false;
-  for (const char c : pesetas) {
+  for (const char c : amount) {
     if (c == '.') {
       decimals = true;
       continue;
@@ -47,7 +58,7 @@ std::string EuroText(std::string_view pesetas) {
     numerator = numerator * 10 + (c - '0');
     if (decimals) denominator *= 10;
   }
-  numerator *= 100'000;
+  numerator *= 100 * rate_scale;
   const uint64_t cents = (2 * numerator + denominator) / (2 * denominator);
   const std::string digits = std::to_string(cents / 100);
   std::string units;
@@ -87,14 +98,18 @@ Fixture ReadFixture(const std::string& name) {
     const std::string euros = EuroText(std::string_view(text).substr(bar + 1, close - bar - 1));
     fixture.input += amount;
     fixture.added += amount + " (" + euros + " €)";
+    // An amount across a line end keeps it, before the euros that replace it.
+    for (const char c : amount) {
+      if (c == '\n') fixture.replaced += c;
+    }
     fixture.replaced += euros + " €";
     at = close + 2;
   }
   return fixture;
 }
 
-const char* const kTextFixtures[] = {"deed_es.txt", "will_ca.txt", "bank_gl.txt", "prices_eu.txt",
-                                     "press_es.txt"};
+const char* const kTextFixtures[] = {"deed_es.txt",   "will_ca.txt",  "bank_gl.txt",
+                                     "prices_eu.txt", "press_es.txt", "deed_words.txt"};
 
 // bank_gl.txt holds stray bytes that are not UTF-8, which would make it read as
 // Windows-1252: read as UTF-8, they are kept as they are.
@@ -173,6 +188,73 @@ TEST(CalcTextTest, OtherCurrenciesSeparatorsAndDirections) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
+    const CalcRun run = Calc(c.args, c.in);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+// Each currency's markers and the number form its people wrote, and the notations of the
+// time, as the documents of each country show them.
+TEST(CalcTextTest, EachCurrencyReadsItsOwnMarkersAndForm) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string in;
+    std::string out;
+  };
+  const auto euros = [](std::string_view amount, std::string_view rate) {
+    return " (" + EuroText(amount, rate) + " €)";
+  };
+  const Case cases[] = {
+      // The note after the whole amount, "-" for no cents and all.
+      {{"--text", "--from", "DEM"},
+       "DM 25,- und 1.000,- DM",
+       "DM 25,-" + euros("25", "1.95583") + " und 1.000,- DM" + euros("1000", "1.95583")},
+      // Irish, Cypriot and Maltese amounts: "," thousands, "." decimals; euros as Spanish.
+      {{"--text", "--from", "IEP"},
+       "IR£85,000 and £1,250.50",
+       "IR£85,000" + euros("85000", "0.787564") + " and £1,250.50" +
+           euros("1250.50", "0.787564")},
+      {{"--text", "--from", "CYP"},
+       "£C 1,250.75 y C£1,000",
+       "£C 1,250.75" + euros("1250.75", "0.585274") + " y C£1,000" + euros("1000", "0.585274")},
+      {{"--text", "--from", "MTL"}, "Lm 2,500", "Lm 2,500" + euros("2500", "0.429300")},
+      // The escudo's "$" is its decimal sign and marks the amount by itself.
+      {{"--text", "--from", "PTE"},
+       "1.500$00, 1 500$00, Esc. 3.000$50",
+       "1.500$00" + euros("1500", "200.482") + ", 1 500$00" + euros("1500", "200.482") +
+           ", Esc. 3.000$50" + euros("3000.50", "200.482")},
+      {{"--text", "--from", "NLG"},
+       "f 1.500,- en f 25,00",
+       "f 1.500,-" + euros("1500", "2.20371") + " en f 25,00" + euros("25", "2.20371")},
+      {{"--text", "--from", "GRD"},
+       "25.000 δραχμές, δρχ. 1.000",
+       "25.000 δραχμές" + euros("25000", "340.750") + ", δρχ. 1.000" + euros("1000", "340.750")},
+      // A thin space between the thousands.
+      {{"--text", "--from", "FRF"},
+       "1\u2009500,50 F",
+       "1\u2009500,50 F" + euros("1500.50", "6.55957")},
+      {{"--text", "--from", "FIM"}, "2 500 mk", "2 500 mk" + euros("2500", "5.94573")},
+      {{"--text", "--from", "ATS"}, "öS 100", "öS 100" + euros("100", "13.7603")},
+      {{"--text", "--from", "BEF"}, "1.000 FB", "1.000 FB" + euros("1000", "40.3399")},
+      // Words in the masculine for the mark.
+      {{"--text", "--from", "DEM"},
+       "doscientos mil marcos",
+       "doscientos mil marcos" + euros("200000", "1.95583")},
+      // The separators given override the currency's own.
+      {{"--text", "--from", "IEP", "--decimal", ",", "--thousands", "."},
+       "IR£85.000,50",
+       "IR£85.000,50 (107.928,37 €)"},
+      // A marker touching the next number is that number's.
+      {{"--text"}, "Pts.1.000 Pts.2.000", "Pts.1.000" + euros("1000", "166.386") + " Pts.2.000" +
+                                              euros("2000", "166.386")},
+      // The replaced amount keeps its line end before the euros.
+      {{"--text", "--replace"},
+       "Resto: un millón\nde pesetas.",
+       "Resto: \n" + EuroText("1000000") + " €."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.in);
     const CalcRun run = Calc(c.args, c.in);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.status, 0);

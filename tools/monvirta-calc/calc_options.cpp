@@ -361,9 +361,11 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     documents->replace = replace;
     documents->csv_separator = csv_separator;
     documents->encoding = encoding;
-    // Documents keep their own form rather than the locale's.
-    documents->form = SpanishNumberForm();
+    // Documents keep their currency's own form rather than the locale's.
+    documents->form = NumberFormOf(*from);
+    if (decimal || thousands) documents->form.shown_decimal = documents->form.shown_thousands = "";
     if (decimal) {
+      documents->form.decimal_marks = false;
       documents->form.decimal.clear();
       AppendUtf8(documents->form.decimal, *decimal);
     }
