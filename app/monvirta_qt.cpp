@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   WriteStartMessages();
   monvirta::qt::SingleInstance instance(monvirta::qt::InstanceSocketPath());
   if (instance.ShowRunningCopy(monvirta::qt::kRunningCopyTimeout, {request.amount})) return 0;
-  monvirta::qt::StatusIcon status_icon(monvirta::qt::Application::windowIcon());
+  monvirta::qt::StatusIcon status_icon;
   monvirta::qt::ConverterWindow window(status_icon);
   const monvirta::qt::DesktopSession session(window);
   QObject::connect(&instance, &monvirta::qt::SingleInstance::ShowRequested, &window,
@@ -97,5 +97,6 @@ int main(int argc, char** argv) {
 
   window.show();
   window.activateWindow();
+  monvirta::qt::SetProgramIconAfterFirstMap();
   return application.exec();
 }

@@ -19,12 +19,11 @@ set -euo pipefail
 : "${DISPLAY:?needs an X display}"
 [ $# -ge 1 ] || { echo "usage: $0 <win64 build dir> [<win32 build dir>]" >&2; exit 2; }
 rounds=${ROUNDS:-15}
-idle_percent=${IDLE_PERCENT:-80}
-idle_limit=${IDLE_LIMIT:-20}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/startup_rounds.sh"
 
 work=$(mktemp -d)
 keep_alive_pid=""
@@ -61,33 +60,6 @@ for build in "$@"; do
              "$arch minimal|$build/bench/minimal_window.exe|Minimal")
 done
 
-gave_up=0
-# Waits until a half-second sample of /proc/stat shows the CPUs at least idle_percent idle,
-# or idle_limit seconds have passed.
-wait_for_idle() {
-  local start=$SECONDS idle_share
-  while :; do
-    local c1 c2
-    read -r -a c1 < /proc/stat
-    sleep 0.5
-    read -r -a c2 < /proc/stat
-    local total=0 idle
-    for i in 1 2 3 4 5 6 7 8; do total=$((total + c2[i] - c1[i])); done
-    idle=$((c2[4] + c2[5] - c1[4] - c1[5]))
-    idle_share=$((total > 0 ? 100 * idle / total : 100))
-    [ "$idle_share" -ge "$idle_percent" ] && return 0
-    if [ $((SECONDS - start)) -ge "$idle_limit" ]; then
-      echo "  gave up waiting for an idle machine after ${idle_limit} s (CPUs ${idle_share}% idle)" >&2
-      gave_up=$((gave_up + 1))
-      return 0
-    fi
-  done
-}
-
-private_kb() {
-  awk '/^Private_(Clean|Dirty):/ {sum += $2} END {print sum + 0}' "/proc/$1/smaps_rollup"
-}
-
 # One run: appends "<ms> <private KB>" to the program's file.
 run_once() {
   local name=$1 exe=$2 title=$3 answer ms pid
@@ -122,11 +94,6 @@ for round in $(seq 0 "$rounds"); do
   [ "$round" -eq 0 ] && rm -f "$work"/*_monvirta "$work"/*_minimal
   echo "round $round of $rounds done" >&2
 done
-
-median() {  # column $2 of file $1
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{v[NR] = $1} END {
-    print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'
-}
 
 printf '%-15s %14s %18s\n' program "map (ms)" "private (MB)"
 for program in "${programs[@]}"; do

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include "ui/common/layout.h"
 #include "ui/qt/error_box.h"
@@ -27,7 +28,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("Trevalk"));
   setDesktopFileName(QStringLiteral("io.github.trevalk.Monvirta"));
   setStyle(new ToolTipTimingStyle);
-  setWindowIcon(ProgramIcon());
   // Hiding the converter into the status area, or closing a dialog meanwhile, must not end
   // the program: only closing the converter does.
   setQuitOnLastWindowClosed(false);
@@ -40,6 +40,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     ShowErrorBox(ErrorBoxFor(error.what()));
     return true;
   }
+}
+
+void SetProgramIconAfterFirstMap() {
+  QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ProgramIcon()); });
 }
 
 QIcon ProgramIcon() {

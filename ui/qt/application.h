@@ -18,4 +18,9 @@ class Application : public QApplication {
 // The program's icon in every size it ships with.
 QIcon ProgramIcon();
 
+// Gives the application its icon once the event loop runs, after the first window has been
+// mapped: reading the images looks through Qt's image plugins, which a window does not
+// need to show.
+void SetProgramIconAfterFirstMap();
+
 }  // namespace monvirta::qt

@@ -1,20 +1,92 @@
 #include "ui/qt/single_instance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 namespace monvirta::qt {
 namespace {
 
-constexpr char kShownAnswer[] = "shown\n";
+constexpr std::string_view kShownAnswer = "shown\n";
 // A request line's longest, newline included, with room to spare.
-constexpr qint64 kLongestLine = 128;
+constexpr size_t kLongestLine = 127;
+
+// The socket's address; nullopt for a path too long for one.
+std::optional<sockaddr_un> AddressOf(const QString& socket_path) {
+  const QByteArray path = QFile::encodeName(socket_path);
+  sockaddr_un address{};
+  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return std::nullopt;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), path.size());
+  return address;
+}
+
+// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Waits until `fd` has `events` or the deadline passes; false at the deadline.
+bool WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd watched{fd, events, 0};
+    const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+// Asks the copy at `address` to show its window: true when it answered that it did.
+bool AskRunningCopy(const sockaddr_un& address, std::string_view request,
+                    std::chrono::steady_clock::time_point deadline) {
+  const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (socket.get() < 0) return false;
+  // A listener whose queue is full refuses for now; it may take the call a moment later.
+  while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (errno != EAGAIN && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  while (!request.empty()) {
+    if (!WaitFor(socket.get(), POLLOUT, deadline)) return false;
+    const ssize_t sent = ::send(socket.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (sent > 0) request.remove_prefix(static_cast<size_t>(sent));
+  }
+  std::string answer;
+  while (answer.find('\n') == std::string::npos && answer.size() < kShownAnswer.size()) {
+    if (!WaitFor(socket.get(), POLLIN, deadline)) return false;
+    char bytes[64];
+    const ssize_t got = ::recv(socket.get(), bytes, sizeof bytes, 0);
+    if (got == 0) break;
+    if (got < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (got > 0) answer.append(bytes, static_cast<size_t>(got));
+  }
+  return answer == kShownAnswer;
+}
 
 // The display this program draws on, as the platform names it.
 QString DisplayName() {
@@ -62,36 +134,24 @@ QString InstanceSocketPath() {
   return directory + u'/' + InstanceSocketName(DisplayName());
 }
 
-SingleInstance::SingleInstance(QString socket_path) : socket_path_(std::move(socket_path)) {
-  connect(&server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* client = server_.nextPendingConnection()) {
-      connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-      connect(client, &QLocalSocket::readyRead, this, [this, client] {
-        if (!client->canReadLine()) return;
-        const QByteArray line = client->readLine(kLongestLine);
-        const std::optional<ShowRequest> request =
-            ReadShowRequest(std::string_view(line.constData(), line.size()));
-        if (request) client->write(kShownAnswer);
-        client->disconnectFromServer();
-        if (!request) return;
-        emit ShowRequested();
-        if (request->amount) emit AmountRequested(*request->amount);
-      });
-    }
-  });
+SingleInstance::SingleInstance(QString socket_path) : socket_path_(std::move(socket_path)) {}
+
+SingleInstance::~SingleInstance() {
+  for (const Caller& caller : callers_) ::close(caller.fd);
+  if (listener_ < 0) return;
+  listener_notifier_.reset();
+  ::close(listener_);
+  ::unlink(QFile::encodeName(socket_path_).constData());
 }
 
 bool SingleInstance::ShowRunningCopy(std::chrono::milliseconds timeout,
                                      const ShowRequest& request) {
   if (socket_path_.isEmpty()) return false;
-  const QDeadlineTimer deadline(timeout);
-  QLocalSocket socket;
-  socket.connectToServer(socket_path_);
-  if (socket.waitForConnected(deadline.remainingTime())) {
-    socket.write(QByteArray::fromStdString(ShowRequestLine(request)));
-    while (!socket.canReadLine() && socket.waitForReadyRead(deadline.remainingTime())) {
-    }
-    if (socket.canReadLine() && socket.readLine(64) == kShownAnswer) return true;
+  const std::optional<sockaddr_un> address = AddressOf(socket_path_);
+  if (!address) return false;
+  if (AskRunningCopy(*address, ShowRequestLine(request),
+                     std::chrono::steady_clock::now() + timeout)) {
+    return true;
   }
   // Nobody there, a socket left by a crashed copy, or a copy that does not answer.
   Listen();
@@ -99,9 +159,61 @@ bool SingleInstance::ShowRunningCopy(std::chrono::milliseconds timeout,
 }
 
 void SingleInstance::Listen() {
-  QLocalServer::removeServer(socket_path_);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  server_.listen(socket_path_);
+  const std::optional<sockaddr_un> address = AddressOf(socket_path_);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  ::unlink(address->sun_path);
+  // The directory is this user's alone; the socket is too, as a second fence.
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+      ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
+    return;
+  }
+  listener_ = fd;
+  listener_notifier_.emplace(fd, QSocketNotifier::Read);
+  connect(&*listener_notifier_, &QSocketNotifier::activated, this, [this] { AcceptCallers(); });
+}
+
+void SingleInstance::AcceptCallers() {
+  for (;;) {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) return;
+    Caller& caller =
+        callers_.emplace_back(Caller{fd, new QSocketNotifier(fd, QSocketNotifier::Read, this), {}});
+    connect(caller.notifier, &QSocketNotifier::activated, this,
+            [this, &caller] { ReadFrom(caller); });
+  }
+}
+
+void SingleInstance::ReadFrom(Caller& caller) {
+  bool ended = false;
+  for (;;) {
+    char bytes[kLongestLine];
+    const ssize_t got = ::recv(caller.fd, bytes, sizeof bytes, 0);
+    if (got > 0) {
+      caller.line.append(bytes, static_cast<size_t>(got));
+      if (caller.line.size() > kLongestLine) break;
+      continue;
+    }
+    ended = got == 0 || (errno != EAGAIN && errno != EINTR);
+    break;
+  }
+  const size_t newline = caller.line.find('\n');
+  // Still within its line and connected: the rest is to come.
+  if (newline == std::string::npos && caller.line.size() <= kLongestLine && !ended) return;
+  const std::optional<ShowRequest> request =
+      newline == std::string::npos || newline >= kLongestLine
+          ? std::nullopt
+          : ReadShowRequest(std::string_view(caller.line).substr(0, newline + 1));
+  if (request) ::send(caller.fd, kShownAnswer.data(), kShownAnswer.size(), MSG_NOSIGNAL);
+  // The notifier is in the middle of reporting: it goes once it has.
+  caller.notifier->setEnabled(false);
+  caller.notifier->deleteLater();
+  ::close(caller.fd);
+  callers_.remove_if([&caller](const Caller& each) { return &each == &caller; });
+  if (!request) return;
+  emit ShowRequested();
+  if (request->amount) emit AmountRequested(*request->amount);
 }
 
 }  // namespace monvirta::qt

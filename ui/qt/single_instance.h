@@ -2,13 +2,18 @@
 //
 // The first copy listens on a local socket in the user's private runtime directory; a later
 // copy connects, asks it to show its window, and ends once it has answered. A socket left
-// behind by a copy that crashed answers nothing, and is replaced.
+// behind by a copy that crashed answers nothing, and is replaced. The socket is a plain
+// Unix one watched by the event loop: Qt's network module would be loaded, with the
+// libraries it brings, before the window shows.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <chrono>
+#include <list>
+#include <optional>
+#include <string>
 
 #include "ui/common/command_line.h"
 
@@ -43,6 +48,10 @@ class SingleInstance : public QObject {
  public:
   // `socket_path` empty: every copy starts on its own.
   explicit SingleInstance(QString socket_path);
+  // Stops listening and removes the socket.
+  ~SingleInstance() override;
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   // Asks the copy listening on the socket to show its window, with the request's amount.
   // True when it answered within `timeout`: this copy is not needed. Otherwise this copy
@@ -50,7 +59,7 @@ class SingleInstance : public QObject {
   bool ShowRunningCopy(std::chrono::milliseconds timeout = kRunningCopyTimeout,
                        const ShowRequest& request = {});
 
-  bool Listening() const { return server_.isListening(); }
+  bool Listening() const { return listener_ >= 0; }
 
  signals:
   // A later copy asked this one to show its window.
@@ -59,10 +68,21 @@ class SingleInstance : public QObject {
   void AmountRequested(const monvirta::GivenAmount& amount);
 
  private:
+  // A later copy's connection, until its request line has come.
+  struct Caller {
+    int fd;
+    QSocketNotifier* notifier;  // a child of this object
+    std::string line;
+  };
+
   void Listen();
+  void AcceptCallers();
+  void ReadFrom(Caller& caller);
 
   QString socket_path_;
-  QLocalServer server_;
+  int listener_ = -1;
+  std::optional<QSocketNotifier> listener_notifier_;
+  std::list<Caller> callers_;
 };
 
 }  // namespace monvirta::qt

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QGuiApplication>
 
 namespace monvirta::qt {
 namespace {
@@ -30,8 +31,6 @@ std::optional<IconActivation> ActivationOf(QSystemTrayIcon::ActivationReason rea
 
 }  // namespace
 
-StatusIcon::StatusIcon(const QIcon& icon) : image_(icon) {}
-
 bool StatusIcon::Available() const {
   return QSystemTrayIcon::isSystemTrayAvailable();
 }
@@ -43,7 +42,7 @@ void StatusIcon::SetHandlers(StatusAreaHandlers handlers) {
 void StatusIcon::AddIcon(const QString& tip) {
   if (!icon_) {
     kind_ = KindOfStatusArea();
-    icon_ = std::make_unique<QSystemTrayIcon>(image_);
+    icon_ = std::make_unique<QSystemTrayIcon>(QGuiApplication::windowIcon());
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                        if (reason == QSystemTrayIcon::Context) {

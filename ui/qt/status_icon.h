@@ -2,7 +2,6 @@
 // XEmbed tray otherwise. Qt puts the icon back by itself when the tray host restarts.
 #pragma once
 
-#include <QIcon>
 #include <QSystemTrayIcon>
 #include <memory>
 
@@ -12,7 +11,6 @@ namespace monvirta::qt {
 
 class StatusIcon : public StatusArea {
  public:
-  explicit StatusIcon(const QIcon& icon);
 
   bool Available() const override;
   void SetHandlers(StatusAreaHandlers handlers) override;
@@ -20,7 +18,6 @@ class StatusIcon : public StatusArea {
   void RemoveIcon() override;
 
  private:
-  QIcon image_;
   // Made at the first minimise: looking for a status area costs start-up time and memory
   // that a converter which is never minimised does not need.
   std::unique_ptr<QSystemTrayIcon> icon_;

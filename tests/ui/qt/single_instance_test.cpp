@@ -158,6 +158,40 @@ class SingleInstanceTest : public QObject {
     ::close(silent);
   }
 
+  void ARequestInPiecesIsReadWholeAndAnOverlongOneIsTurnedDown() {
+    SingleInstance first(SocketPath());
+    QSignalSpy show_requests(&first, &SingleInstance::ShowRequested);
+    QVERIFY(!first.ShowRunningCopy());
+    const struct {
+      QByteArray first_piece, second_piece;
+      bool answered;
+    } cases[] = {
+        {"sh", "ow\n", true},
+        {QByteArray(200, 'x'), "\n", false},
+    };
+    for (const auto& c : cases) {
+      QLocalSocket caller;
+      caller.connectToServer(SocketPath());
+      QVERIFY(caller.waitForConnected(kEventLimitMs));
+      caller.write(c.first_piece);
+      QVERIFY(caller.waitForBytesWritten(kEventLimitMs));
+      QTest::qWait(50);
+      caller.write(c.second_piece);
+      QTRY_COMPARE_WITH_TIMEOUT(caller.state(), QLocalSocket::UnconnectedState, kEventLimitMs);
+      QCOMPARE(caller.readAll(), c.answered ? QByteArray("shown\n") : QByteArray());
+    }
+    QCOMPARE(show_requests.count(), 1);
+  }
+
+  void TheSocketGoesWithTheCopy() {
+    {
+      SingleInstance first(SocketPath());
+      QVERIFY(!first.ShowRunningCopy());
+      QVERIFY(QFile::exists(SocketPath()));
+    }
+    QVERIFY2(!QFile::exists(SocketPath()), "nothing is left behind");
+  }
+
   void AnUnknownRequestShowsNothing() {
     SingleInstance first(SocketPath());
     QSignalSpy show_requests(&first, &SingleInstance::ShowRequested);
