@@ -606,7 +606,21 @@ async function saved(page) {
     HTMLAnchorElement.prototype.click = function click() { window.savedDownload = { name: this.download, href: this.href }; };
   });
   await page.click('#document-save');
-  return page.evaluate(async () => ({ name: window.savedDownload.name, text: await (await fetch(window.savedDownload.href)).text() }));
+  return page.evaluate(async () => {
+    const bytes = new Uint8Array(await (await fetch(window.savedDownload.href)).arrayBuffer());
+    return { name: window.savedDownload.name, text: new TextDecoder().decode(bytes), bytes: [...bytes] };
+  });
+}
+// A file chosen with the open button: what the system's chooser hands the page is the file
+// input's change.
+async function openWithButton(page, name, content) {
+  await page.evaluate((n, c) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([typeof c === 'string' ? c : new Uint8Array(c.bytes)], n));
+    const input = document.querySelector('#document-file');
+    input.files = transfer.files;
+    input.dispatchEvent(new Event('change'));
+  }, name, content);
 }
 
 const SENTENCE = 'Pagó 1.000.000 ptas. el lunes y 500 pesetas el martes; «15.000» no lleva moneda.';
@@ -656,14 +670,15 @@ tests.push(['a refused clipboard: the converted text is selected, and the page s
 // Dropped files: a text, a CSV export (a column of euros added after the first column
 // of amounts, quoted where the separator needs it, its header as monvirta-calc writes it
 // in Spanish), and what is refused.
-for (const { what, name, content, out, status, savedAs } of [
-  { what: 'a .txt file', name: 'presupuesto.txt', content: SENTENCE, out: SENTENCE_CONVERTED, status: 'presupuesto.txt: Importes convertidos: 2.', savedAs: 'presupuesto (euros).txt' },
-  { what: 'a .csv file', name: 'gastos.CSV', content: CSV, out: CSV_CONVERTED, status: 'gastos.CSV: Importes convertidos en la columna 3: 2.', savedAs: 'gastos (euros).CSV' },
-  { what: 'a .csv file with ";" and an amount that does not convert', name: 'cuentas.csv', content: 'Importe;Nota\n1.000.000;a\n12345678901234567890123;b\n15.000;c\n', out: 'Importe;Importe (en EUR);Nota\n1.000.000;6.010,12;a\n12345678901234567890123;;b\n15.000;90,15;c\n', status: 'cuentas.csv: Importes convertidos en la columna 1: 2. Sin convertir, tal como estaban: 1.', savedAs: 'cuentas (euros).csv' },
-  { what: 'a .csv file without amounts, left as it is', name: 'nombres.csv', content: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', out: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', status: 'nombres.csv: Ninguna columna contiene importes: el archivo queda como estaba.', savedAs: 'nombres (euros).csv' },
-  { what: 'a text without amounts', name: 'carta.txt', content: 'Querida Ana: 1998.', out: 'Querida Ana: 1998.', status: 'carta.txt: No hay ningún importe que convertir.', savedAs: 'carta (euros).txt' },
-  { what: 'an empty file', name: 'vacio.txt', content: '', out: '', status: 'vacio.txt: No hay ningún importe que convertir.', savedAs: null },
-  { what: 'a file that is not UTF-8 text', name: 'latin1.txt', content: { bytes: [0x35, 0x30, 0x30, 0x20, 0x70, 0x74, 0x61, 0x73, 0x20, 0xf1] }, out: '', status: 'latin1.txt: No es un texto (UTF-8): no se ha convertido.', savedAs: null },
+for (const { what, name, content, out, status, savedAs, savedBytes } of [
+  { what: 'a .txt file', name: 'presupuesto.txt', content: SENTENCE, out: SENTENCE_CONVERTED, status: 'presupuesto.txt: Importes convertidos: 2. Leído como UTF-8.', savedAs: 'presupuesto (euros).txt' },
+  { what: 'a .csv file', name: 'gastos.CSV', content: CSV, out: CSV_CONVERTED, status: 'gastos.CSV: Importes convertidos en la columna 3: 2. Leído como UTF-8.', savedAs: 'gastos (euros).CSV' },
+  { what: 'a .csv file with ";" and an amount that does not convert', name: 'cuentas.csv', content: 'Importe;Nota\n1.000.000;a\n12345678901234567890123;b\n15.000;c\n', out: 'Importe;Importe (en EUR);Nota\n1.000.000;6.010,12;a\n12345678901234567890123;;b\n15.000;90,15;c\n', status: 'cuentas.csv: Importes convertidos en la columna 1: 2. Sin convertir, tal como estaban: 1 (filas 3). Leído como UTF-8.', savedAs: 'cuentas (euros).csv' },
+  { what: 'a .csv file without amounts, left as it is', name: 'nombres.csv', content: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', out: 'Nombre,Ciudad\nAna,"Vigo, Pontevedra"\n', status: 'nombres.csv: Ninguna columna contiene importes: el archivo queda como estaba. Leído como UTF-8.', savedAs: null },
+  { what: 'a text without amounts', name: 'carta.txt', content: 'Querida Ana: 1998.', out: 'Querida Ana: 1998.', status: 'carta.txt: No hay ningún importe en la moneda elegida: peseta española. Leído como UTF-8.', savedAs: null },
+  { what: 'an empty file', name: 'vacio.txt', content: '', out: '', status: 'vacio.txt: No hay ningún importe en la moneda elegida: peseta española.', savedAs: null },
+  { what: 'a Latin-1 file', name: 'latin1.txt', content: { bytes: [...Buffer.from('500 ptas \xf1', 'latin1')] }, out: '500 ptas (3,01 €) ñ', status: 'latin1.txt: Importes convertidos: 1. Leído como Windows-1252.', savedAs: 'latin1 (euros).txt', savedBytes: [...Buffer.from('500 ptas (3,01 \x80) \xf1', 'latin1')] },
+  { what: 'a file that is not text', name: 'foto.txt', content: { bytes: [0x89, 0x50, 0x4e, 0x47, 0, 0, 0x35, 0x20, 0x70, 0x74, 0x61, 0x73] }, out: '', status: 'foto.txt: No es un texto: no se ha convertido.', savedAs: null },
   { what: 'a file over 20 MB', name: 'grande.txt', content: { size: 20 * 1024 * 1024 + 1 }, out: '', status: 'grande.txt: Demasiado grande: se convierten textos y archivos de hasta 20 MB.', savedAs: null },
 ]) {
   tests.push([`a dropped file: ${what}`, async () => {
@@ -681,7 +696,8 @@ for (const { what, name, content, out, status, savedAs } of [
     if (savedAs) {
       const file = await saved(page);
       equal(file.name, savedAs, 'the name it is saved under');
-      equal(file.text, out, 'the saved bytes');
+      if (savedBytes) equal(file.bytes.join(','), savedBytes.join(','), 'the saved bytes, in the file\'s encoding');
+      else equal(file.text, out, 'the saved bytes');
     }
     equal(await errors(page), '', 'page errors');
     await page.close();
@@ -703,17 +719,155 @@ tests.push(['a dropped file that cannot be read: the page says so', async () => 
 // The chooser itself is the system's; what it hands the page is the file input's change.
 tests.push(['a file opened with the button: converted as a dropped one', async () => {
   const page = await open();
-  await page.evaluate(() => {
-    const transfer = new DataTransfer();
-    transfer.items.add(new File(['Total: 15.000 ptas'], 'total.txt'));
-    const input = document.querySelector('#document-file');
-    input.files = transfer.files;
-    input.dispatchEvent(new Event('change'));
-  });
+  await openWithButton(page, 'total.txt', 'Total: 15.000 ptas');
   await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
   const state = await documentState(page);
-  equal(`${state.out}|${state.status}`, 'Total: 15.000 ptas (90,15 €)|total.txt: Importes convertidos: 1.', 'the opened file converted');
+  equal(`${state.out}|${state.status}`, 'Total: 15.000 ptas (90,15 €)|total.txt: Importes convertidos: 1. Leído como UTF-8.', 'the opened file converted');
   equal(await page.evaluate(() => document.querySelector('#document-file').value), '', 'the chooser emptied, so that the same file can be opened again');
+  await page.close();
+}]);
+
+// A deed written by Windows 98, in Windows-1252 ("ñ", "í" and "€" one byte each), opened with
+// the button and dropped: shown decoded, saved back in Windows-1252, every byte outside the
+// two annotations as it was. 15.000.000 ptas = 90.151,815… → 90.151,82 €.
+const DEED = 'Escritura de compraventa\r\nPrecio: 15.000.000 pesetas, con señal de 1.000.000 ptas.\r\nGastos de notaría: 50 € aparte.\r\n';
+const latin = (text) => [...Buffer.from(text.replaceAll('€', '\x80'), 'latin1')];
+for (const [how, give] of [['opened with the button', openWithButton], ['dropped', drop]]) {
+  tests.push([`a Windows-1252 file ${how}: converted and saved in its own encoding`, async () => {
+    const page = await open();
+    await give(page, 'escritura.txt', { bytes: latin(DEED) });
+    await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+    const state = await documentState(page);
+    equal(state.status, 'escritura.txt: Importes convertidos: 2. Leído como Windows-1252.', 'the message names the encoding');
+    const annotations = [' (90.151,82 €)', ' (6.010,12 €)'];
+    equal(state.out.replaceAll('\n', '\r\n').replace(annotations[0], '').replace(annotations[1], ''), DEED, 'the text shown, decoded');
+    const file = await saved(page);
+    equal(file.name, 'escritura (euros).txt', 'the name it is saved under');
+    const text = Buffer.from(file.bytes).toString('latin1');
+    check(text.includes('\x80') && !text.includes('\xe2\x82\xac'), 'the euro sign written as Windows-1252\'s byte');
+    let outside = text;
+    for (const annotation of annotations) {
+      const encoded = Buffer.from(latin(annotation)).toString('latin1');
+      check(outside.includes(encoded), `the annotation ${annotation} in Windows-1252`);
+      outside = outside.replace(encoded, '');
+    }
+    equal(outside, Buffer.from(latin(DEED)).toString('latin1'), 'every byte outside the annotations as it was');
+    equal(await errors(page), '', 'page errors');
+    await page.close();
+  }]);
+}
+
+// The columns of a table's header beside the result: those the automatic choice converts
+// ticked, and the user's choice converting again at once. 1.000 ptas = 6,01 €;
+// 3.000 ptas = 18,03 €; 15.000 ptas = 90,15 €; 30.000 ptas = 180,30 €.
+const SALES = 'Fecha;Unidades;Precio unitario (ptas);Total (ptas)\n1998-02-01;3;1.000;3.000\n1998-02-02;2;15.000;30.000\n';
+const columnsShown = (page) => page.evaluate(() => {
+  const box = document.querySelector('#document-columns');
+  return box.hidden ? 'hidden' : [...box.querySelectorAll('label')].map((label) => `${label.querySelector('input').checked ? '[x]' : '[ ]'} ${label.textContent}`).join('|');
+});
+tests.push(['the columns of a table: chosen automatically, then by the user, one or several', async () => {
+  const page = await open();
+  equal(await columnsShown(page), 'hidden', 'no list before a table');
+  await drop(page, 'ventas.csv', SALES);
+  await page.waitFor(() => document.querySelector('#document-status').textContent !== '');
+  equal(await columnsShown(page), '[ ] Fecha|[ ] Unidades|[x] Precio unitario (ptas)|[x] Total (ptas)', 'the money columns chosen, not the counts');
+  check(await visible(page, '#document-columns'), 'the list shown');
+  equal((await documentState(page)).status, 'ventas.csv: Importes convertidos en las columnas 3, 4: 4. Leído como UTF-8.', 'both converted');
+  await page.click('#document-columns input[value="3"]');
+  let state = await documentState(page);
+  equal(state.out, 'Fecha;Unidades;Precio unitario (ptas);Total (ptas);Total (ptas) (en EUR)\n1998-02-01;3;1.000;3.000;18,03\n1998-02-02;2;15.000;30.000;180,30\n', 'the total alone');
+  equal(await columnsShown(page), '[ ] Fecha|[ ] Unidades|[ ] Precio unitario (ptas)|[x] Total (ptas)', 'the choice shown');
+  await page.click('#document-columns input[value="3"]');
+  await page.click('#document-columns input[value="4"]');
+  state = await documentState(page);
+  equal(state.out, 'Fecha;Unidades;Precio unitario (ptas);Precio unitario (ptas) (en EUR);Total (ptas)\n1998-02-01;3;1.000;6,01;3.000\n1998-02-02;2;15.000;90,15;30.000\n', 'the unit price alone');
+  equal(state.status, 'ventas.csv: Importes convertidos en la columna 3: 2. Leído como UTF-8.', 'the message follows');
+  await page.click('#document-columns input[value="3"]');
+  state = await documentState(page);
+  equal(`${state.out === SALES}|${state.status}|${state.copy}|${state.save}`, 'true|ventas.csv: Ninguna columna elegida: el archivo queda como estaba. Leído como UTF-8.|false|false', 'no column: nothing to save');
+  // Rows pasted from a spreadsheet are a table too.
+  await paste(page, '#document-in', 'Concepto\tImporte\nPan\t1.000\nVino\t15.000');
+  state = await documentState(page);
+  equal(state.out, 'Concepto\tImporte\tImporte (en EUR)\nPan\t1.000\t6,01\nVino\t15.000\t90,15', 'the pasted rows converted as a table');
+  equal(await columnsShown(page), '[ ] Concepto|[x] Importe', 'their columns listed');
+  equal(await errors(page), '', 'page errors');
+  await page.close();
+}]);
+
+tests.push(['the status lists the lines not converted, and names the currency when nothing is found', async () => {
+  const page = await open();
+  await paste(page, '#document-in', '1.000 ptas\nnada\n12345678901234567890123 ptas\n12345678901234567890123 ptas y 12345678901234567890123 ptas');
+  let state = await documentState(page);
+  equal(state.status, 'Importes convertidos: 1. Sin convertir, tal como estaban: 3 (líneas 3, 4).', 'the lines left, by number');
+  check(state.copy && state.save, 'a result to copy and save');
+  await pressIn(page, '#document-in', 'Control+a', 'Delete');
+  await paste(page, '#document-in', 'Pagó 1.000 ptas.');
+  await page.evaluate(() => {
+    const chooser = document.querySelector('#currency');
+    chooser.value = 'DEM';
+    chooser.dispatchEvent(new Event('change'));
+  });
+  state = await documentState(page);
+  equal(`${state.status}|${state.copy}|${state.save}`, 'No hay ningún importe en la moneda elegida: marco alemán.|false|false', 'the currency named, nothing to copy or save');
+  await page.close();
+}]);
+
+// Disabled, Copy and Save look so in both schemes: greyed and dashed, unlike the enabled.
+for (const dark of [false, true]) {
+  const scheme = dark ? 'dark' : 'light';
+  const test = async () => {
+    const page = await open({ dark, width: 640, height: 900 });
+    const look = () => page.evaluate(() => {
+      const style = getComputedStyle(document.querySelector('#document-copy'));
+      return `${style.color} ${style.borderTopStyle} ${style.borderTopColor}`;
+    });
+    await page.evaluate(() => document.querySelector('#documents').scrollIntoView());
+    const disabled = await look();
+    const file = join(tmpdir(), `monvirta-disabled-${engineName}-${scheme}.png`);
+    await page.screenshot(file);
+    await typeIn(page, '#document-in', '500 ptas');
+    const enabled = await look();
+    await page.screenshot(file.replace('disabled', 'enabled'));
+    check(disabled.includes('dashed') && !enabled.includes('dashed'), `dashed only while disabled: ${disabled} / ${enabled}`);
+    check(disabled.split(' dashed')[0] !== enabled.split(' solid')[0], `another text colour while disabled: ${disabled} / ${enabled}`);
+    console.log(`  screenshots: ${file} and its enabled twin`);
+    await page.close();
+  };
+  tests.push([`the disabled buttons look disabled (${scheme})`, dark ? unless('colour-scheme', test) : test]);
+}
+
+// A long paste waits for typing to pause, as long as the module says: the test holds the
+// page's long timers, so that no pause passes until it says so, and counts the results shown.
+const HELD_TIMERS = `
+  window.heldTimers = new Map();
+  const realSet = window.setTimeout, realClear = window.clearTimeout;
+  let next = 1e6;
+  window.setTimeout = (fn, ms, ...rest) => {
+    if (ms >= 100 && ms < 10000) { window.heldTimers.set(++next, fn); return next; }
+    return realSet(fn, ms, ...rest);
+  };
+  window.clearTimeout = (id) => { if (!window.heldTimers.delete(id)) realClear(id); };
+`;
+tests.push(['3 MB pasted, then keys typed: converted once, after the pause', async () => {
+  const page = await open({ script: HELD_TIMERS });
+  await page.evaluate(() => {
+    window.shown = 0;
+    new MutationObserver((records) => { window.shown += records.length; })
+      .observe(document.querySelector('#document-status'), { childList: true });
+    const input = document.querySelector('#document-in');
+    input.focus();
+    // A paste as the text area receives it: its value, then an input event.
+    input.value = 'Pagó 1.000 ptas el lunes.\n'.repeat(121000);
+    input.setSelectionRange(input.value.length, input.value.length);
+    input.dispatchEvent(new InputEvent('input', { inputType: 'insertFromPaste', bubbles: true }));
+  });
+  await page.type('15.000 ptas');
+  const before = await page.evaluate(() => [window.shown, window.heldTimers.size, document.querySelector('#document-in').value.endsWith('\n15.000 ptas')]);
+  equal(before.join('|'), '0|1|true', 'every key in the text area, nothing converted, one conversion waiting');
+  await page.evaluate(() => { for (const fn of window.heldTimers.values()) fn(); window.heldTimers.clear(); });
+  const after = await page.evaluate(() => [window.shown, document.querySelector('#document-status').textContent, document.querySelector('#document-out').value.endsWith('\n15.000 ptas (90,15 €)')]);
+  equal(after.join('|'), '1|Importes convertidos: 121001.|true', 'converted once, whole');
+  equal(await errors(page), '', 'page errors');
   await page.close();
 }]);
 

@@ -1,13 +1,17 @@
 #include "ui/common/document_conversion.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/currency_conversion.h"
 #include "documents/csv_column.h"
 #include "documents/csv_scanner.h"
+#include "documents/encoded_scanner.h"
 #include "documents/text_encoding.h"
 #include "documents/text_scanner.h"
+#include "ui/common/currency_names.h"
 #include "ui/common/page_texts.h"
 
 namespace monvirta {
@@ -33,69 +37,150 @@ std::string MessageOf(std::string_view name, std::string_view message) {
   return name.empty() ? std::string(message) : std::string(name) + ": " + std::string(message);
 }
 
-CsvScanner CsvConverter(const CurrencyConversion& conversion, size_t column) {
-  return CsvScanner(conversion, SpanishNumberForm(), {CsvColumn{column, {}}}, std::nullopt,
-                    [&conversion](std::string_view header) {
-                      return Formatted(kAddedColumnHeader, {header, conversion.to().code});
-                    });
+// "No hay ningún importe en la moneda elegida: marco alemán."
+std::string NoAmountOf(const Currency& from) {
+  return Formatted(kNoAmountOfCurrency, {CatalogueCurrencyName(from)});
 }
 
-// "Importes convertidos: 3." and, where some were left, "Sin convertir …: 1."
-std::string CountsMessage(std::string message, uint64_t left) {
-  if (left > 0) message += ' ' + Formatted(kAmountsLeft, {std::to_string(left)});
-  return message;
+// "3, 4"; more than kPlacesListed numbers end in "…".
+std::string NumberList(const std::vector<uint64_t>& numbers) {
+  std::string list;
+  for (size_t i = 0; i < numbers.size() && i < kPlacesListed; ++i) {
+    if (i > 0) list += ", ";
+    list += std::to_string(numbers[i]);
+  }
+  if (numbers.size() > kPlacesListed) list += "\u2026";
+  return list;
+}
+
+// What the scanner left: "Sin convertir, tal como estaban: 3 (líneas 2, 7)." and the row
+// where an unclosed quote opens; "" where nothing was left.
+std::string ProblemsMessage(const std::vector<ScanProblem>& problems, bool table) {
+  std::vector<uint64_t> places;
+  uint64_t left = 0;
+  std::string message;
+  for (const ScanProblem& problem : problems) {
+    if (problem.kind == ScanProblem::Kind::kUnclosedQuote) {
+      message += ' ' + Formatted(kUnclosedQuote, {std::to_string(problem.place)});
+      continue;
+    }
+    ++left;
+    if (places.empty() || places.back() != problem.place) places.push_back(problem.place);
+  }
+  if (left == 0) return message;
+  return ' ' +
+         Formatted(table ? kRowsLeft : kLinesLeft, {std::to_string(left), NumberList(places)}) +
+         message;
+}
+
+// The UTF-8 text of a document's bytes, without its byte order mark.
+std::string Shown(Encoding encoding, std::string_view bytes) {
+  if (encoding == Encoding::kUtf8) return std::string(bytes.substr(MarkLength(encoding, bytes)));
+  std::string shown;
+  shown.reserve(bytes.size());
+  TextDecoder decoder(encoding);
+  decoder.Decode(bytes.substr(MarkLength(encoding, bytes)), shown);
+  decoder.Finish(shown);
+  return shown;
 }
 
 }  // namespace
 
 std::optional<ConvertedDocument> RefusedDocument(std::string_view name, size_t size) {
   if (size <= kLargestDocument) return std::nullopt;
-  return ConvertedDocument{{}, {}, MessageOf(name, kDocumentTooLarge)};
+  return ConvertedDocument{{}, {}, {}, MessageOf(name, kDocumentTooLarge), {}};
 }
 
 ConvertedDocument UnreadableDocument(std::string_view name) {
-  return {{}, {}, MessageOf(name, kDocumentUnreadable)};
+  return {{}, {}, {}, MessageOf(name, kDocumentUnreadable), {}};
+}
+
+bool IsTabTable(std::string_view head) {
+  std::optional<size_t> tabs;
+  size_t lines = 0;
+  for (size_t start = 0; start < head.size() && lines < kSeparatorSampleRecords;) {
+    const size_t end = head.find('\n', start);
+    if (end == std::string_view::npos && lines > 0) break;  // cut where the sample ends
+    std::string_view line = head.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    start = end == std::string_view::npos ? head.size() : end + 1;
+    if (line.empty()) continue;
+    const size_t count = static_cast<size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (count == 0 || (tabs && *tabs != count)) return false;
+    tabs = count;
+    ++lines;
+  }
+  return lines >= 2;
 }
 
 ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
-                                  const Currency& from) {
+                                  const Currency& from,
+                                  const std::optional<std::vector<size_t>>& columns) {
   if (std::optional<ConvertedDocument> refused = RefusedDocument(name, bytes.size())) {
     return *refused;
   }
-  if (!IsUtf8Text(bytes)) return {{}, {}, MessageOf(name, kDocumentNotText)};
   // An empty text box says nothing; an empty file, that it holds no amount.
-  if (bytes.empty()) return {{}, {}, name.empty() ? "" : MessageOf(name, kNoAmountFound)};
-  ConvertedDocument document{{}, ConvertedFileName(name), {}};
+  if (bytes.empty()) return {{}, {}, {}, name.empty() ? "" : MessageOf(name, NoAmountOf(from)), {}};
+  ConvertedDocument document;
   const CurrencyConversion conversion(from, kEuro, std::nullopt);
+  const bool csv_file = EndsWithCsv(name);
+  bool table = false;
+  std::vector<size_t> chosen;
+  // A pasted text comes from the page as UTF-8; a file's encoding is the library's guess.
+  EncodedScanner scanner(
+      name.empty() ? std::optional<Encoding>(Encoding::kUtf8) : std::nullopt,
+      [&](Encoding encoding, std::string_view head) -> std::unique_ptr<DocumentScanner> {
+        table = csv_file || IsTabTable(head);
+        if (!table) {
+          // "6,01 EUR" where the encoding has no "€".
+          const std::string_view symbol =
+              CanEncode(encoding, kEuro.symbol) ? kEuro.symbol : kEuro.code;
+          return std::make_unique<TextScanner>(conversion, SpanishNumberForm(), false, symbol);
+        }
+        chosen = columns ? *columns : AmountColumns(conversion, head);
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        const std::vector<std::string> header = CsvHeader(conversion, head);
+        for (size_t i = 0; i < header.size(); ++i) {
+          document.columns.push_back(
+              {header[i], std::binary_search(chosen.begin(), chosen.end(), i + 1)});
+        }
+        std::vector<CsvColumn> csv_columns;
+        for (const size_t column : chosen) csv_columns.push_back({column, {}});
+        return std::make_unique<CsvScanner>(
+            conversion, SpanishNumberForm(), std::move(csv_columns), std::nullopt,
+            [&conversion](std::string_view column_header) {
+              return Formatted(kAddedColumnHeader, {column_header, conversion.to().code});
+            });
+      });
   document.text.reserve(bytes.size() + bytes.size() / 4);
-  if (EndsWithCsv(name)) {
-    const std::vector<size_t> columns = AmountColumns(conversion, bytes);
-    const std::optional<size_t> column =
-        columns.empty() ? std::nullopt : std::optional<size_t>(columns.front());
-    if (!column) {
-      document.text.assign(bytes);
-      document.message = MessageOf(name, kNoAmountColumn);
-      return document;
-    }
-    CsvScanner csv = CsvConverter(conversion, *column);
-    csv.Feed(bytes, document.text);
-    csv.Finish(document.text);
-    const uint64_t left = csv.TakeProblems().size();
-    document.message = MessageOf(
-        name, CountsMessage(Formatted(kColumnConverted,
-                                      {std::to_string(*column), std::to_string(csv.converted())}),
-                            left));
-    return document;
+  scanner.Feed(bytes, document.text);
+  scanner.Finish(document.text);
+  const Encoding encoding = *scanner.encoding();
+  document.shown = Shown(encoding, document.text);
+  if (document.shown.find('\0') != std::string::npos) {
+    return {{}, {}, {}, MessageOf(name, kDocumentNotText), {}};
   }
-  TextScanner text(conversion, SpanishNumberForm(), false);
-  text.Feed(bytes, document.text);
-  text.Finish(document.text);
-  const uint64_t left = text.TakeProblems().size();
-  document.message = MessageOf(
-      name,
-      text.converted() == 0 && left == 0
-          ? std::string(kNoAmountFound)
-          : CountsMessage(Formatted(kAmountsConverted, {std::to_string(text.converted())}), left));
+  const std::string left = ProblemsMessage(scanner.TakeProblems(), table);
+  const std::string converted = std::to_string(scanner.converted());
+  std::string message;
+  if (!table) {
+    message = scanner.converted() == 0 && left.empty()
+                  ? NoAmountOf(from)
+                  : Formatted(kAmountsConverted, {converted}) + left;
+  } else if (chosen.empty()) {
+    message = std::string(columns ? kNoColumnChosen : kNoAmountColumn) + left;
+  } else {
+    std::vector<uint64_t> numbers(chosen.begin(), chosen.end());
+    message = chosen.size() == 1
+                  ? Formatted(kColumnConverted, {std::to_string(chosen.front()), converted})
+                  : Formatted(kColumnsConverted, {NumberList(numbers), converted});
+    message += left;
+  }
+  // A pasted text is the page's own UTF-8; a file says how it was read.
+  if (!name.empty()) message += ' ' + Formatted(kReadAs, {EncodingName(encoding)});
+  document.message = MessageOf(name, message);
+  if (document.text != bytes) document.file_name = ConvertedFileName(name);
   return document;
 }
 

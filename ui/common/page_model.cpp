@@ -1,6 +1,7 @@
 #include "ui/common/page_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/common/about_model.h"
 #include "ui/common/currency_names.h"
@@ -79,6 +80,7 @@ std::vector<NamedText> PageTexts(std::string_view language, bool keep_on_top_off
       {"save", std::string(kSaveButton)},
       {"copied", std::string(kCopied)},
       {"copyRefused", std::string(kCopyRefused)},
+      {"columnChooser", std::string(kColumnChooserName)},
   };
 }
 
@@ -100,10 +102,25 @@ std::string PageMenuLines(std::span<const MenuItem> items) {
   return lines;
 }
 
+std::string PageColumnLines(const std::vector<DocumentColumn>& columns) {
+  std::string lines;
+  for (const DocumentColumn& column : columns) {
+    for (const char c : column.name) lines += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    lines += column.chosen ? "\t1\n" : "\t0\n";
+  }
+  return lines;
+}
+
+int TypingPause(size_t length) {
+  return length > kLongTypedText ? kTypingPauseMs : 0;
+}
+
 char* PageDocument::Input(std::string_view name, size_t size) {
   name_.assign(name);
   bytes_.clear();
   taken_ = false;
+  columns_.reset();
+  column_lines_.clear();
   if (const auto refused = RefusedDocument(name_, size)) {
     converted_ = *refused;
     return nullptr;
@@ -117,10 +134,17 @@ void PageDocument::Unreadable() {
   bytes_ = std::string();
   taken_ = false;
   converted_ = UnreadableDocument(name_);
+  column_lines_.clear();
+}
+
+void PageDocument::ChooseColumns(std::vector<size_t> columns) {
+  columns_ = std::move(columns);
 }
 
 void PageDocument::Convert(const Currency& from) {
-  if (taken_) converted_ = monvirta::ConvertDocument(name_, bytes_, from);
+  if (!taken_) return;
+  converted_ = monvirta::ConvertDocument(name_, bytes_, from, columns_);
+  column_lines_ = PageColumnLines(converted_.columns);
 }
 
 PageModel::PageModel(ConverterBehaviour& behaviour, std::string_view language,
@@ -145,6 +169,11 @@ int PageModel::ChooseCurrency(const Currency& currency) {
 
 void PageModel::ConvertDocument() {
   document_.Convert(behaviour_.NationalCurrency());
+}
+
+void PageModel::ChooseDocumentColumns(std::vector<size_t> columns) {
+  document_.ChooseColumns(std::move(columns));
+  ConvertDocument();
 }
 
 }  // namespace monvirta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,21 @@ struct NamedText {
 // "3\tMantener encima\tM\n0\tAcerca de...\tD\n…"
 std::string PageMenuLines(std::span<const MenuItem> items);
 
+// A table's columns as the page lists them to choose from, one a line: the header's name
+// (its tabs and line ends as spaces), a tab, and 1 where the column is converted, else 0.
+// "Fecha\t0\nImporte\t1\n"
+std::string PageColumnLines(const std::vector<DocumentColumn>& columns);
+
+// A typed or pasted text longer than this (in UTF-16 units, as the page's text area counts
+// them) is converted once typing pauses, so that the page answers every key at once; a
+// shorter one is converted at each key, as its conversion takes less than a key's time.
+inline constexpr size_t kLongTypedText = 64 * 1024;
+inline constexpr int kTypingPauseMs = 400;
+
+// How long after an edit the page converts a typed text of `length` UTF-16 units, in
+// milliseconds; each edit before then starts the wait again.
+int TypingPause(size_t length);
+
 // The document the page converts: a pasted text, or a dropped or opened file, kept as the
 // user gave it so that a change of currency converts it again.
 class PageDocument {
@@ -38,16 +54,23 @@ class PageDocument {
   char* Input(std::string_view name, size_t size);
   // The file given to Input could not be read.
   void Unreadable();
+  // The user chose the columns (from 1) whose amounts are converted; the header's columns
+  // chosen automatically again once another document is given.
+  void ChooseColumns(std::vector<size_t> columns);
   // Converts the document given from `from` into euros.
   void Convert(const Currency& from);
   const ConvertedDocument& Converted() const { return converted_; }
+  // The converted document's columns as PageColumnLines writes them.
+  const std::string& ColumnLines() const { return column_lines_; }
 
  private:
   std::string name_;
   std::string bytes_;
   // Whether bytes_ hold a document taken whole, to convert (again).
   bool taken_ = false;
+  std::optional<std::vector<size_t>> columns_;  // none while the choice is automatic
   ConvertedDocument converted_;
+  std::string column_lines_;
 };
 
 class PageModel {
@@ -68,6 +91,8 @@ class PageModel {
   PageDocument& Document() { return document_; }
   // Converts the document given from the national field's currency.
   void ConvertDocument();
+  // Converts the document again with the columns (from 1) the user chose.
+  void ChooseDocumentColumns(std::vector<size_t> columns);
 
  private:
   ConverterBehaviour& behaviour_;

@@ -52,15 +52,37 @@ inline constexpr Text kAmountsConverted = PageText("Importes convertidos: %s.");
 // TRANSLATORS: the first %s is the column's number, counted from 1; the second how many
 // amounts were converted.
 inline constexpr Text kColumnConverted = PageText("Importes convertidos en la columna %s: %s.");
-// TRANSLATORS: %s is how many amounts or cells did not convert.
-inline constexpr Text kAmountsLeft = PageText("Sin convertir, tal como estaban: %s.");
-inline constexpr Text kNoAmountFound = PageText("No hay ningún importe que convertir.");
+// TRANSLATORS: the first %s lists the columns' numbers, counted from 1, as in "3, 4"; the
+// second is how many amounts were converted.
+inline constexpr Text kColumnsConverted = PageText("Importes convertidos en las columnas %s: %s.");
+// TRANSLATORS: the first %s is how many amounts did not convert; the second lists the
+// numbers of the lines they are on, counted from 1, as in "2, 7, 9" (or "2, 7, 9, 12, 15…").
+inline constexpr Text kLinesLeft = PageText("Sin convertir, tal como estaban: %s (líneas %s).");
+// TRANSLATORS: the first %s is how many cells did not convert; the second lists the
+// numbers of their rows, counted from 1 (the header is row 1), as in "2, 7, 9".
+inline constexpr Text kRowsLeft = PageText("Sin convertir, tal como estaban: %s (filas %s).");
+// TRANSLATORS: %s is the row's number, counted from 1.
+inline constexpr Text kUnclosedQuote = PageText(
+    "Unas comillas abiertas en la fila %s no se cierran: el resto del archivo queda como "
+    "estaba.");
+// TRANSLATORS: %s is the name of the currency chosen, as the list of currencies shows it
+// ("marco alemán").
+inline constexpr Text kNoAmountOfCurrency = PageText("No hay ningún importe en la moneda elegida: %s.");
 inline constexpr Text kNoAmountColumn =
     PageText("Ninguna columna contiene importes: el archivo queda como estaba.");
+// The user unchose every column of the list.
+inline constexpr Text kNoColumnChosen =
+    PageText("Ninguna columna elegida: el archivo queda como estaba.");
+// TRANSLATORS: %s is the name of the encoding the file was read in, as in "Windows-1252" or
+// "UTF-16LE".
+inline constexpr Text kReadAs = PageText("Leído como %s.");
 inline constexpr Text kDocumentTooLarge =
     PageText("Demasiado grande: se convierten textos y archivos de hasta 20 MB.");
 inline constexpr Text kDocumentUnreadable = PageText("No se pudo leer el archivo.");
-inline constexpr Text kDocumentNotText = PageText("No es un texto (UTF-8): no se ha convertido.");
+// Bytes no text holds (a NUL character): an image, a spreadsheet's own format.
+inline constexpr Text kDocumentNotText = PageText("No es un texto: no se ha convertido.");
+// The name of the list, beside the converted text, of a table's columns to convert.
+inline constexpr Text kColumnChooserName = PageText("Columnas que convertir");
 // TRANSLATORS: the added column's header: the chosen column's header, then the code of the
 // currency its amounts are converted to, as in "Importe (EUR)".
 inline constexpr Text kAddedColumnHeader = PageText("%s (%s)");

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/currency.h"
@@ -178,7 +179,18 @@ const std::string* named_text = nullptr;
 
 const std::string& DocumentPartText(int part) {
   const monvirta::ConvertedDocument& document = converter->page.Document().Converted();
-  return part == 0 ? document.text : part == 1 ? document.file_name : document.message;
+  switch (part) {
+    case 0:
+      return document.text;
+    case 1:
+      return document.file_name;
+    case 2:
+      return document.message;
+    case 3:
+      return document.shown;
+    default:
+      return converter->page.Document().ColumnLines();
+  }
 }
 
 }  // namespace
@@ -253,8 +265,30 @@ PAGE_EXPORT(convert_document) void ConvertDocument() {
   converter->page.ConvertDocument();
 }
 
-// The converted document's parts: 0 its text, 1 the file name to save it as (empty where
-// there is nothing to copy or save), 2 the message saying what was done.
+// The user chose the table's columns to convert: their numbers, from 1, separated by commas
+// in the first `size` bytes of the exchange buffer (none for no column).
+PAGE_EXPORT(choose_columns) void ChooseColumns(int size) {
+  std::vector<size_t> columns;
+  std::string_view list = std::string_view(exchange).substr(0, static_cast<size_t>(size));
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    size_t number = 0;
+    for (const char digit : list.substr(0, comma)) number = number * 10 + (digit - '0');
+    columns.push_back(number);
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
+  converter->page.ChooseDocumentColumns(std::move(columns));
+}
+
+// How long to wait, in milliseconds, after an edit of the typed text of `length` UTF-16
+// units before converting it; each edit meanwhile starts the wait again.
+PAGE_EXPORT(typing_pause) int TypingPause(int length) {
+  return monvirta::TypingPause(static_cast<size_t>(length));
+}
+
+// The converted document's parts: 0 its bytes, in its own encoding, 1 the file name to save
+// it as (empty where there is nothing to copy or save), 2 the message saying what was done,
+// 3 its text to show (UTF-8), 4 its table's columns as PageColumnLines writes them.
 PAGE_EXPORT(document_part) const char* DocumentPart(int part) {
   return DocumentPartText(part).data();
 }

@@ -61,6 +61,11 @@ std::vector<std::string> EverythingShown() {
       {"nombres.csv", "Nombre,Ciudad\nAna,Vigo\n"},
       {"carta.txt", "Querida Ana: 1998."},
       {"latin1.txt", "500 ptas \xf1"},
+      {"", "1 ptas\n12345678901234567890123 ptas\n"},
+      {"", "Concepto\tImporte\nPan\t1.000\n"},
+      {"cita.csv", "Importe;Nota\n1.000;\"a\n"},
+      {"ventas.csv", "Unidades;Precio (ptas);Total (ptas)\n3;1.000;3.000\n"},
+      {"foto.png", std::string_view("\x89PNG\0", 5)},
   };
   PageDocument document;
   const auto keep = [&] {
@@ -69,6 +74,14 @@ std::vector<std::string> EverythingShown() {
   };
   for (const auto& [name, bytes] : documents) {
     Give(document, name, bytes);
+    keep();
+    shown.push_back(document.ColumnLines());
+  }
+  // Columns chosen by the user: none, and one.
+  for (const std::vector<size_t>& columns : {std::vector<size_t>{}, std::vector<size_t>{2}}) {
+    Give(document, "ventas.csv", "Unidades;Precio (ptas);Total (ptas)\n3;1.000;3.000\n");
+    document.ChooseColumns(columns);
+    document.Convert(kPeseta);
     keep();
   }
   document.Input("grande.txt", kLargestDocument + 1);
@@ -166,6 +179,36 @@ TEST_F(PageModelTest, ARefusedDocumentStaysRefused) {
   page.Document().Unreadable();
   page.ChooseCurrency(kPeseta);
   EXPECT_EQ(page.Document().Converted().message, "borrado.txt: No se pudo leer el archivo.");
+}
+
+// A table's columns are listed by name and choice, and the user's choice holds across a
+// change of currency until another document is given.
+TEST_F(PageModelTest, TheColumnsChosenHoldUntilAnotherDocument) {
+  SpeakLanguage("");
+  FakeConverter converter;
+  PageModel page(converter.behaviour, "", false);
+  const std::string_view sales = "Unidades;Precio (ptas);Total\tfinal\n3;1.000;3.000\n";
+  Give(page.Document(), "ventas.csv", sales);
+  EXPECT_EQ(page.Document().ColumnLines(),
+            "Unidades\t0\nPrecio (ptas)\t1\nTotal final\t1\n");
+  page.ChooseDocumentColumns({3});
+  EXPECT_EQ(page.Document().ColumnLines(),
+            "Unidades\t0\nPrecio (ptas)\t0\nTotal final\t1\n");
+  page.ChooseCurrency(*FindCurrency("DEM"));
+  page.ChooseCurrency(kPeseta);
+  EXPECT_EQ(page.Document().ColumnLines(),
+            "Unidades\t0\nPrecio (ptas)\t0\nTotal final\t1\n");
+  Give(page.Document(), "ventas.csv", sales);
+  EXPECT_EQ(page.Document().ColumnLines(),
+            "Unidades\t0\nPrecio (ptas)\t1\nTotal final\t1\n");
+}
+
+// A long text waits for typing to pause; a short one converts at each key.
+TEST_F(PageModelTest, OnlyALongTypedTextWaitsForAPause) {
+  EXPECT_EQ(TypingPause(0), 0);
+  EXPECT_EQ(TypingPause(kLongTypedText), 0);
+  EXPECT_GT(TypingPause(kLongTypedText + 1), 0);
+  EXPECT_GT(TypingPause(3 * 1024 * 1024), 0);
 }
 
 TEST_F(PageModelTest, TheMenuKeepsTheConverterOnTopWhereTheDesktopMinimises) {

@@ -314,6 +314,7 @@ function fillTexts() {
   $('document-out-label').textContent = moduleText('documentOut');
   $('document-copy').textContent = moduleText('copy');
   $('document-save').textContent = moduleText('save');
+  $('document-columns-name').textContent = moduleText('columnChooser');
 }
 
 // The national field's currency: one of the module's, named by its catalogues, sorted by
@@ -371,18 +372,46 @@ const saveButton = $('document-save');
 const fileInput = $('document-file');
 let converted = null;  // { bytes, name } to copy and save
 
+const columnsBox = $('document-columns');
+let typingTimer = 0;  // the conversion waiting for typing to pause
+
 const documentPart = (part) => new Uint8Array(exports.memory.buffer, exports.document_part(part), exports.document_part_size(part));
+
+// A table's columns, each with its box ticked where the module converts it.
+function showColumns() {
+  const lines = decoder.decode(documentPart(4)).split('\n').filter(Boolean);
+  const legend = columnsBox.firstElementChild;
+  columnsBox.replaceChildren(legend, ...lines.map((line, place) => {
+    const [name, chosen] = line.split('\t');
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.value = String(place + 1);
+    box.checked = chosen === '1';
+    label.append(box, name);
+    return label;
+  }));
+  columnsBox.hidden = lines.length === 0;
+}
 
 function showDocument() {
   const name = decoder.decode(documentPart(1));
   converted = name ? { bytes: documentPart(0).slice(), name } : null;
-  documentOut.value = converted ? decoder.decode(converted.bytes) : '';
+  documentOut.value = decoder.decode(documentPart(3));
   documentStatus.textContent = decoder.decode(documentPart(2));
   copyButton.disabled = saveButton.disabled = !converted;
+  showColumns();
 }
+
+columnsBox.addEventListener('change', () => {
+  const chosen = [...columnsBox.querySelectorAll('input:checked')].map((box) => box.value);
+  exports.choose_columns(exchanged(chosen.join(',')));
+  showDocument();
+});
 
 // Hands the module the bytes of the document named `name` ('' for a typed text).
 function convertBytes(name, bytes) {
+  clearTimeout(typingTimer);
   const buffer = exports.document_input(exchanged(name), bytes.length);
   if (buffer) {
     new Uint8Array(exports.memory.buffer, buffer, bytes.length).set(bytes);
@@ -395,8 +424,17 @@ function convertTyped() {
   convertBytes('', encoder.encode(documentIn.value));
 }
 
+// A long text waits for typing to pause, as long as the module says.
+function typed() {
+  clearTimeout(typingTimer);
+  const pause = exports.typing_pause(documentIn.value.length);
+  if (pause === 0) convertTyped();
+  else typingTimer = setTimeout(convertTyped, pause);
+}
+
 // A file is read only once the module has taken its size.
 async function convertFile(file) {
+  clearTimeout(typingTimer);
   documentIn.value = '';
   if (!exports.document_input(exchanged(file.name), Math.min(file.size, 0x7fffffff))) {
     showDocument();
@@ -414,7 +452,7 @@ async function convertFile(file) {
   convertBytes(file.name, bytes);
 }
 
-documentIn.addEventListener('input', convertTyped);
+documentIn.addEventListener('input', typed);
 $('document-open').addEventListener('click', () => fileInput.click());
 fileInput.addEventListener('change', () => {
   if (fileInput.files.length) convertFile(fileInput.files[0]);
