@@ -9,9 +9,11 @@ namespace {
 
 // Bytes kept before the first one not yet written, as the context an amount's start needs.
 constexpr size_t kContext = 2 * kLongestLookBehind;
-// Bytes an amount may need after its start: itself, the words before a converted value
-// written after it, and that value.
-constexpr size_t kLookAhead = 2 * kLongestAmount + 2 * kLongestLookBehind;
+// Bytes an amount may need after its start: itself, the same amount written again in
+// parentheses after it (the gap and "(", the marker before its number, the spaces and ")"
+// each within kLongestLookBehind), the words before a converted value written after them,
+// and that value.
+constexpr size_t kLookAhead = 3 * kLongestAmount + 5 * kLongestLookBehind;
 
 // What may stand between an amount and its converted value, each matched in any ASCII case
 // after any spaces; "(" also wants ")" after the value.
@@ -33,6 +35,25 @@ size_t SpacesAt(std::string_view text, size_t at) {
     }
   }
   return length;
+}
+
+// The length of the spaces from `at`, with at most one line end among them.
+size_t GapAt(std::string_view text, size_t at) {
+  size_t length = SpacesAt(text, at);
+  if (at + length < text.size() && text[at + length] == '\r') ++length;
+  if (at + length < text.size() && text[at + length] == '\n') ++length;
+  return length + SpacesAt(text, at + length);
+}
+
+// The value with no trailing zero in its coefficient, so that equal values compare equal
+// however they were written: "17.500.000" and "diecisiete millones quinientas mil".
+TypedAmount Normalized(TypedAmount value) {
+  while (value.coefficient != 0 && value.coefficient % 10 == 0) {
+    value.coefficient /= 10;
+    ++value.exponent;
+  }
+  if (value.coefficient == 0) value.exponent = 0;
+  return value;
 }
 
 bool StartsIgnoringCase(std::string_view text, std::string_view word) {
@@ -111,6 +132,44 @@ std::optional<size_t> TextScanner::ConvertedValueAfter(std::string_view text, si
   return std::nullopt;
 }
 
+std::optional<size_t> TextScanner::RestatedUpTo(std::string_view text,
+                                                const FoundAmount& amount) const {
+  if (!amount.value) return std::nullopt;
+  const size_t open = amount.end + GapAt(text, amount.end);
+  if (open >= text.size() || text[open] != '(') return std::nullopt;
+  const size_t inner = open + 1 + SpacesAt(text, open + 1);
+  if (inner - amount.end > kLongestLookBehind) return std::nullopt;
+  // Just after ")" where it closes the parenthesis right after `end`.
+  const auto closed_after = [&](size_t end) -> std::optional<size_t> {
+    const size_t close = end + SpacesAt(text, end);
+    if (close - end > kLongestLookBehind || close >= text.size() || text[close] != ')')
+      return std::nullopt;
+    return close + 1;
+  };
+  const TypedAmount value = Normalized(*amount.value);
+  // The number in words with no marker: "(diecisiete millones quinientas mil)".
+  if (!amount.negative && inner < text.size() &&
+      MayStartNumberWords(static_cast<unsigned char>(text[inner]))) {
+    const std::optional<WordsNumber> words = ReadNumberWords(text, inner);
+    if (words && words->end - inner <= kLongestAmount && Normalized({words->value, 0}) == value) {
+      if (const std::optional<size_t> after = closed_after(words->end)) return after;
+    }
+  }
+  // In figures or in words, with a marker before or after it or none: "(17.500.000.- ptas.)",
+  // "(ptas. 17.500.000)", "(17.500.000)".
+  for (size_t start = inner; start < text.size() && start < inner + kLongestLookBehind; ++start) {
+    if (!finder_.MayStart(static_cast<unsigned char>(text[start]))) continue;
+    const std::optional<FoundAmount> found = finder_.At(text, start, false);
+    if (!found || found->begin != inner) continue;
+    if (!found->value || found->negative != amount.negative ||
+        Normalized(*found->value) != value) {
+      return std::nullopt;
+    }
+    return closed_after(found->end);
+  }
+  return std::nullopt;
+}
+
 void TextScanner::Convert(bool ended, std::string& out) {
   const std::string_view text = buffer_;
   const size_t limit = ended                      ? text.size()
@@ -139,6 +198,15 @@ void TextScanner::Convert(bool ended, std::string& out) {
     if (const std::optional<size_t> value_end = ConvertedValueAfter(text, found->end)) {
       at = *value_end;
       continue;
+    }
+    // The same amount written again in parentheses is one price with it: one converted
+    // value for both, after the parenthesis or in place of both.
+    if (const std::optional<size_t> restated_end = RestatedUpTo(text, *found)) {
+      found->end = *restated_end;
+      if (const std::optional<size_t> value_end = ConvertedValueAfter(text, found->end)) {
+        at = *value_end;
+        continue;
+      }
     }
     std::optional<ExactAmount> exact;
     if (found->value) exact = conversion_.Convert(*found->value);

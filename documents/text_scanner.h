@@ -9,6 +9,13 @@
 // ("1.000 ptas (6,01 euros)"), or after "/", "=" or "equivalentes a" and their like
 // ("1.000 ptas / 6,01 €", "1.000 pesetas, equivalentes a 6,01 euros").
 //
+// An amount followed by the same amount written again in parentheses, in figures or in
+// words, with a marker or none, after spaces and at most one line end, is one price: its
+// converted value is added once, after the parenthesis, or written in place of both.
+// Different amounts are each converted, so that the discrepancy shows.
+// "MIL PESETAS (1.000 ptas.), y" → "MIL PESETAS (1.000 ptas.) (6,01 €), y"
+// and with `replace`              → "6,01 €, y"
+//
 // It streams: bytes go in in pieces of any size and come out as soon as no amount can
 // still take them, so that memory stays bounded on any input, one long line included.
 // Pure code on bytes, with no system call, so that the page's module can use it too.
@@ -43,6 +50,9 @@ class TextScanner final : public DocumentScanner {
   // Where the converted value written after the amount ending at `end` ends, or nullopt
   // where none is written there.
   std::optional<size_t> ConvertedValueAfter(std::string_view text, size_t end) const;
+  // Just after the ")" of the same amount written again in parentheses after `amount`, or
+  // nullopt where it is not.
+  std::optional<size_t> RestatedUpTo(std::string_view text, const FoundAmount& amount) const;
 
   const CurrencyConversion& conversion_;
   AmountFinder finder_;

@@ -493,6 +493,73 @@ TEST(CalcTextTest, AnAmountAlreadyFollowedByItsValueIsLeftAlone) {
             "1.000 ptas (6,01 €) (IVA incluido) / mes");
 }
 
+// A price in words followed by the same price in figures in parentheses, as deeds write
+// it, is one price: one euro amount after the parenthesis, or in place of both.
+TEST(CalcTextTest, AnAmountWrittenAgainInParenthesesIsOnePrice) {
+  struct Case {
+    const char* what;
+    std::string in;
+    std::string added;
+    std::string replaced;
+  };
+  const std::string price = EuroText("17500000");
+  const Case cases[] = {
+      {"words, then figures with their marker",
+       "Vende el piso por DIECISIETE MILLONES QUINIENTAS MIL PESETAS (17.500.000.- ptas.), de",
+       "Vende el piso por DIECISIETE MILLONES QUINIENTAS MIL PESETAS (17.500.000.- ptas.) (" +
+           price + " €), de",
+       "Vende el piso por " + price + " €, de"},
+      {"figures, then figures with the marker before",
+       "por 17.500.000 ptas. ( Ptas. 17.500.000,00 ) y",
+       "por 17.500.000 ptas. ( Ptas. 17.500.000,00 ) (" + price + " €) y",
+       "por " + price + " € y"},
+      {"words, then a bare number",
+       "por DIECISIETE MILLONES QUINIENTAS MIL PESETAS (17.500.000).",
+       "por DIECISIETE MILLONES QUINIENTAS MIL PESETAS (17.500.000) (" + price + " €).",
+       "por " + price + " €."},
+      {"figures, then words with no marker",
+       "por 17.500.000 pesetas (diecisiete millones quinientas mil) y",
+       "por 17.500.000 pesetas (diecisiete millones quinientas mil) (" + price + " €) y",
+       "por " + price + " € y"},
+      {"across a line end",
+       "por DIECISIETE MILLONES QUINIENTAS MIL PESETAS\r\n  (17.500.000.- ptas.), de",
+       "por DIECISIETE MILLONES QUINIENTAS MIL PESETAS\r\n  (17.500.000.- ptas.) (" + price +
+           " €), de",
+       "por \r\n" + price + " €, de"},
+      {"different amounts: each converted, the discrepancy shows",
+       "por DIECISIETE MILLONES PESETAS (17.500.000 ptas.), de",
+       "por DIECISIETE MILLONES PESETAS (" + EuroText("17000000") + " €) (17.500.000 ptas. (" +
+           price + " €)), de",
+       "por " + EuroText("17000000") + " € (" + price + " €), de"},
+      {"a different bare number is no amount",
+       "por 1.000 ptas. (2.000) y",
+       "por 1.000 ptas. (" + EuroText("1000") + " €) (2.000) y",
+       "por " + EuroText("1000") + " € (2.000) y"},
+      {"more than the amount in the parentheses",
+       "1.000 ptas (1.000 ptas el metro)",
+       "1.000 ptas (" + EuroText("1000") + " €) (1.000 ptas (" + EuroText("1000") +
+           " €) el metro)",
+       EuroText("1000") + " € (" + EuroText("1000") + " € el metro)"},
+      {"a blank line between them",
+       "1.000 ptas\n\n(1.000 ptas)",
+       "1.000 ptas (" + EuroText("1000") + " €)\n\n(1.000 ptas (" + EuroText("1000") + " €))",
+       EuroText("1000") + " €\n\n(" + EuroText("1000") + " €)"},
+  };
+  for (const Case& c : cases) {
+    for (const size_t chunk : {size_t{1}, size_t{2}, size_t{7}, SIZE_MAX}) {
+      SCOPED_TRACE(std::string(c.what) + " in pieces of " + std::to_string(chunk));
+      const CalcRun added = Calc({"--text"}, c.in, chunk);
+      EXPECT_EQ(added.out, c.added);
+      EXPECT_EQ(added.status, 0);
+      EXPECT_EQ(Calc({"--text", "--replace"}, c.in, chunk).out, c.replaced);
+      // Its own output, in either mode, is converted no further.
+      EXPECT_EQ(Calc({"--text"}, c.added, chunk).out, c.added);
+      EXPECT_EQ(Calc({"--text", "--replace"}, c.added, chunk).out, c.added);
+      EXPECT_EQ(Calc({"--text"}, c.replaced, chunk).out, c.replaced);
+    }
+  }
+}
+
 TEST(CalcTextTest, ConvertingItsOwnOutputChangesNothing) {
   std::vector<std::string> texts;
   for (const char* name : kTextFixtures) texts.push_back(ReadFixture(name).input);
