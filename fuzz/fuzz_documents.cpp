@@ -35,7 +35,9 @@ std::string FedInPieces(Converter& converter, std::string_view input,
 }
 
 // The input with " (amount €)" after each amount found by scanning it whole, where `out`
-// has it there: an amount already followed by its converted value gets none.
+// has it there, or after the ")" of a parenthesis right after the amount (the same amount
+// written again): an amount already followed by its converted value gets none, nor does one
+// where the input already has that text.
 std::string Expected(const AmountFinder& finder, const CurrencyConversion& conversion,
                      std::string_view input, std::string_view out) {
   std::string expected;
@@ -61,8 +63,18 @@ std::string Expected(const AmountFinder& finder, const CurrencyConversion& conve
           AmountText(*exact, conversion.to(), finder.form(), found->negative);
       const std::string added =
           shown ? " (" + *shown + " " + std::string(conversion.to().symbol) + ")" : "";
-      if (shown && out.substr(std::min(expected.size(), out.size())).starts_with(added)) {
+      const std::string_view rest = out.substr(std::min(expected.size(), out.size()));
+      const size_t close = input.find(')', found->end);
+      if (shown && rest.starts_with(added) && !input.substr(found->end).starts_with(added)) {
         expected += added;
+      } else if (shown && close != std::string_view::npos &&
+                 close - found->end <= kLongestAmount + 3 * kLongestLookBehind) {
+        const std::string restated(input.substr(found->end, close + 1 - found->end));
+        if (rest.starts_with(restated + added) && !input.substr(close + 1).starts_with(added)) {
+          expected += restated + added;
+          written = at = close + 1;
+          continue;
+        }
       }
     }
     at = found->end;
