@@ -101,18 +101,21 @@ class OtherCopy {
 };
 
 TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
+  // An answer that is sure to come is waited for up to a limit only a hang reaches; where
+  // none may come, the question times out quickly.
+  constexpr std::chrono::milliseconds kSureToCome = 60s, kNeverComes = 300ms;
   const struct {
     const char* running_copy;
     std::optional<LRESULT> answer;  // none: no window at all
     bool busy;
-    std::chrono::milliseconds created_after;
+    std::chrono::milliseconds created_after, timeout;
     bool shown;
   } cases[] = {
-      {"none", std::nullopt, false, 0ms, false},
-      {"answers", kShowRequestAnswered, false, 0ms, true},
-      {"still creating its window", kShowRequestAnswered, false, 500ms, true},
-      {"another program's window of that class", 0, false, 0ms, false},
-      {"busy past the timeout", kShowRequestAnswered, true, 0ms, false},
+      {"none", std::nullopt, false, 0ms, kNeverComes, false},
+      {"answers", kShowRequestAnswered, false, 0ms, kSureToCome, true},
+      {"still creating its window", kShowRequestAnswered, false, 500ms, kSureToCome, true},
+      {"another program's window of that class", 0, false, 0ms, kSureToCome, false},
+      {"busy past the timeout", kShowRequestAnswered, true, 0ms, kNeverComes, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.running_copy);
@@ -122,8 +125,7 @@ TEST(ShowRunningCopy, OnlyAnAnswerWithinTheTimeoutCounts) {
       // Created, except the late one, before the question is asked.
       if (c.created_after == 0ms) ASSERT_TRUE(other->WaitUntilCreated(60s));
     }
-    // A timeout well past the late window's start, so that a loaded machine does not miss it.
-    EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, 4000ms), c.shown);
+    EXPECT_EQ(ShowRunningCopy(OtherCopy::kClass, c.timeout), c.shown);
     if (other) other->Release();
   }
 }
