@@ -202,6 +202,50 @@ GeneralDecimal ExactAmount::Leading15() const {
   }
 }
 
+std::string ExactAmount::RoundedDigits(int decimals) const {
+  // numerator × 10^k / denominator: the integer quotient's digits, then k digits of long
+  // division by the remainder, then the rounding carried back through them. With k < 0 the
+  // count lies below 2^128 and Rounded gives it.
+  const int k = exponent_ + decimals;
+  U128 quotient;
+  std::string digits;
+  if (k < 0) {
+    quotient = *Rounded(decimals);
+  } else {
+    const QuotientRemainder division = DivideBy(numerator_, denominator_);
+    quotient = division.quotient;
+    uint64_t remainder = division.remainder;
+    digits.reserve(static_cast<size_t>(k) + 40);
+    for (int place = 0; place < k; ++place) {
+      const QuotientRemainder step = DivideBy(wide::Multiply(remainder, 10), denominator_);
+      digits += static_cast<char>('0' + step.quotient.lo);
+      remainder = step.remainder;
+    }
+    const bool round_up = remainder >= denominator_ - remainder;
+    if (round_up) {
+      size_t place = digits.size();
+      for (; place > 0 && digits[place - 1] == '9'; --place) digits[place - 1] = '0';
+      if (place > 0) {
+        ++digits[place - 1];
+      } else {
+        quotient = Incremented(quotient);
+      }
+    }
+  }
+  // The quotient's digits, 19 at a time from the last.
+  std::string leading;
+  while (!IsZero(quotient)) {
+    const QuotientRemainder chunk = DivideBy(quotient, kPowersOfTen[19]);
+    std::string group = std::to_string(chunk.remainder);
+    quotient = chunk.quotient;
+    if (!IsZero(quotient)) group.insert(0, 19 - group.size(), '0');
+    leading.insert(0, group);
+  }
+  const size_t first = digits.find_first_not_of('0');
+  if (leading.empty()) digits.erase(0, first);
+  return leading + digits;
+}
+
 CurrencyConversion::CurrencyConversion(const Currency& from, const Currency& to,
                                        std::optional<int> triangulation)
     : from_(from),
@@ -247,12 +291,26 @@ NumberPattern PatternOf(const Currency& currency) {
 }
 
 std::string ConvertedText(const ExactAmount& amount, const Currency& currency) {
-  const std::optional<U128> rounded = amount.Rounded(currency.decimals);
-  if (!rounded || !Below(*rounded, kLargestFixed)) return HintText(amount);
-  // Below 10^18 the extended value nearest rounded / 10^decimals has the same first 18
-  // digits, which is what the pattern writes.
-  return FormatAmount(PatternOf(currency),
-                      *DivideByPowerOfTen(ExtendedFromUint64(rounded->lo), currency.decimals));
+  std::string text;
+  AppendConvertedText(text, amount, PatternOf(currency));
+  return text;
+}
+
+bool AppendConvertedText(std::string& out, const ExactAmount& amount,
+                         const NumberPattern& pattern) {
+  const std::optional<U128> rounded = amount.Rounded(pattern.decimals);
+  // Below 10^18 the count of the last place is what the pattern writes of the amount.
+  if (rounded && Below(*rounded, kLargestFixed)) {
+    AppendUnits(out, pattern, rounded->lo);
+    return true;
+  }
+  if (!std::isfinite(HintValue(amount))) return false;
+  if (pattern.large == LargeAmounts::kGeneralForm) {
+    out += HintText(amount);
+  } else {
+    AppendUnitDigits(out, pattern, amount.RoundedDigits(pattern.decimals));
+  }
+  return true;
 }
 
 double HintValue(const ExactAmount& amount) {

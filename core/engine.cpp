@@ -32,6 +32,11 @@ void ShowText(std::optional<std::string>& shown, std::string_view showing, std::
 
 }  // namespace
 
+std::optional<double> WindowConversion(Field driving, const Extended& amount) {
+  return Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
+                                       : Divide(amount, kConversionRate));
+}
+
 void ConversionEngine::Entered(Field field) {
   entered_ = field;
 }
@@ -54,10 +59,7 @@ EditResult ConversionEngine::Edited(Field field, std::string_view text,
 std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
     Field driving, std::string_view text, const Extended& amount) const {
   if (national_->code == kPeseta.code) {
-    // Rounded only once, to a double, as the desktop window always has.
-    const std::optional<double> value =
-        Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
-                                      : Divide(amount, kConversionRate));
+    const std::optional<double> value = WindowConversion(driving, amount);
     if (!value) return std::nullopt;
     return Converted{*value, FormatAmount(PatternOf(OtherThan(driving)), *value)};
   }

@@ -21,6 +21,11 @@ namespace monvirta {
 // 166.386 pesetas per euro, the nearest extended value.
 extern const Extended kConversionRate;
 
+// The window's conversion between the euro and the peseta: `amount` typed into the
+// `driving` field, converted into the other field's currency and rounded only once, to the
+// double that field stores; nullopt beyond the double range. 1 € → 166.386 Pta.
+std::optional<double> WindowConversion(Field driving, const Extended& amount);
+
 // What the two fields show after an edit; whatever is nullopt stays as it is. The edited
 // field's caret goes after its last character, and a field given a new text shows it with
 // the caret after its last character: {cleaned nullopt, other "166", hints "1" and
