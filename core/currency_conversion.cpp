@@ -147,13 +147,23 @@ double ToDouble(const GeneralDecimal& decimal) {
 std::optional<TypedAmount> ReadTypedAmount(std::string_view text) {
   if (text.empty()) return std::nullopt;
   const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
+  // Leading zeros count for nothing; then up to 19 digits, all significant or not, always
+  // form a coefficient below 2^64: they are read with no check each.
+  const size_t first = text.find_first_not_of('0');
+  if (first == std::string_view::npos) return TypedAmount{};
   uint64_t coefficient = 0;
-  int significant = 0;
+  const size_t unchecked = std::min(text.size(), first + kMaxSignificantDigits);
+  size_t position = first;
+  for (; position < unchecked && text[position] >= '0' && text[position] <= '9'; ++position) {
+    coefficient = coefficient * 10 + static_cast<uint64_t>(text[position] - '0');
+  }
   // Zeros after the last non-zero digit, multiplied in only once another digit follows.
   int64_t pending_zeros = 0;
+  for (; coefficient != 0 && coefficient % 10 == 0; coefficient /= 10) ++pending_zeros;
+  // The first digit read, if any, is not a zero.
+  int significant = static_cast<int>(position - first - static_cast<size_t>(pending_zeros));
   int64_t fraction_digits = 0;
   bool after_separator = false;
-  size_t position = 0;
   while (position < text.size()) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {

@@ -20,10 +20,6 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
   return RoundToDouble(*amount);
 }
 
-// Euros are shown to the cent, pesetas to the unit.
-NumberPattern PatternOf(Field field) {
-  return field == Field::Euro ? kEuroPattern : kPesetaPattern;
-}
 
 // Sets `shown` to `text` unless the field shows that already.
 void ShowText(std::optional<std::string>& shown, std::string_view showing, std::string text) {
@@ -61,7 +57,10 @@ std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
   if (national_->code == kPeseta.code) {
     const std::optional<double> value = WindowConversion(driving, amount);
     if (!value) return std::nullopt;
-    return Converted{*value, FormatAmount(PatternOf(OtherThan(driving)), *value)};
+    // Euros are shown to the cent, pesetas to the unit.
+    NumberPattern pattern = driving == Field::Euro ? kPesetaPattern : kEuroPattern;
+    pattern.large = large_;
+    return Converted{*value, FormatAmount(pattern, *value)};
   }
   const std::optional<TypedAmount> typed = ReadTypedAmount(text);
   const Currency& from = driving == Field::Euro ? kEuro : *national_;
@@ -71,7 +70,11 @@ std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
   if (!exact) return std::nullopt;
   const double value = HintValue(*exact);
   if (!std::isfinite(value)) return std::nullopt;
-  return Converted{value, ConvertedText(*exact, to)};
+  NumberPattern pattern = PatternOf(to);
+  pattern.large = large_;
+  std::string converted;
+  AppendConvertedText(converted, *exact, pattern);
+  return Converted{value, std::move(converted)};
 }
 
 double& ConversionEngine::ValueOf(Field field) {

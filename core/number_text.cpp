@@ -136,11 +136,17 @@ std::optional<Extended> ParseAmount(std::string_view text) {
   // While the digits read form an integer below 2^64, each step of the reading is exact,
   // so the integer itself stands for the extended value.
   uint64_t integer = 0;
+  // Nineteen digits always form an integer below 2^64: they are read with no check each.
+  const size_t unchecked = std::min(text.size(), size_t{19});
+  size_t position = 0;
+  for (; position < unchecked && text[position] >= '0' && text[position] <= '9'; ++position) {
+    integer = integer * 10 + static_cast<uint64_t>(text[position] - '0');
+  }
+  if (position == text.size()) return ExtendedFromUint64(integer);
   bool in_integer = true;
   Extended value;
   bool after_separator = false;
   int fraction_digits = 0;
-  size_t position = 0;
   while (position < text.size()) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {
@@ -200,7 +206,7 @@ void AppendRoundedUnits(std::string& out, const NumberPattern& pattern, bool neg
   uint64_t integer = units;
   if (pattern.decimals > 0) {
     begin -= zeros;
-    std::memset(begin, '0', static_cast<size_t>(zeros));
+    if (zeros > 0) std::memset(begin, '0', static_cast<size_t>(zeros));
     const int stored_decimals = pattern.decimals - zeros;
     begin = PrependDigits(begin, units % kPowersOfTen[stored_decimals], stored_decimals);
     integer = units / kPowersOfTen[stored_decimals];
@@ -216,7 +222,7 @@ void AppendRoundedUnits(std::string& out, const NumberPattern& pattern, bool neg
 
   if (negative) out += '-';
   out.append(begin, end);
-  out += pattern.suffix;
+  if (!pattern.suffix.empty()) out += pattern.suffix;
 }
 
 // FormatAmount's text, appended.

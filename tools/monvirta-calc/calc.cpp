@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/currency.h"
@@ -160,45 +161,46 @@ class Converter {
             Formatted(place.not_a_number, {std::to_string(number), ShownInMessage(text)}));
       }
       amount = *read;
+    } else if (currencies_) {
+      // Cleaned as a paste into a field; the window's engine cleans its own.
+      amount = Cleaned(text);
     }
     bool converted;
     if (currencies_) {
       converted = AppendResult(amount);
       PrintHints(currencies_->from_hint(), currencies_->to_hint());
     } else if (options_.as_pasted) {
-      // The result as the window's field shows it, a zero of euros as "0".
-      const EditResult shown = PasteIntoFreshWindow(amount);
-      const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
-      output_.Append(driven);
-      PrintHints(shown.euro_hint ? *shown.euro_hint : std::string_view(),
-                 shown.peseta_hint ? *shown.peseta_hint : std::string_view());
-      // Every converted amount shows some text; a failure leaves the driven field empty.
-      converted = !driven.empty();
-    } else {
+      converted = PrintFreshWindow(amount);
+    } else if (!options_.hints) {
       converted = AppendResult(amount);
-      if (options_.hints) {
-        const EditResult shown = PasteIntoFreshWindow(amount);
-        PrintHints(shown.euro_hint ? *shown.euro_hint : std::string_view(),
-                   shown.peseta_hint ? *shown.peseta_hint : std::string_view());
-      }
+    } else {
+      converted = PrintFreshWindow(amount);
     }
     output_.EndLine();
     return converted || Refused(Formatted(place.not_converted, {std::to_string(number)}));
   }
 
  private:
-  // What the converter window shows once opened afresh, with the driving field entered and
-  // `amount` pasted into it. Pasting nothing into the empty field is no edit.
-  EditResult PasteIntoFreshWindow(std::string_view amount) const {
-    ConversionEngine engine(hints_);
+  // Prints what the converter window shows once opened afresh, with the driving field
+  // entered and `amount` pasted into it: the other field's text and the hints. Pasting
+  // nothing into the empty field is no edit. False when the amount does not convert.
+  bool PrintFreshWindow(std::string_view amount) {
+    ConversionEngine engine(hints_, result_pattern_.large);
     engine.Entered(driving_);
-    if (amount.empty()) return {};
-    return engine.Edited(driving_, amount, "");
+    const EditResult shown = amount.empty() ? EditResult() : engine.Edited(driving_, amount, "");
+    const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
+    // A zero carries its cents unless --as-pasted, where it is "0" as in the field.
+    output_.Append(driven == "0" && !zero_with_cents_.empty() ? zero_with_cents_ : driven);
+    PrintHints(shown.euro_hint ? *shown.euro_hint : std::string_view(),
+               shown.peseta_hint ? *shown.peseta_hint : std::string_view());
+    // Every converted amount shows some text; a failure leaves the driven field empty.
+    return !driven.empty();
   }
 
-  // Writes the result of an amount as a field holds it straight into the output: the exact
-  // conversion's, or the one a fresh window's other field would show once the amount is
-  // typed into the driving field. False, with nothing written, when it does not convert.
+  // Writes the result of an amount straight into the output: the exact conversion's, or
+  // the one a fresh window's other field shows once the amount is typed into the driving
+  // field (what PrintFreshWindow prints, without the engine's work for the hints). False,
+  // with nothing written, when it does not convert.
   bool AppendResult(std::string_view amount) {
     std::string& out = output_.Pending();
     const size_t start = out.size();
@@ -217,6 +219,14 @@ class Converter {
       out += zero_with_cents_;
     }
     return true;
+  }
+
+  // The text without the characters an amount field drops.
+  std::string_view Cleaned(std::string_view pasted) {
+    if (std::all_of(pasted.begin(), pasted.end(), IsAllowedCharacter)) return pasted;
+    cleaned_.clear();
+    std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), IsAllowedCharacter);
+    return cleaned_;
   }
 
   // Names the amount on standard error; always false. Once a standard file has failed,
@@ -246,6 +256,8 @@ class Converter {
   StrictAmountReader strict_;
   NumberPattern result_pattern_;  // the target currency's, with the large amounts' form
   std::string zero_with_cents_;  // empty where zero is written "0"
+  // Each kept across amounts, so that a long run of them allocates little.
+  std::string cleaned_;
   std::string message_;
 };
 

@@ -1,8 +1,5 @@
 #include "tools/monvirta-calc/calc_currencies.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/number_text.h"
 
 namespace monvirta {
@@ -27,17 +24,10 @@ CurrencyCalc::CurrencyCalc(const Currency& from, const Currency& to,
   pattern_.large = large;
 }
 
-std::string_view CurrencyCalc::Cleaned(std::string_view pasted) {
-  if (std::all_of(pasted.begin(), pasted.end(), IsAllowedCharacter)) return pasted;
-  cleaned_.clear();
-  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), IsAllowedCharacter);
-  return cleaned_;
-}
-
-bool CurrencyCalc::Convert(std::string_view pasted, std::string& out) {
+bool CurrencyCalc::Convert(std::string_view amount, std::string& out) {
   from_hint_.clear();
   to_hint_.clear();
-  const std::optional<TypedAmount> typed = ReadTypedAmount(Cleaned(pasted));
+  const std::optional<TypedAmount> typed = ReadTypedAmount(amount);
   if (!typed) return false;
   const std::optional<ExactAmount> converted = conversion_.Convert(*typed);
   if (!converted || !AppendConvertedText(out, *converted, pattern_)) return false;

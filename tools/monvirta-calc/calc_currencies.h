@@ -19,23 +19,20 @@ class CurrencyCalc {
   CurrencyCalc(const Currency& from, const Currency& to, std::optional<int> triangulation,
                bool hints, LargeAmounts large);
 
-  // Converts `pasted` as an amount field would take it: only the characters a field keeps
-  // (kAllowedCharacters) count. Appends the result to `out`, as the target currency's field
-  // writes it; false, with nothing appended and the hints empty, when it does not convert.
-  bool Convert(std::string_view pasted, std::string& out);
+  // Converts `amount`, a text as an amount field holds it (only kAllowedCharacters).
+  // Appends the result to `out`, as the target currency's field writes it; false, with
+  // nothing appended and the hints empty, when it does not convert.
+  bool Convert(std::string_view amount, std::string& out);
 
   // The full-precision hints of the amount given and of the result.
   const std::string& from_hint() const { return from_hint_; }
   const std::string& to_hint() const { return to_hint_; }
 
  private:
-  std::string_view Cleaned(std::string_view pasted);
-
   CurrencyConversion conversion_;
   bool hints_;
   NumberPattern pattern_;
   // Each kept across amounts, so that a long run of them allocates little.
-  std::string cleaned_;
   std::string from_hint_;
   std::string to_hint_;
 };
