@@ -169,12 +169,10 @@ class Converter {
     if (currencies_) {
       converted = AppendResult(amount);
       PrintHints(currencies_->from_hint(), currencies_->to_hint());
-    } else if (options_.as_pasted) {
+    } else if (options_.as_pasted || options_.hints) {
       converted = PrintFreshWindow(amount);
-    } else if (!options_.hints) {
-      converted = AppendResult(amount);
     } else {
-      converted = PrintFreshWindow(amount);
+      converted = AppendResult(amount);
     }
     output_.EndLine();
     return converted || Refused(Formatted(place.not_converted, {std::to_string(number)}));
