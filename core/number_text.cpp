@@ -132,7 +132,6 @@ std::string NonFiniteText(double value) {
 
 std::optional<Extended> ParseAmount(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   // While the digits read form an integer below 2^64, each step of the reading is exact,
   // so the integer itself stands for the extended value.
   uint64_t integer = 0;
@@ -143,6 +142,7 @@ std::optional<Extended> ParseAmount(std::string_view text) {
     integer = integer * 10 + static_cast<uint64_t>(text[position] - '0');
   }
   if (position == text.size()) return ExtendedFromUint64(integer);
+  const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   bool in_integer = true;
   Extended value;
   bool after_separator = false;
