@@ -17,8 +17,8 @@ using wide::U128;
 
 constexpr int kMaxSignificantDigits = 19;
 constexpr int kGeneralDigits = 15;
-// Rounded results from this count of the last place on are written in the general form:
-// the amount patterns write only 18 significant digits.
+// Rounded results from this count of the last place on are written in the general form or
+// in full, digit by digit: the amount patterns' integer writing takes 18 digits at most.
 constexpr uint64_t kLargestFixed = 1'000'000'000'000'000'000u;
 // Typed amounts whose exponent lies beyond this are refused rather than overflowing the
 // exponent arithmetic; their texts would be a billion characters long.

@@ -20,7 +20,6 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
   return RoundToDouble(*amount);
 }
 
-
 // Sets `shown` to `text` unless the field shows that already.
 void ShowText(std::optional<std::string>& shown, std::string_view showing, std::string text) {
   if (text != showing) shown = std::move(text);
