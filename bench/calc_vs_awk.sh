@@ -2,10 +2,11 @@
 # monvirta-calc beside the one-line awk script a user would reach for, side by side in one
 # run: 1,000,000 lines of `seq` through monvirta-calc, through monvirta-calc --hints and
 # through mawk '{printf "%.0f\n", $1*166.386}', and 1,000,000 lines that all fail; the same
-# lines from marks to euros and from pesetas to marks through the euro rounded to 3
-# decimals, each beside the awk script for the same rates; then one
-# keystroke against strtold + snprintf (Google Benchmark). The command runs are interleaved,
-# REPEAT rounds (default 7); medians and the ratios beside their goals are printed.
+# lines with --from/--to from the euro into every national currency and from each into the
+# euro, each beside the awk script for the same rate and decimals, and from pesetas to marks
+# through the euro rounded to 3 decimals; then one keystroke against strtold + snprintf
+# (Google Benchmark). The command runs are interleaved, REPEAT rounds (default 7); medians
+# and the ratios beside their goals are printed.
 # CPU time (user + system) decides: on a shared machine the wall time also counts the other
 # processes. Both are shown.
 # Usage: bench/calc_vs_awk.sh [build directory]   (default: build/linux, Release)
@@ -27,17 +28,31 @@ seq 1000000 >"$work/good"
 # "1.5" with the thousands separator '.' is no amount: every line fails.
 seq -f '%g.5' 1000000 >"$work/failing"
 
-names=(calc hints awk failing dem awk_dem esp_dem awk_esp_dem)
+# Each national currency's code, rate and decimals, as monvirta-calc lists them.
+declare -A rate decimals
+codes=()
+while IFS=$'\t' read -r code currency_rate currency_decimals _; do
+  [ "$code" = EUR ] && continue
+  codes+=("$code")
+  rate[$code]=$currency_rate
+  decimals[$code]=$currency_decimals
+done < <("$calc" --list)
+
+names=(calc hints awk failing esp_dem awk_esp_dem)
+for code in "${codes[@]}"; do names+=("to_$code" "awk_to_$code" "from_$code" "awk_from_$code"); done
 run() {
   case $1 in
     calc) "$calc" --decimal , --thousands . <"$work/good" ;;
     hints) "$calc" --hints --decimal , --thousands . <"$work/good" ;;
     awk) mawk '{printf "%.0f\n", $1*166.386}' <"$work/good" ;;
     failing) "$calc" --decimal , --thousands . <"$work/failing" 2>/dev/null || [ $? -eq 1 ] ;;
-    dem) "$calc" --decimal , --thousands . --from DEM --to EUR <"$work/good" ;;
-    awk_dem) mawk '{printf "%.2f\n", $1/1.95583}' <"$work/good" ;;
     esp_dem) "$calc" --decimal , --thousands . --from ESP --to DEM --triangulation 3 <"$work/good" ;;
     awk_esp_dem) mawk '{printf "%.2f\n", sprintf("%.3f", $1/166.386)*1.95583}' <"$work/good" ;;
+    to_*) "$calc" --decimal , --thousands . --from EUR --to "${1#to_}" <"$work/good" ;;
+    from_*) "$calc" --decimal , --thousands . --from "${1#from_}" --to EUR <"$work/good" ;;
+    awk_to_*) mawk -v rate="${rate[${1#awk_to_}]}" -v format="%.${decimals[${1#awk_to_}]}f\n" \
+                '{printf format, $1*rate}' <"$work/good" ;;
+    awk_from_*) mawk -v rate="${rate[${1#awk_from_}]}" '{printf "%.2f\n", $1/rate}' <"$work/good" ;;
   esac
 }
 
@@ -61,8 +76,9 @@ label() {
   case $1 in
     calc) echo "monvirta-calc" ;; hints) echo "monvirta-calc --hints" ;;
     awk) echo "mawk printf %.0f" ;; failing) echo "monvirta-calc, every line failing" ;;
-    dem) echo "monvirta-calc DEM -> EUR" ;; awk_dem) echo "mawk DEM -> EUR" ;;
     esp_dem) echo "monvirta-calc ESP -> DEM, 3" ;; awk_esp_dem) echo "mawk ESP -> DEM, 3" ;;
+    to_*) echo "monvirta-calc EUR -> ${1#to_}" ;; awk_to_*) echo "mawk EUR -> ${1#awk_to_}" ;;
+    from_*) echo "monvirta-calc ${1#from_} -> EUR" ;; awk_from_*) echo "mawk ${1#awk_from_} -> EUR" ;;
   esac
 }
 for name in "${names[@]}"; do
@@ -78,11 +94,21 @@ ratio() {
     }'
 }
 echo
-ratio "monvirta-calc / awk" calc awk 0.5
+ratio "monvirta-calc / awk" calc awk 0.2
 ratio "monvirta-calc --hints / awk" hints awk 1.0
 ratio "failing lines / good lines" failing calc 1.5
-ratio "DEM -> EUR / awk" dem awk_dem 0.5
-ratio "ESP -> DEM, triangulated / awk" esp_dem awk_esp_dem 0.5
+ratio "ESP -> DEM, triangulated / awk" esp_dem awk_esp_dem 0.3
+for code in "${codes[@]}"; do
+  ratio "EUR -> $code / awk" "to_$code" "awk_to_$code" 0.3
+  ratio "$code -> EUR / awk" "from_$code" "awk_from_$code" 0.3
+done
+# The worst of the currencies, against the goal for every one.
+for name in "${names[@]}"; do
+  case $name in to_* | from_*) echo "${cpu[$name]} ${cpu[awk_$name]} $(label "$name")" ;; esac
+done | awk '{r = $1 / $2; if (r > worst) {worst = r; which = $0}} END {
+  sub(/^[^ ]+ [^ ]+ /, "", which)
+  printf "%-34s %6.2f (%s)  goal <= 0.30  %s\n", "worst currency / awk", worst, which, (worst <= 0.3) ? "met" : "NOT MET"
+}'
 
 echo
 "$bench" --benchmark_filter='Keystroke' --benchmark_format=console 2>/dev/null |

@@ -3,7 +3,7 @@
 # one run: 100 MB of varied text (Spanish, Catalan, Galician, Basque and English lines with
 # dates, references, phone numbers, prices in other currencies and long lines) with one
 # peseta amount in ten lines. The runs are interleaved, REPEAT rounds (default 5); medians
-# of wall and CPU time and the ratio of monvirta-calc to sed (goal: at most 1) are printed.
+# of wall and CPU time and the ratio of monvirta-calc to sed (goal: at most 0.5) are printed.
 # Then the peak resident memory of --text on one line of 1 GB (goal: under 64 MB), unless
 # BIG_LINE=0.
 # Usage: bench/documents_vs_sed.sh [build directory]   (default: build/linux, Release)
@@ -78,7 +78,7 @@ done
 printf '%-30s %10.3f %10.3f\n' "monvirta-calc --text" "${wall[calc]}" "${cpu[calc]}"
 printf '%-30s %10.3f %10.3f\n' "sed -E" "${wall[sed]}" "${cpu[sed]}"
 awk -v a="${cpu[calc]}" -v b="${cpu[sed]}" \
-  'BEGIN {printf "ratio monvirta-calc / sed (CPU): %.3f (goal: at most 1)\n", a / b}'
+  'BEGIN {printf "ratio monvirta-calc / sed (CPU): %.3f (goal: at most 0.5)\n", a / b}'
 
 if [ "${BIG_LINE:-1}" != 0 ]; then
   # One line of 1 GB: words, numbers and an amount now and then, never a line end.

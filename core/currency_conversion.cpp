@@ -17,8 +17,8 @@ using wide::U128;
 
 constexpr int kMaxSignificantDigits = 19;
 constexpr int kGeneralDigits = 15;
-// Rounded results from this count of the last place on are written in the general form:
-// the amount patterns write only 18 significant digits.
+// Rounded results from this count of the last place on are written in the general form or
+// in full, digit by digit: the amount patterns' integer writing takes 18 digits at most.
 constexpr uint64_t kLargestFixed = 1'000'000'000'000'000'000u;
 // Typed amounts whose exponent lies beyond this are refused rather than overflowing the
 // exponent arithmetic; their texts would be a billion characters long.
@@ -147,13 +147,23 @@ double ToDouble(const GeneralDecimal& decimal) {
 std::optional<TypedAmount> ReadTypedAmount(std::string_view text) {
   if (text.empty()) return std::nullopt;
   const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
+  // Leading zeros count for nothing; then up to 19 digits, all significant or not, always
+  // form a coefficient below 2^64: they are read with no check each.
+  const size_t first = text.find_first_not_of('0');
+  if (first == std::string_view::npos) return TypedAmount{};
   uint64_t coefficient = 0;
-  int significant = 0;
+  const size_t unchecked = std::min(text.size(), first + kMaxSignificantDigits);
+  size_t position = first;
+  for (; position < unchecked && text[position] >= '0' && text[position] <= '9'; ++position) {
+    coefficient = coefficient * 10 + static_cast<uint64_t>(text[position] - '0');
+  }
   // Zeros after the last non-zero digit, multiplied in only once another digit follows.
   int64_t pending_zeros = 0;
+  for (; coefficient != 0 && coefficient % 10 == 0; coefficient /= 10) ++pending_zeros;
+  // The first digit read, if any, is not a zero.
+  int significant = static_cast<int>(position - first - static_cast<size_t>(pending_zeros));
   int64_t fraction_digits = 0;
   bool after_separator = false;
-  size_t position = 0;
   while (position < text.size()) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {
@@ -202,6 +212,50 @@ GeneralDecimal ExactAmount::Leading15() const {
   }
 }
 
+std::string ExactAmount::RoundedDigits(int decimals) const {
+  // numerator × 10^k / denominator: the integer quotient's digits, then k digits of long
+  // division by the remainder, then the rounding carried back through them. With k < 0 the
+  // count lies below 2^128 and Rounded gives it.
+  const int k = exponent_ + decimals;
+  U128 quotient;
+  std::string digits;
+  if (k < 0) {
+    quotient = *Rounded(decimals);
+  } else {
+    const QuotientRemainder division = DivideBy(numerator_, denominator_);
+    quotient = division.quotient;
+    uint64_t remainder = division.remainder;
+    digits.reserve(static_cast<size_t>(k) + 40);
+    for (int place = 0; place < k; ++place) {
+      const QuotientRemainder step = DivideBy(wide::Multiply(remainder, 10), denominator_);
+      digits += static_cast<char>('0' + step.quotient.lo);
+      remainder = step.remainder;
+    }
+    const bool round_up = remainder >= denominator_ - remainder;
+    if (round_up) {
+      size_t place = digits.size();
+      for (; place > 0 && digits[place - 1] == '9'; --place) digits[place - 1] = '0';
+      if (place > 0) {
+        ++digits[place - 1];
+      } else {
+        quotient = Incremented(quotient);
+      }
+    }
+  }
+  // The quotient's digits, 19 at a time from the last.
+  std::string leading;
+  while (!IsZero(quotient)) {
+    const QuotientRemainder chunk = DivideBy(quotient, kPowersOfTen[19]);
+    std::string group = std::to_string(chunk.remainder);
+    quotient = chunk.quotient;
+    if (!IsZero(quotient)) group.insert(0, 19 - group.size(), '0');
+    leading.insert(0, group);
+  }
+  const size_t first = digits.find_first_not_of('0');
+  if (leading.empty()) digits.erase(0, first);
+  return leading + digits;
+}
+
 CurrencyConversion::CurrencyConversion(const Currency& from, const Currency& to,
                                        std::optional<int> triangulation)
     : from_(from),
@@ -247,12 +301,26 @@ NumberPattern PatternOf(const Currency& currency) {
 }
 
 std::string ConvertedText(const ExactAmount& amount, const Currency& currency) {
-  const std::optional<U128> rounded = amount.Rounded(currency.decimals);
-  if (!rounded || !Below(*rounded, kLargestFixed)) return HintText(amount);
-  // Below 10^18 the extended value nearest rounded / 10^decimals has the same first 18
-  // digits, which is what the pattern writes.
-  return FormatAmount(PatternOf(currency),
-                      *DivideByPowerOfTen(ExtendedFromUint64(rounded->lo), currency.decimals));
+  std::string text;
+  AppendConvertedText(text, amount, PatternOf(currency));
+  return text;
+}
+
+bool AppendConvertedText(std::string& out, const ExactAmount& amount,
+                         const NumberPattern& pattern) {
+  const std::optional<U128> rounded = amount.Rounded(pattern.decimals);
+  // Below 10^18 the count of the last place is what the pattern writes of the amount.
+  if (rounded && Below(*rounded, kLargestFixed)) {
+    AppendUnits(out, pattern, rounded->lo);
+    return true;
+  }
+  if (!std::isfinite(HintValue(amount))) return false;
+  if (pattern.large == LargeAmounts::kGeneralForm) {
+    out += HintText(amount);
+  } else {
+    AppendUnitDigits(out, pattern, amount.RoundedDigits(pattern.decimals));
+  }
+  return true;
 }
 
 double HintValue(const ExactAmount& amount) {

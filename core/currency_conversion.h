@@ -57,6 +57,9 @@ class ExactAmount {
   std::optional<wide::U128> Rounded(int decimals) const;
   // Rounded half up to 15 significant digits: 1/3 → {333333333333333, -15}.
   GeneralDecimal Leading15() const;
+  // Rounded as Rounded, every digit of the count written out, however many: "1" for
+  // 0,005 to 2 decimals. The count must be at least 1.
+  std::string RoundedDigits(int decimals) const;
 
  private:
   wide::U128 numerator_;
@@ -107,6 +110,13 @@ NumberPattern PatternOf(const Currency& currency);
 // the patterns write such amounts. Empty when it lies beyond the double range.
 // 0,005 € → "0,01"; 1234567,5 Pta → "1.234.568"; 0,004 € → "0"
 std::string ConvertedText(const ExactAmount& amount, const Currency& currency);
+
+// ConvertedText by `pattern`, a currency's pattern, appended to `out`; false, with nothing
+// appended, beyond the double range. An InFull pattern writes results from 10^18 of the
+// last place on in full: every digit of the legally rounded result.
+// 10^16 € to pesetas, InFull → "1.663.860.000.000.000.000.000"
+bool AppendConvertedText(std::string& out, const ExactAmount& amount,
+                         const NumberPattern& pattern);
 
 // The exact amount to 15 significant digits, half up, as the double nearest them: what the
 // hint writes. Infinite beyond the double range.

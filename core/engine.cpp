@@ -20,17 +20,17 @@ std::optional<double> Stored(const std::optional<Extended>& amount) {
   return RoundToDouble(*amount);
 }
 
-// Euros are shown to the cent, pesetas to the unit.
-NumberPattern PatternOf(Field field) {
-  return field == Field::Euro ? kEuroPattern : kPesetaPattern;
-}
-
 // Sets `shown` to `text` unless the field shows that already.
 void ShowText(std::optional<std::string>& shown, std::string_view showing, std::string text) {
   if (text != showing) shown = std::move(text);
 }
 
 }  // namespace
+
+std::optional<double> WindowConversion(Field driving, const Extended& amount) {
+  return Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
+                                       : Divide(amount, kConversionRate));
+}
 
 void ConversionEngine::Entered(Field field) {
   entered_ = field;
@@ -54,12 +54,12 @@ EditResult ConversionEngine::Edited(Field field, std::string_view text,
 std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
     Field driving, std::string_view text, const Extended& amount) const {
   if (national_->code == kPeseta.code) {
-    // Rounded only once, to a double, as the desktop window always has.
-    const std::optional<double> value =
-        Stored(driving == Field::Euro ? Multiply(amount, kConversionRate)
-                                      : Divide(amount, kConversionRate));
+    const std::optional<double> value = WindowConversion(driving, amount);
     if (!value) return std::nullopt;
-    return Converted{*value, FormatAmount(PatternOf(OtherThan(driving)), *value)};
+    // Euros are shown to the cent, pesetas to the unit.
+    NumberPattern pattern = driving == Field::Euro ? kPesetaPattern : kEuroPattern;
+    pattern.large = large_;
+    return Converted{*value, FormatAmount(pattern, *value)};
   }
   const std::optional<TypedAmount> typed = ReadTypedAmount(text);
   const Currency& from = driving == Field::Euro ? kEuro : *national_;
@@ -69,7 +69,11 @@ std::optional<ConversionEngine::Converted> ConversionEngine::ConvertedFrom(
   if (!exact) return std::nullopt;
   const double value = HintValue(*exact);
   if (!std::isfinite(value)) return std::nullopt;
-  return Converted{value, ConvertedText(*exact, to)};
+  NumberPattern pattern = PatternOf(to);
+  pattern.large = large_;
+  std::string converted;
+  AppendConvertedText(converted, *exact, pattern);
+  return Converted{value, std::move(converted)};
 }
 
 double& ConversionEngine::ValueOf(Field field) {

@@ -15,11 +15,17 @@
 #include "core/currency.h"
 #include "core/extended.h"
 #include "core/field.h"
+#include "core/number_text.h"
 
 namespace monvirta {
 
 // 166.386 pesetas per euro, the nearest extended value.
 extern const Extended kConversionRate;
+
+// The window's conversion between the euro and the peseta: `amount` typed into the
+// `driving` field, converted into the other field's currency and rounded only once, to the
+// double that field stores; nullopt beyond the double range. 1 € → 166.386 Pta.
+std::optional<double> WindowConversion(Field driving, const Extended& amount);
 
 // What the two fields show after an edit; whatever is nullopt stays as it is. The edited
 // field's caret goes after its last character, and a field given a new text shows it with
@@ -41,7 +47,11 @@ class ConversionEngine {
   // hints) spare the engine formatting hints nobody reads.
   enum class Hints { kShown, kNone };
 
-  explicit ConversionEngine(Hints hints = Hints::kShown) : hints_shown_(hints == Hints::kShown) {}
+  // `large`: how the driven field writes amounts from 10^18 of its last place on; the
+  // window's fields use the general form, monvirta-calc writes them in full to read back.
+  explicit ConversionEngine(Hints hints = Hints::kShown,
+                            LargeAmounts large = LargeAmounts::kGeneralForm)
+      : hints_shown_(hints == Hints::kShown), large_(large) {}
 
   // The user moved into the field: from now on its edits drive the other one.
   void Entered(Field field);
@@ -75,6 +85,7 @@ class ConversionEngine {
   void ShowHint(Field field, EditResult& result) const;
 
   bool hints_shown_;
+  LargeAmounts large_;
   const Currency* national_ = &kPeseta;
   std::optional<Field> entered_;
   double euro_value_ = 0;

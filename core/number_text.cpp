@@ -132,15 +132,21 @@ std::string NonFiniteText(double value) {
 
 std::optional<Extended> ParseAmount(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   // While the digits read form an integer below 2^64, each step of the reading is exact,
   // so the integer itself stands for the extended value.
   uint64_t integer = 0;
+  // Nineteen digits always form an integer below 2^64: they are read with no check each.
+  const size_t unchecked = std::min(text.size(), size_t{19});
+  size_t position = 0;
+  for (; position < unchecked && text[position] >= '0' && text[position] <= '9'; ++position) {
+    integer = integer * 10 + static_cast<uint64_t>(text[position] - '0');
+  }
+  if (position == text.size()) return ExtendedFromUint64(integer);
+  const std::string& decimal_separator = CurrentEncodedSeparators().decimal;
   bool in_integer = true;
   Extended value;
   bool after_separator = false;
   int fraction_digits = 0;
-  size_t position = 0;
   while (position < text.size()) {
     const char c = text[position];
     if (c >= '0' && c <= '9') {
@@ -172,25 +178,16 @@ std::optional<Extended> ParseAmount(std::string_view text) {
   return DivideByPowerOfTen(value, fraction_digits);
 }
 
-std::string FormatAmount(const NumberPattern& pattern, const Extended& value) {
-  // |value| = digits × 10^(exponent − 18). The rounded amount, counted in units of its last
-  // decimal place, is `units` followed by `zeros` zeros: those places lie past the 18 digits.
-  const DecimalSignificand significand = Decimal18Significand(value);
-  const int kept = significand.exponent + pattern.decimals;
-  uint64_t units = 0;
-  int zeros = 0;
-  if (kept > kDecimalDigits) {
-    if (significand.exponent > kMaxFixedExponent) return GeneralText(value);
-    units = significand.digits;
-    zeros = kept - kDecimalDigits;
-  } else if (kept >= 0) {
-    // Half up by the first dropped digit.
-    const uint64_t unit = kPowersOfTen[kDecimalDigits - kept];
-    units = significand.digits / unit;
-    if (kept < kDecimalDigits && significand.digits % unit >= unit / 2) ++units;
-  }
-  if (units == 0) return std::string(pattern.zero);
+namespace {
 
+// Writes `units` followed by `zeros` zeros, a count of the pattern's last place whose
+// integer part has at most 18 digits, with `negative`'s minus sign.
+void AppendRoundedUnits(std::string& out, const NumberPattern& pattern, bool negative,
+                        uint64_t units, int zeros) {
+  if (units == 0) {
+    out += pattern.zero;
+    return;
+  }
   const EncodedSeparators& separators = CurrentEncodedSeparators();
   // Filled from the end: at most 18 integer digits with a separator of up to four bytes
   // between every three, the decimal separator and at most 18 decimals.
@@ -209,7 +206,7 @@ std::string FormatAmount(const NumberPattern& pattern, const Extended& value) {
   uint64_t integer = units;
   if (pattern.decimals > 0) {
     begin -= zeros;
-    std::memset(begin, '0', static_cast<size_t>(zeros));
+    if (zeros > 0) std::memset(begin, '0', static_cast<size_t>(zeros));
     const int stored_decimals = pattern.decimals - zeros;
     begin = PrependDigits(begin, units % kPowersOfTen[stored_decimals], stored_decimals);
     integer = units / kPowersOfTen[stored_decimals];
@@ -223,21 +220,82 @@ std::string FormatAmount(const NumberPattern& pattern, const Extended& value) {
   }
   begin = PrependDigits(begin, integer, integer_digits);
 
-  std::string out;
-  out.reserve(1 + static_cast<size_t>(end - begin) + pattern.suffix.size());
-  if (value.negative) out += '-';
+  if (negative) out += '-';
   out.append(begin, end);
-  out += pattern.suffix;
+  if (!pattern.suffix.empty()) out += pattern.suffix;
+}
+
+// FormatAmount's text, appended.
+void AppendAmount(std::string& out, const NumberPattern& pattern, const Extended& value) {
+  // |value| = digits × 10^(exponent − 18). The rounded amount, counted in units of its last
+  // decimal place, is `units` followed by `zeros` zeros: those places lie past the 18 digits.
+  const DecimalSignificand significand = Decimal18Significand(value);
+  const int kept = significand.exponent + pattern.decimals;
+  uint64_t units = 0;
+  int zeros = 0;
+  if (kept > kDecimalDigits) {
+    units = significand.digits;
+    zeros = kept - kDecimalDigits;
+    if (significand.exponent > kMaxFixedExponent) {
+      if (pattern.large == LargeAmounts::kGeneralForm) return AppendGeneral(out, value);
+      // Past its 18 digits every place is a zero, the decimals included.
+      std::string digits(static_cast<size_t>(kept), '0');
+      PrependDigits(digits.data() + kDecimalDigits, units, kDecimalDigits);
+      if (value.negative) out += '-';
+      return AppendUnitDigits(out, pattern, digits);
+    }
+  } else if (kept >= 0) {
+    // Half up by the first dropped digit.
+    const uint64_t unit = kPowersOfTen[kDecimalDigits - kept];
+    units = significand.digits / unit;
+    if (kept < kDecimalDigits && significand.digits % unit >= unit / 2) ++units;
+  }
+  AppendRoundedUnits(out, pattern, value.negative, units, zeros);
+}
+
+}  // namespace
+
+std::string FormatAmount(const NumberPattern& pattern, const Extended& value) {
+  std::string out;
+  AppendAmount(out, pattern, value);
   return out;
 }
 
 std::string FormatAmount(const NumberPattern& pattern, double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  return FormatAmount(pattern, ExtendedFromDouble(value));
+  std::string out;
+  AppendAmount(out, pattern, value);
+  return out;
 }
 
 std::string FormatAmount(const NumberPattern& pattern, int64_t value) {
   return FormatAmount(pattern, ExtendedFromInt64(value));
+}
+
+void AppendAmount(std::string& out, const NumberPattern& pattern, double value) {
+  if (!std::isfinite(value)) {
+    out += NonFiniteText(value);
+    return;
+  }
+  AppendAmount(out, pattern, ExtendedFromDouble(value));
+}
+
+void AppendUnits(std::string& out, const NumberPattern& pattern, uint64_t units) {
+  AppendRoundedUnits(out, pattern, false, units, 0);
+}
+
+void AppendUnitDigits(std::string& out, const NumberPattern& pattern,
+                      std::string_view digits) {
+  const EncodedSeparators& separators = CurrentEncodedSeparators();
+  const size_t integer_digits = digits.size() - static_cast<size_t>(pattern.decimals);
+  for (size_t i = 0; i < integer_digits; ++i) {
+    if (i > 0 && (integer_digits - i) % 3 == 0) out += separators.thousands;
+    out += digits[i];
+  }
+  if (pattern.decimals > 0) {
+    out += separators.decimal;
+    out += digits.substr(integer_digits);
+  }
+  out += pattern.suffix;
 }
 
 std::string FullPrecisionText(double value) {

@@ -36,13 +36,30 @@ inline bool IsAllowedCharacter(char c) {
 // ParseAmount("1.664")  → nullopt (the thousands separator is never accepted)
 std::optional<Extended> ParseAmount(std::string_view text);
 
+// How FormatAmount writes an amount of 10^18 or more once rounded.
+enum class LargeAmounts {
+  // As FullPrecisionText writes it, as the window does: "1,66386E18". Such a text is no
+  // amount a field or monvirta-calc reads back.
+  kGeneralForm,
+  // Its digits, grouped as any other amount's: "1.663.860.000.000.000.000".
+  kInFull,
+};
+
 // How FormatAmount writes a figure: the places after the decimal separator (at most 18),
-// the text after the figure, and the whole text of a figure that rounds to zero.
+// the text after the figure, the whole text of a figure that rounds to zero, and the form
+// of the largest amounts.
 struct NumberPattern {
   int decimals;
   std::string_view suffix;
   std::string_view zero;
+  LargeAmounts large = LargeAmounts::kGeneralForm;
 };
+
+// The same pattern writing the largest amounts in full.
+constexpr NumberPattern InFull(NumberPattern pattern) {
+  pattern.large = LargeAmounts::kInFull;
+  return pattern;
+}
 
 // An amount of a currency whose amounts have `decimals` places, 0 or 2.
 constexpr NumberPattern AmountPattern(int decimals) {
@@ -69,13 +86,28 @@ inline constexpr NumberPattern kMemoryPattern = {0, " KB", " KB"};
 // FormatAmount(kMemoryPattern, 0)         → " KB"
 // The suffix follows every other figure.
 // FormatAmount(kMemoryPattern, 1000)      → "1.000 KB"
-// An amount of 10^18 or more once rounded is written as FullPrecisionText writes it.
+// An amount of 10^18 or more once rounded is written as FullPrecisionText writes it, or
+// in full by an InFull pattern: its first 18 significant digits, then zeros.
 // FormatAmount(kEuroPattern, 1e18)        → "1E18"
 // FormatAmount(kMemoryPattern, -1.66386e18) → "-1,66386E18"
+// FormatAmount(InFull(kEuroPattern), 1e18) → "1.000.000.000.000.000.000,00"
+// FormatAmount(InFull(kPesetaPattern), 1.66386e21) → "1.663.860.000.000.000.000.000"
 // A non-finite double is "INF", "-INF" or "NAN"; the conversions never produce one.
 std::string FormatAmount(const NumberPattern& pattern, const Extended& value);
 std::string FormatAmount(const NumberPattern& pattern, double value);
 std::string FormatAmount(const NumberPattern& pattern, int64_t value);
+// FormatAmount's text appended to `out`, which saves a string where many are written.
+void AppendAmount(std::string& out, const NumberPattern& pattern, double value);
+
+// A non-negative amount given as a count of the pattern's last place, written as
+// FormatAmount writes the amount: AppendUnits for counts below 10^18, AppendUnitDigits for
+// a count of any size given as its decimal digits, more than the pattern's decimals and
+// with no leading zero. A count of 0 is the pattern's zero text.
+// AppendUnits(out, kEuroPattern, 123456)   appends "1.234,56"
+// AppendUnitDigits(out, kPesetaPattern, "1234567890123456789012") appends
+//   "1.234.567.890.123.456.789.012"
+void AppendUnits(std::string& out, const NumberPattern& pattern, uint64_t units);
+void AppendUnitDigits(std::string& out, const NumberPattern& pattern, std::string_view digits);
 
 // General form, at most 15 significant digits (rounded half up from the first 18), no
 // thousands separators, without trailing zeros; the exponent form below 10^-4 and from

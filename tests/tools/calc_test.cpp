@@ -76,7 +76,12 @@ TEST_F(CalcTest, PrintsWhatTheOtherFieldShows) {
       // Any thousands separator groups an amount, one the field would drop included.
       {{"--decimal", ",", "--thousands", "~", "1~000"}, "166~386\n", 0},
       {{"--decimal", ",", "--thousands", "\u00a0", "1000"}, "166\u00a0386\n", 0},
-      {{"--decimal", ",", "--thousands", ".", "10000000000000000"}, "1,66386E18\n", 0},
+      // Read back as amounts, results are written in full however large; the window's
+      // field writes them with an exponent.
+      {{"--decimal", ",", "--thousands", ".", "10000000000000000"},
+       "1.663.860.000.000.000.000\n", 0},
+      {{"--as-pasted", "--decimal", ",", "--thousands", ".", "10000000000000000"},
+       "1,66386E18\n", 0},
       {{"--decimal", ".", "--thousands", ",", "1.5"}, "250\n", 0},  // 249.579
       // After "--" everything is an amount, read like any other.
       {{"--decimal", ",", "--thousands", ".", "--", "-5", "--hints", "5"}, "\n\n832\n", 1},
@@ -250,7 +255,7 @@ TEST_F(CalcTest, HintsAddTheEuroAndPesetaHintsAsColumns) {
       {{"--hints", "--decimal", ",", "--thousands", ".", "--to-eur", "1"},
        "0,01\t0,00601012104383782\t1\n"},
       {{"--hints", "--decimal", ".", "--thousands", "~", "10000000000000000"},
-       "1.66386E18\t1E16\t1.66386E18\n"},
+       "1~663~860~000~000~000~000\t1E16\t1.66386E18\n"},
       // A fresh window's hints stay empty when nothing converts.
       {{"--hints", "--decimal", ",", "--thousands", ".", "1.5"}, "\t\t\n"},
   };
@@ -444,7 +449,10 @@ TEST_F(CalcTest, ConvertsBetweenAnyTwoCurrencies) {
       {{"--as-pasted", "--from", "DEM", "--to", "EUR", "1a 2,5"}, "", "6,39\n", 0},
       {{"--as-pasted", "--from", "DEM", "--to", "EUR", "--", "-5"}, "", "2,56\n", 0},
       {{"--from", "DEM", "--to", "EUR", "--", "-5"}, "", "\n", 1},
-      {{"--from", "EUR", "--to", "ESP", "10000000000000000"}, "", "1,66386E18\n", 0},
+      {{"--from", "EUR", "--to", "ESP", "10000000000000000"}, "", "1.663.860.000.000.000.000\n",
+       0},
+      {{"--as-pasted", "--from", "EUR", "--to", "ESP", "10000000000000000"}, "", "1,66386E18\n",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -562,7 +570,7 @@ TEST_F(CalcTest, StreamsManyLinesInOrder) {
     input += i % 3 == 0 ? "1\n" : i % 3 == 1 ? "x\n" : "10000000000000000\n";
     expected += i % 3 == 0   ? "166\t1\t166,386\n"
                 : i % 3 == 1 ? "\t\t\n"
-                             : "1,66386E18\t1E16\t1,66386E18\n";
+                             : "1.663.860.000.000.000.000\t1E16\t1,66386E18\n";
   }
   const CalcRun run = Calc({"--hints", "--decimal", ",", "--thousands", "."}, input);
   EXPECT_EQ(run.status, 1);

@@ -4,10 +4,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/currency.h"
+#include "core/currency_conversion.h"
 #include "core/engine.h"
+#include "core/extended.h"
+#include "core/number_text.h"
 #include "core/separators.h"
 #include "platform/locale_separators.h"
 #include "tools/monvirta-calc/calc_amount.h"
@@ -42,6 +46,8 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   void Append(std::string_view text) { out_ += text; }
+  // The output not yet written, so that a line's texts are written straight into it.
+  std::string& Pending() { return out_; }
   void EndLine() {
     out_ += '\n';
     if (out_.size() >= kBlockSize) FlushOutput();
@@ -119,13 +125,20 @@ class Converter {
       : options_(options),
         output_(output),
         hints_(options.hints ? ConversionEngine::Hints::kShown : ConversionEngine::Hints::kNone),
+        driving_(options.to_pesetas ? Field::Euro : Field::Peseta),
         strict_(options.separators) {
     const Currency* target = options.to_pesetas ? &kPeseta : &kEuro;
+    // Read back as amounts, the results are written in full however large; as the window
+    // writes them, from 10^18 of the last place on in the general form with an exponent.
+    const LargeAmounts large = options.as_pasted ? LargeAmounts::kGeneralForm
+                                                 : LargeAmounts::kInFull;
     if (const auto& currencies = options.currencies) {
       currencies_.emplace(*currencies->from, *currencies->to, currencies->triangulation,
-                          options.hints);
+                          options.hints, large);
       target = currencies->to;
     }
+    result_pattern_ = PatternOf(*target);
+    result_pattern_.large = large;
     // A zero result carries its cents, as every other result of a currency with cents does;
     // the window's field shows "0", and --as-pasted keeps that.
     if (!options.as_pasted && target->decimals > 0) {
@@ -142,36 +155,76 @@ class Converter {
     if (!options_.as_pasted) {
       const std::optional<std::string_view> read = strict_.Read(text);
       if (!read) {
-        Print({}, {}, {});
+        PrintHints({}, {});
+        output_.EndLine();
         return Refused(
             Formatted(place.not_a_number, {std::to_string(number), ShownInMessage(text)}));
       }
       amount = *read;
+    } else if (currencies_) {
+      // Cleaned as a paste into a field; the window's engine cleans its own.
+      amount = Cleaned(text);
     }
     bool converted;
     if (currencies_) {
-      converted = currencies_->Convert(amount);
-      Print(currencies_->text(), currencies_->from_hint(), currencies_->to_hint());
+      converted = AppendResult(amount);
+      PrintHints(currencies_->from_hint(), currencies_->to_hint());
+    } else if (options_.as_pasted || options_.hints) {
+      converted = PrintFreshWindow(amount);
     } else {
-      const EditResult shown = PasteIntoFreshWindow(amount);
-      const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
-      Print(driven, shown.euro_hint ? *shown.euro_hint : std::string_view(),
-            shown.peseta_hint ? *shown.peseta_hint : std::string_view());
-      // Every converted amount shows some text; a failure leaves the driven field empty.
-      converted = !driven.empty();
+      converted = AppendResult(amount);
     }
+    output_.EndLine();
     return converted || Refused(Formatted(place.not_converted, {std::to_string(number)}));
   }
 
  private:
-  // What the converter window shows once opened afresh, with the driving field entered and
-  // `amount` pasted into it. Pasting nothing into the empty field is no edit.
-  EditResult PasteIntoFreshWindow(std::string_view amount) const {
-    const Field driving = options_.to_pesetas ? Field::Euro : Field::Peseta;
-    ConversionEngine engine(hints_);
-    engine.Entered(driving);
-    if (amount.empty()) return {};
-    return engine.Edited(driving, amount, "");
+  // Prints what the converter window shows once opened afresh, with the driving field
+  // entered and `amount` pasted into it: the other field's text and the hints. Pasting
+  // nothing into the empty field is no edit. False when the amount does not convert.
+  bool PrintFreshWindow(std::string_view amount) {
+    ConversionEngine engine(hints_, result_pattern_.large);
+    engine.Entered(driving_);
+    const EditResult shown = amount.empty() ? EditResult() : engine.Edited(driving_, amount, "");
+    const std::string_view driven = shown.other_text ? *shown.other_text : std::string_view();
+    // A zero carries its cents unless --as-pasted, where it is "0" as in the field.
+    output_.Append(driven == "0" && !zero_with_cents_.empty() ? zero_with_cents_ : driven);
+    PrintHints(shown.euro_hint ? *shown.euro_hint : std::string_view(),
+               shown.peseta_hint ? *shown.peseta_hint : std::string_view());
+    // Every converted amount shows some text; a failure leaves the driven field empty.
+    return !driven.empty();
+  }
+
+  // Writes the result of an amount straight into the output: the exact conversion's, or
+  // the one a fresh window's other field shows once the amount is typed into the driving
+  // field (what PrintFreshWindow prints, without the engine's work for the hints). False,
+  // with nothing written, when it does not convert.
+  bool AppendResult(std::string_view amount) {
+    std::string& out = output_.Pending();
+    const size_t start = out.size();
+    if (currencies_) {
+      if (!currencies_->Convert(amount, out)) return false;
+    } else {
+      const std::optional<Extended> typed = ParseAmount(amount);
+      const std::optional<double> converted =
+          typed ? WindowConversion(driving_, *typed) : std::nullopt;
+      // The typed amount must fit its field's double too, as in the window.
+      if (!converted || !RoundToDouble(*typed)) return false;
+      AppendAmount(out, result_pattern_, *converted);
+    }
+    if (!zero_with_cents_.empty() && out.size() == start + 1 && out.back() == '0') {
+      out.pop_back();
+      out += zero_with_cents_;
+    }
+    return true;
+  }
+
+  // The text without the characters an amount field drops.
+  std::string_view Cleaned(std::string_view pasted) {
+    if (std::all_of(pasted.begin(), pasted.end(), IsAllowedCharacter)) return pasted;
+    cleaned_.clear();
+    std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), IsAllowedCharacter);
+    return cleaned_;
   }
 
   // Names the amount on standard error; always false. Once a standard file has failed,
@@ -185,23 +238,24 @@ class Converter {
     return false;
   }
 
-  void Print(std::string_view result, std::string_view first_hint, std::string_view second_hint) {
-    output_.Append(result == "0" && !zero_with_cents_.empty() ? zero_with_cents_ : result);
-    if (options_.hints) {
-      output_.Append("\t");
-      output_.Append(first_hint);
-      output_.Append("\t");
-      output_.Append(second_hint);
-    }
-    output_.EndLine();
+  void PrintHints(std::string_view first_hint, std::string_view second_hint) {
+    if (!options_.hints) return;
+    output_.Append("\t");
+    output_.Append(first_hint);
+    output_.Append("\t");
+    output_.Append(second_hint);
   }
 
   const CalcOptions& options_;
   Output& output_;
   const ConversionEngine::Hints hints_;
+  const Field driving_;
   std::optional<CurrencyCalc> currencies_;
   StrictAmountReader strict_;
+  NumberPattern result_pattern_;  // the target currency's, with the large amounts' form
   std::string zero_with_cents_;  // empty where zero is written "0"
+  // Each kept across amounts, so that a long run of them allocates little.
+  std::string cleaned_;
   std::string message_;
 };
 

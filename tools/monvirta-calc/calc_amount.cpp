@@ -23,6 +23,9 @@ StrictAmountReader::StrictAmountReader(const Separators& separators) {
 }
 
 std::optional<std::string_view> StrictAmountReader::Read(std::string_view text) {
+  // Most amounts are plain digits, already as a field holds them: one look at each byte.
+  const size_t plain = DigitsAt(text, 0);
+  if (plain > 0 && plain == text.size()) return text;
   text = Trimmed(text);
   const size_t leading = DigitsAt(text, 0);
   if (leading == 0) return std::nullopt;

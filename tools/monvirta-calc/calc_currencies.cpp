@@ -1,8 +1,5 @@
 #include "tools/monvirta-calc/calc_currencies.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/number_text.h"
 
 namespace monvirta {
@@ -22,26 +19,18 @@ void AppendLine(std::string& list, const Currency& currency) {
 }  // namespace
 
 CurrencyCalc::CurrencyCalc(const Currency& from, const Currency& to,
-                           std::optional<int> triangulation, bool hints)
-    : conversion_(from, to, triangulation), hints_(hints) {}
-
-std::string_view CurrencyCalc::Cleaned(std::string_view pasted) {
-  if (std::all_of(pasted.begin(), pasted.end(), IsAllowedCharacter)) return pasted;
-  cleaned_.clear();
-  std::copy_if(pasted.begin(), pasted.end(), std::back_inserter(cleaned_), IsAllowedCharacter);
-  return cleaned_;
+                           std::optional<int> triangulation, bool hints, LargeAmounts large)
+    : conversion_(from, to, triangulation), hints_(hints), pattern_(PatternOf(to)) {
+  pattern_.large = large;
 }
 
-bool CurrencyCalc::Convert(std::string_view pasted) {
-  text_.clear();
+bool CurrencyCalc::Convert(std::string_view amount, std::string& out) {
   from_hint_.clear();
   to_hint_.clear();
-  const std::optional<TypedAmount> typed = ReadTypedAmount(Cleaned(pasted));
+  const std::optional<TypedAmount> typed = ReadTypedAmount(amount);
   if (!typed) return false;
   const std::optional<ExactAmount> converted = conversion_.Convert(*typed);
-  if (!converted) return false;
-  text_ = ConvertedText(*converted, conversion_.to());
-  if (text_.empty()) return false;
+  if (!converted || !AppendConvertedText(out, *converted, pattern_)) return false;
   if (hints_) {
     from_hint_ = HintText(ExactAmount({0, typed->coefficient}, typed->exponent, 1));
     to_hint_ = HintText(*converted);

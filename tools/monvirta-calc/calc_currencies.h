@@ -8,33 +8,31 @@
 
 #include "core/currency.h"
 #include "core/currency_conversion.h"
+#include "core/number_text.h"
 
 namespace monvirta {
 
 class CurrencyCalc {
  public:
-  // Without `hints` the hints stay empty and are not worked out.
+  // Without `hints` the hints stay empty and are not worked out. `large` is the form of
+  // results from 10^18 of their last place on.
   CurrencyCalc(const Currency& from, const Currency& to, std::optional<int> triangulation,
-               bool hints);
+               bool hints, LargeAmounts large);
 
-  // Converts `pasted` as an amount field would take it: only the characters a field keeps
-  // (kAllowedCharacters) count. False, with every text empty, when it does not convert.
-  bool Convert(std::string_view pasted);
+  // Converts `amount`, a text as an amount field holds it (only kAllowedCharacters).
+  // Appends the result to `out`, as the target currency's field writes it; false, with
+  // nothing appended and the hints empty, when it does not convert.
+  bool Convert(std::string_view amount, std::string& out);
 
-  // The result as the target currency's field writes it.
-  const std::string& text() const { return text_; }
   // The full-precision hints of the amount given and of the result.
   const std::string& from_hint() const { return from_hint_; }
   const std::string& to_hint() const { return to_hint_; }
 
  private:
-  std::string_view Cleaned(std::string_view pasted);
-
   CurrencyConversion conversion_;
   bool hints_;
+  NumberPattern pattern_;
   // Each kept across amounts, so that a long run of them allocates little.
-  std::string cleaned_;
-  std::string text_;
   std::string from_hint_;
   std::string to_hint_;
 };
