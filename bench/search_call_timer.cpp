@@ -4,13 +4,15 @@
 //       Echo, GetInitialResultSet + GetResultMetas and Match once for every query below,
 //       interleaved; prints the median of each in milliseconds, then stops both.
 //   search_call_timer first echo|gnome|krunner   the service not running: the time from the
-//       first call to its answer (the bus starts the service meanwhile), in milliseconds;
-//       then stops the service and waits until its name is gone.
+//       first call to its answer (the bus starts the service meanwhile) and the CPU time the
+//       service used until then (its /proc/<pid>/schedstat), in milliseconds; then stops the
+//       service and waits until its name is gone.
 // Exits 1 when a call fails or an answer is not the expected one, 2 on wrong use.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QThread>
@@ -133,13 +135,27 @@ bool NameHasOwner(const char* bus) {
   return reply.arguments().value(0).toBool();
 }
 
-// The bus started the service for this program's call: this program ends it.
-void StopService(const char* bus) {
+uint ServicePid(const char* bus) {
   const QDBusMessage reply = Call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                   "org.freedesktop.DBus", "GetConnectionUnixProcessID",
                                   {QString::fromLatin1(bus)});
   const uint pid = reply.arguments().value(0).toUInt();
-  if (pid == 0 || kill(static_cast<pid_t>(pid), SIGTERM) != 0) Fail(QStringLiteral("cannot stop the service"));
+  if (pid == 0) Fail(QStringLiteral("the service has no pid"));
+  return pid;
+}
+
+// The CPU time a process has used so far, in milliseconds: the first field of its
+// schedstat, in nanoseconds.
+double CpuMilliseconds(uint pid) {
+  QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+  if (!schedstat.open(QIODevice::ReadOnly)) Fail(QStringLiteral("cannot read %1").arg(schedstat.fileName()));
+  return schedstat.readLine().split(' ').value(0).toDouble() / 1e6;
+}
+
+// The bus started the service for this program's call: this program ends it.
+void StopService(const char* bus) {
+  const uint pid = ServicePid(bus);
+  if (kill(static_cast<pid_t>(pid), SIGTERM) != 0) Fail(QStringLiteral("cannot stop the service"));
   for (int wait = 0; NameHasOwner(bus); ++wait) {
     if (wait == 6000) Fail(QStringLiteral("the service did not end"));
     QThread::msleep(5);
@@ -181,7 +197,7 @@ int First(const QString& which) {
   } else {
     return 2;
   }
-  std::printf("%.3f\n", milliseconds);
+  std::printf("%.3f %.3f\n", milliseconds, CpuMilliseconds(ServicePid(bus)));
   StopService(bus);
   return 0;
 }

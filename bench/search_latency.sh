@@ -8,7 +8,8 @@
 #   - the first query with the service not running (the bus starts it), ROUNDS times
 #     (default 15, after one warm-up round that is not counted), beside the echo service's
 #     first call and the converter window's time from launch to the first map of its
-#     window (bench/first_map.c), each round measuring all of them in turn.
+#     window (bench/first_map.c), each round measuring all of them in turn; with the CPU
+#     time each process used until then, which other programs' load changes less.
 # Prints the medians and the ratios beside their goals: a query at most one frame at 60 Hz
 # (16.7 ms), the first query at most the window's start.
 # Usage: bench/search_latency.sh [build folder]   (default: build/linux, with the targets
@@ -60,32 +61,42 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v value="$1" -v goal="$2" 'BEGIN {print (value <= goal) ? "met" : "missed"}'; }
 
-# The window: launch to first map, then closed and waited for (it is a single instance).
+# The window: launch to first map and the CPU time until then, then closed and waited for
+# (it is a single instance).
 window_start() {
-  local answer milliseconds pid
+  local answer milliseconds pid cpu
   answer=$("$x_session_dir/first_map" Monvirta 60 env "${session_locale[@]}" "$window") ||
     fail "the window did not appear"
   read -r milliseconds pid <<<"$answer"
   [ "$pid" -gt 0 ] || fail "the window gives no pid"
+  read -r cpu _ <"/proc/$pid/schedstat"
   kill "$pid"
   timeout 60 tail --pid="$pid" -f /dev/null || fail "the window did not end"
-  echo "$milliseconds"
+  echo "$milliseconds $((cpu / 1000))"
 }
 
 running=$("$timer" running "$calls") || fail "the calls failed"
 read -r echo_call gnome_call krunner_call <<<"$running"
 
-declare -A first=()
+declare -A first=() cpu=()
 for round in $(seq 0 "$rounds"); do
-  for which in echo gnome krunner; do
-    milliseconds=$("$timer" first "$which") || fail "the first $which call failed"
-    [ "$round" -eq 0 ] || first[$which]+="$milliseconds "
+  for which in echo gnome krunner window; do
+    if [ "$which" = window ]; then
+      answer=$(window_start)
+      read -r milliseconds microseconds <<<"$answer"
+      cpu_milliseconds=$(awk -v us="$microseconds" 'BEGIN {print us / 1000}')
+    else
+      answer=$("$timer" first "$which") || fail "the first $which call failed"
+      read -r milliseconds cpu_milliseconds <<<"$answer"
+    fi
+    [ "$round" -eq 0 ] && continue
+    first[$which]+="$milliseconds "
+    cpu[$which]+="$cpu_milliseconds "
   done
-  milliseconds=$(window_start)
-  [ "$round" -eq 0 ] || first[window]+="$milliseconds "
 done
 for which in echo gnome krunner window; do
   first[$which]=$(tr ' ' '\n' <<<"${first[$which]}" | grep . | median)
+  cpu[$which]=$(tr ' ' '\n' <<<"${cpu[$which]}" | grep . | median)
 done
 
 frame=16.7
@@ -96,12 +107,17 @@ printf '%-44s %9.3f %9.3f %8s %8s\n' "running: GetInitialResultSet + GetResultMe
   "$gnome_call" "$echo_call" "$(ratio "$gnome_call" "$echo_call")" "$(verdict "$gnome_call" "$frame")"
 printf '%-44s %9.3f %9.3f %8s %8s\n' "running: Match" \
   "$krunner_call" "$echo_call" "$(ratio "$krunner_call" "$echo_call")" "$(verdict "$krunner_call" "$frame")"
-printf '%-44s %9.1f %9.1f %8s %8s\n' "first, started by the bus: GNOME's calls" \
-  "${first[gnome]}" "${first[echo]}" "$(ratio "${first[gnome]}" "${first[echo]}")" \
-  "$(verdict "${first[gnome]}" "${first[window]}")"
-printf '%-44s %9.1f %9.1f %8s %8s\n' "first, started by the bus: Match" \
-  "${first[krunner]}" "${first[echo]}" "$(ratio "${first[krunner]}" "${first[echo]}")" \
-  "$(verdict "${first[krunner]}" "${first[window]}")"
+for which in gnome krunner; do
+  label=$([ "$which" = gnome ] && echo "GNOME's calls" || echo Match)
+  printf '%-44s %9.1f %9.1f %8s %8s\n' "first, started by the bus: $label" \
+    "${first[$which]}" "${first[echo]}" "$(ratio "${first[$which]}" "${first[echo]}")" \
+    "$(verdict "${first[$which]}" "${first[window]}")"
+  printf '%-44s %9.1f %9.1f %8s\n' "  its CPU time" "${cpu[$which]}" "${cpu[echo]}" \
+    "$(ratio "${cpu[$which]}" "${cpu[echo]}")"
+done
 printf '%-44s %9.1f   (first query / window: %s and %s)\n' "the window, launch to first map" \
   "${first[window]}" "$(ratio "${first[gnome]}" "${first[window]}")" \
   "$(ratio "${first[krunner]}" "${first[window]}")"
+printf '%-44s %9.1f   (first query / window: %s and %s)\n' "  its CPU time" \
+  "${cpu[window]}" "$(ratio "${cpu[gnome]}" "${cpu[window]}")" \
+  "$(ratio "${cpu[krunner]}" "${cpu[window]}")"
