@@ -55,18 +55,21 @@ done
 
 settings_for_next_start LC_ALL=es_ES.UTF-8 LANGUAGE=
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# Asked again at each try: the copy is made by a process the service starts.
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 /usr/bin/python3 "$calls" activate "ESP:1e3:EUR" || fail "ActivateResult failed"
-wait_for "ActivateResult put '$(clipboard)' on the clipboard" test "$(clipboard)" = "6,01 €"
+wait_for "ActivateResult did not put '6,01 €' on the clipboard" clipboard_holds "6,01 €"
 /usr/bin/python3 "$calls" run "DEM:1e2:EUR" || fail "Run failed"
-wait_for "Run put '$(clipboard)' on the clipboard" test "$(clipboard)" = "51,13 €"
+wait_for "Run did not put '51,13 €' on the clipboard" clipboard_holds "51,13 €"
 # The service ends after its idle time; the copied text stays on the clipboard, held by a
 # process of its own until another program takes the clipboard over.
 wait_for "the service still runs after its idle time" service_gone
-[ "$(clipboard)" = "51,13 €" ] || fail "the clipboard lost '51,13 €' when the service ended"
+clipboard_holds "51,13 €" || fail "the clipboard lost '51,13 €' when the service ended"
 holders() { pgrep -f -x "$search --copy .*"; }
+no_holder() { [ -z "$(holders)" ]; }
 [ "$(holders | wc -l)" -eq 1 ] || fail "$(holders | wc -l) holders of the clipboard, not one"
 echo taken | xclip -selection clipboard
-wait_for "the clipboard's holder stayed after the clipboard was taken over" test -z "$(holders)"
+wait_for "the clipboard's holder stayed after the clipboard was taken over" no_holder
 
 # The second action opens the window with the amount; a second one shows the new amount in
 # the running window.
