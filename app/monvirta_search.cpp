@@ -1,5 +1,7 @@
 // The desktop search's service: started by the session bus when GNOME Shell or KRunner first
-// asks it, ended after a short idle time (ui/qt/search_service.h).
+// asks it, ended after a short idle time (ui/qt/search_service.h). Started by the service
+// with --copy and a text, the holder of that text on the clipboard
+// (ui/qt/clipboard_holder.h).
 //
 // MONVIRTA_SEARCH_IDLE_SECONDS, a whole number from 1 to 3600, replaces the idle time of
 // 10 seconds (the tests use a shorter one).
@@ -8,15 +10,14 @@
 #include <QDBusError>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include "core/separators.h"
 #include "language/catalogue.h"
 #include "platform/locale_separators.h"
 #include "platform/preferred_languages.h"
+#include "ui/qt/clipboard_holder.h"
 #include "ui/qt/search_service.h"
 
 namespace {
@@ -40,36 +41,19 @@ QString WindowProgram() {
   return QDir::cleanPath(here.filePath(QStringLiteral(MONVIRTA_WINDOW_PROGRAM_FROM_LIBEXEC)));
 }
 
-// The clipboard the service copies to is the X one wherever there is an X server, XWayland
-// included: a Wayland client may set the clipboard only while it has the keyboard focus, which
-// a service without a window never has, while the desktops hand X's clipboard on to their
-// Wayland clients. Without any display the answers still come, and copying does nothing.
-std::vector<char*> ArgumentsWithPlatform(int argc, char** argv) {
-  static char platform_option[] = "-platform";
-  static char xcb[] = "xcb";
-  static char wayland[] = "wayland";
-  static char offscreen[] = "offscreen";
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(platform_option);
-  arguments.push_back(qEnvironmentVariableIsEmpty("DISPLAY")
-                          ? (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? offscreen : wayland)
-                          : xcb);
-  arguments.push_back(nullptr);
-  return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QString copied = monvirta::qt::ClipboardHolderText(argc, argv);
+  if (!copied.isEmpty()) return monvirta::qt::HoldClipboard(argc, argv, copied);
+
   monvirta::SpeakPreferredLanguage(monvirta::ReadPreferredLanguages());
   monvirta::SetCurrentSeparators(monvirta::ReadLocaleSeparators());
-  std::vector<char*> arguments = ArgumentsWithPlatform(argc, argv);
-  int argument_count = static_cast<int>(arguments.size()) - 1;
-  QGuiApplication application(argument_count, arguments.data());
-  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication application(argc, argv);
 
   monvirta::qt::RegisterSearchTypes();
-  monvirta::qt::SearchService service(IdleTime(), WindowProgram());
+  monvirta::qt::SearchService service(IdleTime(), WindowProgram(),
+                                      QCoreApplication::applicationFilePath());
   monvirta::qt::GnomeSearchProvider provider(service);
   monvirta::qt::KRunnerRunner runner(service);
   QDBusConnection bus = QDBusConnection::sessionBus();

@@ -46,24 +46,27 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/monvirta.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual pages, from their scdoc sources, compressed as Debian wants them (gzip -n: no
-# name or time in the header).
+# name or time in the header). scdoc writes a whole page before it is compressed, so that
+# an error in a source stops the build instead of leaving a page cut short. Each page goes
+# into the folder of its section.
 find_program(MONVIRTA_SCDOC scdoc REQUIRED)
 find_program(MONVIRTA_GZIP gzip REQUIRED)
 set(monvirta_manual_pages)
-foreach(page monvirta.1 monvirta-calc.1)
+foreach(page monvirta.1 monvirta-calc.1 monvirta-search.8)
   set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.scd)
   set(output ${monvirta_generated}/${page}.gz)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${MONVIRTA_SOURCE_DATE_EPOCH}
-            sh -c "'${MONVIRTA_SCDOC}' < '${source}' | '${MONVIRTA_GZIP}' -9n > '${output}'"
+            sh -c "'${MONVIRTA_SCDOC}' < '${source}' > '${output}.roff' && '${MONVIRTA_GZIP}' -9n < '${output}.roff' > '${output}'"
     DEPENDS ${source}
     COMMENT "Manual page ${page}"
     VERBATIM)
   list(APPEND monvirta_manual_pages ${output})
 endforeach()
 add_custom_target(monvirta_manual_pages ALL DEPENDS ${monvirta_manual_pages})
-install(FILES ${monvirta_manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package's documentation: the machine-readable copyright file and the changelog of
 # a native package, its one entry dated by the last commit.

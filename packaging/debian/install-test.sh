@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian package into a throwaway Debian 12 root, checks both programs and
+# Installs the Debian package into a throwaway Debian 12 root, checks the programs and
 # their manual pages there, then purges it with the dependencies it brought and checks
 # that nothing is left behind.
 #   packaging/debian/install-test.sh build/linux/monvirta_1.2.3_amd64.deb
@@ -93,15 +93,16 @@ for entry in /usr/share/applications/io.github.trevalk.Monvirta.desktop \
   fi
 done
 
-# Both manual pages render, without warnings. man keeps no formatted copies, which
+# The manual pages render, without warnings. man keeps no formatted copies, which
 # would outlive the package (/var/cache/man is man-db's, cleaned by its daily job).
 echo NOCACHE >>"$root/etc/manpath.config"
-for page in monvirta monvirta-calc; do
+for page in monvirta monvirta-calc monvirta-search; do
   text=$(in_root env MANWIDTH=80 man -P cat "$page" 2>&1) || fail "man $page failed"
   grep -q "^NAME" <<<"$text" || fail "man $page rendered no NAME section"
   grep -qi "warning" <<<"$text" && fail "man $page: $(grep -i warning <<<"$text")"
 done
 in_root env MANWIDTH=80 man -P cat monvirta-calc | grep -q "EXIT STATUS" || fail "no EXIT STATUS in monvirta-calc(1)"
+[ -f "$root/usr/share/man/man8/monvirta-search.8.gz" ] || fail "the service's manual page is not in section 8"
 
 # Purged, with what it brought in, nothing of it stays.
 in_root dpkg-query -L monvirta >"$work/files"
@@ -115,4 +116,4 @@ while read -r path; do
 done <"$work/files"
 leftovers=$(find "$root" -xdev -iname '*monvirta*' ! -path "$root/var/cache/apt/*" ! -path "$root/var/lib/apt/*")
 [ -z "$leftovers" ] || fail "left behind: $leftovers"
-echo "deb install test: installed, monvirta-calc 10 = $converted, the desktop search's files in place, both manual pages render, purged cleanly"
+echo "deb install test: installed, monvirta-calc 10 = $converted, the desktop search's files in place, the manual pages render, purged cleanly"

@@ -3,8 +3,9 @@
 # start it (a services folder naming the build's program), on a private X display: the
 # answers of GNOME's search provider and KRunner's runner for a table of queries in Spanish,
 # Catalan and English settings, the clipboard after activating an answer (read back with
-# xclip), the converter window opened by the second action with the amount in its field,
-# and the service gone after its idle time.
+# xclip) kept after the service has ended until another program takes it over, the converter
+# window opened by the second action with the amount in its field, and the service gone
+# after its idle time.
 # Usage: linux_search_e2e.sh <path of monvirta-search> <path of monvirta>; needs Xvfb,
 # dbus-run-session, Debian's python3 with python3-dbus, xclip and xdotool.
 set -euo pipefail
@@ -54,15 +55,21 @@ done
 
 settings_for_next_start LC_ALL=es_ES.UTF-8 LANGUAGE=
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# Asked again at each try: the copy is made by a process the service starts.
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 /usr/bin/python3 "$calls" activate "ESP:1e3:EUR" || fail "ActivateResult failed"
-wait_for "ActivateResult put '$(clipboard)' on the clipboard" test "$(clipboard)" = "6,01 €"
+wait_for "ActivateResult did not put '6,01 €' on the clipboard" clipboard_holds "6,01 €"
 /usr/bin/python3 "$calls" run "DEM:1e2:EUR" || fail "Run failed"
-wait_for "Run put '$(clipboard)' on the clipboard" test "$(clipboard)" = "51,13 €"
-# It holds the clipboard: it stays past its idle time, until another program takes it over.
-sleep 3
-service_running || fail "the service ended while the clipboard was its own"
+wait_for "Run did not put '51,13 €' on the clipboard" clipboard_holds "51,13 €"
+# The service ends after its idle time; the copied text stays on the clipboard, held by a
+# process of its own until another program takes the clipboard over.
+wait_for "the service still runs after its idle time" service_gone
+clipboard_holds "51,13 €" || fail "the clipboard lost '51,13 €' when the service ended"
+holders() { pgrep -f -x "$search --copy .*"; }
+no_holder() { [ -z "$(holders)" ]; }
+[ "$(holders | wc -l)" -eq 1 ] || fail "$(holders | wc -l) holders of the clipboard, not one"
 echo taken | xclip -selection clipboard
-wait_for "the service stayed after the clipboard was taken over" service_gone
+wait_for "the clipboard's holder stayed after the clipboard was taken over" no_holder
 
 # The second action opens the window with the amount; a second one shows the new amount in
 # the running window.

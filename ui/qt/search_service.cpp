@@ -1,12 +1,11 @@
 #include "ui/qt/search_service.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusMetaType>
-#include <QGuiApplication>
 #include <QProcess>
 
 #include "ui/common/search_answer.h"
+#include "ui/qt/clipboard_holder.h"
 
 namespace monvirta::qt {
 namespace {
@@ -27,15 +26,12 @@ std::vector<SearchAnswer> AnswersForTerms(const QStringList& terms) {
 
 }  // namespace
 
-SearchService::SearchService(std::chrono::milliseconds idle_time, QString window_program)
-    : window_program_(std::move(window_program)) {
+SearchService::SearchService(std::chrono::milliseconds idle_time, QString window_program,
+                             QString holder_program)
+    : window_program_(std::move(window_program)), holder_program_(std::move(holder_program)) {
   idle_timer_.setSingleShot(true);
   idle_timer_.setInterval(idle_time);
-  connect(&idle_timer_, &QTimer::timeout, this, &SearchService::IdleTimeOver);
-  // Once another program has taken the clipboard over, nothing keeps the service.
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-    if (!QGuiApplication::clipboard()->ownsClipboard() && !idle_timer_.isActive()) Called();
-  });
+  connect(&idle_timer_, &QTimer::timeout, &QCoreApplication::quit);
   idle_timer_.start();
 }
 
@@ -43,15 +39,10 @@ void SearchService::Called() {
   idle_timer_.start();
 }
 
-void SearchService::IdleTimeOver() {
-  if (QGuiApplication::clipboard()->ownsClipboard()) return;
-  QCoreApplication::quit();
-}
-
 bool SearchService::Copy(std::string_view id) {
   const std::optional<SearchAnswer> answer = AnswerFor(id);
   if (!answer) return false;
-  QGuiApplication::clipboard()->setText(FromUtf8(answer->result), QClipboard::Clipboard);
+  QProcess::startDetached(holder_program_, ClipboardHolderArguments(FromUtf8(answer->result)));
   return true;
 }
 

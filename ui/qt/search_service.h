@@ -1,12 +1,12 @@
 // The desktop search's service on the session bus: GNOME Shell's search provider
 // (org.gnome.Shell.SearchProvider2) and KRunner's D-Bus runner (org.kde.krunner1), both
 // answering from ui/common/search_answer.h. Activating an answer copies its result to the
-// clipboard; the second action opens the converter window with its amount.
+// clipboard, through a holder process of its own (ui/qt/clipboard_holder.h); the second
+// action opens the converter window with its amount.
 //
 // The service is started by D-Bus activation and ends once it has had no call for its
-// idle time, except while it holds the clipboard: on X11 the copied text lives in the
-// program that copied it, so it stays until another program takes the clipboard over (a
-// clipboard manager such as Klipper does at once).
+// idle time. It needs Qt Core and Qt DBus only, so that the first answer does not wait for
+// a display connection.
 #pragma once
 
 #include <QDBusArgument>
@@ -31,8 +31,10 @@ class SearchService : public QObject {
   Q_OBJECT
 
  public:
-  // `window_program` is the converter window's executable.
-  SearchService(std::chrono::milliseconds idle_time, QString window_program);
+  // `window_program` is the converter window's executable, `holder_program` the one started
+  // with ClipboardHolderArguments to copy.
+  SearchService(std::chrono::milliseconds idle_time, QString window_program,
+                QString holder_program);
 
   // A call arrived: the idle time starts again.
   void Called();
@@ -42,10 +44,9 @@ class SearchService : public QObject {
   void OpenWindow(std::string_view id);
 
  private:
-  void IdleTimeOver();
-
   QTimer idle_timer_;
   QString window_program_;
+  QString holder_program_;
 };
 
 // org.gnome.Shell.SearchProvider2.
