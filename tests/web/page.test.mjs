@@ -907,7 +907,7 @@ tests.push(['a text\'s numbers: read in the chosen currency\'s own form, or in t
     return { label: list.labels[0]?.textContent, options: [...list.options].map((o) => o.text).join('|'), value: list.value };
   });
   equal(chooser.label, 'Números', 'the list labelled');
-  equal(chooser.options, 'Como se escribían en la moneda elegida|1.234,56|1,234.56', 'the forms offered');
+  equal(chooser.options, 'Como en la moneda elegida|1.234,56|1,234.56', 'the forms offered');
   equal(chooser.value, '0', 'the currency\'s own form first');
   await paste(page, '#document-in', 'IR£85,000');
   equal((await documentState(page)).out, 'IR£85,000 (107.927,74 €)', 'Irish pounds written in Ireland\'s form');

@@ -43,7 +43,7 @@ std::string CurrencyLines() {
 }
 
 // The ways the text's numbers may be read, one a line, in DocumentNumbers' order.
-// "Como se escribían en la moneda elegida\n1.234,56\n1,234.56\n"
+// "Como en la moneda elegida\n1.234,56\n1,234.56\n"
 std::string NumberFormLines() {
   return std::string(kCurrencyNumberForm) + "\n1.234,56\n1,234.56\n";
 }

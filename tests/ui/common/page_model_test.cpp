@@ -210,7 +210,7 @@ TEST_F(PageModelTest, TheNumbersFormChosenConvertsAgainAndHolds) {
   FakeConverter converter;
   PageModel page(converter.behaviour, "", false);
   EXPECT_EQ(*page.TextNamed("numberForms"),
-            "Como se escribían en la moneda elegida\n1.234,56\n1,234.56\n");
+            "Como en la moneda elegida\n1.234,56\n1,234.56\n");
   page.ChooseCurrency(*FindCurrency("IEP"));
   const auto paste = [&](std::string_view text) {
     std::memcpy(page.Document().Input("", text.size()), text.data(), text.size());
