@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/separators.h"
+
 namespace monvirta {
 namespace {
 
@@ -13,13 +15,7 @@ std::vector<std::string> ThousandsOf(std::string_view first) {
   return thousands;
 }
 
-}  // namespace
-
-NumberForm SpanishNumberForm() {
-  return {",", ThousandsOf("."), false, "", ""};
-}
-
-NumberForm NumberFormOf(const Currency& currency) {
+NumberForm OwnNumberFormOf(const Currency& currency) {
   const std::string_view code = currency.code;
   // "IR£85,000.50", "C£1,250.00", "Lm 2,500.75".
   if (code == "IEP" || code == "CYP" || code == "MTL") return {".", ThousandsOf(","), false, ",", "."};
@@ -27,6 +23,31 @@ NumberForm NumberFormOf(const Currency& currency) {
   if (code == "PTE") return {"$", ThousandsOf("."), true, ",", "."};
   // The others write "1.500,50" or "1 500,50" (French and Finnish with a thin space too).
   return SpanishNumberForm();
+}
+
+}  // namespace
+
+NumberForm SpanishNumberForm() {
+  return {",", ThousandsOf("."), false, "", ""};
+}
+
+NumberForm NumberFormOf(const Currency& currency, std::optional<char32_t> decimal,
+                        std::optional<char32_t> thousands) {
+  NumberForm form = OwnNumberFormOf(currency);
+  if (decimal || thousands) form.shown_decimal = form.shown_thousands = "";
+  if (decimal) {
+    form.decimal_marks = false;
+    form.decimal.clear();
+    AppendUtf8(form.decimal, *decimal);
+  }
+  if (thousands) {
+    form.thousands.assign(1, "");
+    AppendUtf8(form.thousands.front(), *thousands);
+  } else {
+    // A decimal "." or space given is no thousands separator.
+    std::erase(form.thousands, form.decimal);
+  }
+  return form;
 }
 
 }  // namespace monvirta

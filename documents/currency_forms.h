@@ -7,6 +7,7 @@
 // French and Finnish: "1 500,50" with a space or a thin space.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct NumberForm {
 NumberForm SpanishNumberForm();
 
 // The form the currency's people wrote: NumberFormOf(IEP) → decimal ".", thousands ",".
-NumberForm NumberFormOf(const Currency& currency);
+// A separator given replaces the currency's own (a thousands separator given is the only
+// one read), and the converted amounts are then written with the separators read; a
+// decimal separator given is no thousands separator.
+// NumberFormOf(IEP, U',', U'.') reads "IR£85.000,50" and writes "(107.927,74 €)" after it.
+NumberForm NumberFormOf(const Currency& currency, std::optional<char32_t> decimal = std::nullopt,
+                        std::optional<char32_t> thousands = std::nullopt);
 
 }  // namespace monvirta

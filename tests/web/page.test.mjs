@@ -890,19 +890,53 @@ tests.push(['the text conversion follows the currency chosen, also for a text al
   await page.close();
 }]);
 
+// A list's choice, as the user's would be made.
+async function choose(page, selector, value) {
+  await page.evaluate((s, v) => {
+    const list = document.querySelector(s);
+    list.value = v;
+    list.dispatchEvent(new Event('change'));
+  }, selector, value);
+}
+
+tests.push(['a text\'s numbers: read in the chosen currency\'s own form, or in the form chosen', async () => {
+  const page = await open();
+  await choose(page, '#currency', 'IEP');
+  const chooser = await page.evaluate(() => {
+    const list = document.querySelector('#document-numbers');
+    return { label: list.labels[0]?.textContent, options: [...list.options].map((o) => o.text).join('|'), value: list.value };
+  });
+  equal(chooser.label, 'Números', 'the list labelled');
+  equal(chooser.options, 'Como en la moneda elegida|1.234,56|1,234.56', 'the forms offered');
+  equal(chooser.value, '0', 'the currency\'s own form first');
+  await paste(page, '#document-in', 'IR£85,000');
+  equal((await documentState(page)).out, 'IR£85,000 (107.927,74 €)', 'Irish pounds written in Ireland\'s form');
+  // The choice converts the text again at once.
+  await choose(page, '#document-numbers', '1');
+  equal((await documentState(page)).out, 'IR£85,000 (107,93 €)', '"85,000" read as 85 pounds');
+  await choose(page, '#document-numbers', '2');
+  equal((await documentState(page)).out, 'IR£85,000 (107,927.74 €)', 'the euros written in the form chosen');
+  // And holds for the next text.
+  await pressIn(page, '#document-in', 'Control+a', 'Delete');
+  await paste(page, '#document-in', 'IR£1,000.50');
+  equal((await documentState(page)).out, 'IR£1,000.50 (1,270.37 €)', 'the next text');
+  equal(await errors(page), '', 'page errors');
+  await page.close();
+}]);
+
 tests.push(['the text conversion by keyboard alone, and at a phone\'s width', async () => {
   const page = await open({ width: 390, height: 844 });
   await focus(page, '#menu-button');
   const order = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 4; ++i) {
     await page.press('Tab');
     order.push(await focused(page));
   }
-  equal(order.join(' '), 'document-in document-open document-out', 'Tab through the text conversion');
+  equal(order.join(' '), 'document-in document-open document-numbers document-out', 'Tab through the text conversion');
   check(await page.evaluate(() => document.querySelector('#document-copy').disabled), 'nothing to copy yet');
   await focus(page, '#document-in');
   await page.type('1.000.000 ptas');
-  await page.pressAll(['Tab', 'Tab', 'Tab']);
+  await page.pressAll(['Tab', 'Tab', 'Tab', 'Tab']);
   equal(await focused(page), 'document-copy', 'Tab reaches the copy button once there is a text');
   await page.press('Tab');
   equal(await focused(page), 'document-save', 'then the save button');

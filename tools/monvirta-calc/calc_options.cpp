@@ -8,6 +8,7 @@
 #include "core/currency_conversion.h"
 #include "core/number_text.h"
 #include "core/separators.h"
+#include "documents/currency_forms.h"
 
 namespace monvirta {
 
@@ -361,21 +362,9 @@ ParseCalcOptions(std::span<const std::string_view> args, const Separators& local
     documents->replace = replace;
     documents->csv_separator = csv_separator;
     documents->encoding = encoding;
-    // Documents keep their currency's own form rather than the locale's.
-    documents->form = NumberFormOf(*from);
-    if (decimal || thousands) documents->form.shown_decimal = documents->form.shown_thousands = "";
-    if (decimal) {
-      documents->form.decimal_marks = false;
-      documents->form.decimal.clear();
-      AppendUtf8(documents->form.decimal, *decimal);
-    }
-    if (thousands) {
-      documents->form.thousands.assign(1, "");
-      AppendUtf8(documents->form.thousands.front(), *thousands);
-    }
-    // A decimal separator given as "." or a space is no thousands separator; two equal
-    // ones given are refused below.
-    if (!thousands) std::erase(documents->form.thousands, documents->form.decimal);
+    // Documents keep their currency's own form rather than the locale's; two equal
+    // separators given are refused below.
+    documents->form = NumberFormOf(*from, decimal, thousands);
   } else if (replace || csv_separator || encoding) {
     return UsageError{std::string(Text(
         "--replace needs --text, --csv-separator needs --csv, and --encoding one of them"))};

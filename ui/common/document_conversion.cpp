@@ -8,6 +8,7 @@
 #include "core/currency_conversion.h"
 #include "documents/csv_column.h"
 #include "documents/csv_scanner.h"
+#include "documents/currency_forms.h"
 #include "documents/encoded_scanner.h"
 #include "documents/text_encoding.h"
 #include "documents/text_scanner.h"
@@ -73,6 +74,20 @@ std::string ProblemsMessage(const std::vector<ScanProblem>& problems, bool table
          message;
 }
 
+// The common forms' separators replace the currency's own: (IEP, kCommaDecimal) reads
+// "IR£85.000,50".
+NumberForm NumberFormFor(const Currency& from, DocumentNumbers numbers) {
+  switch (numbers) {
+    case DocumentNumbers::kCommaDecimal:
+      return NumberFormOf(from, U',', U'.');
+    case DocumentNumbers::kPointDecimal:
+      return NumberFormOf(from, U'.', U',');
+    case DocumentNumbers::kCurrencyForm:
+      break;
+  }
+  return NumberFormOf(from);
+}
+
 // The UTF-8 text of a document's bytes, without its byte order mark.
 std::string Shown(Encoding encoding, std::string_view bytes) {
   if (encoding == Encoding::kUtf8) return std::string(bytes.substr(MarkLength(encoding, bytes)));
@@ -114,7 +129,7 @@ bool IsTabTable(std::string_view head) {
 }
 
 ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
-                                  const Currency& from,
+                                  const Currency& from, DocumentNumbers numbers,
                                   const std::optional<std::vector<size_t>>& columns) {
   if (std::optional<ConvertedDocument> refused = RefusedDocument(name, bytes.size())) {
     return *refused;
@@ -123,6 +138,7 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
   if (bytes.empty()) return {{}, {}, {}, name.empty() ? "" : MessageOf(name, NoAmountOf(from)), {}};
   ConvertedDocument document;
   const CurrencyConversion conversion(from, kEuro, std::nullopt);
+  const NumberForm form = NumberFormFor(from, numbers);
   const bool csv_file = EndsWithCsv(name);
   bool table = false;
   std::vector<size_t> chosen;
@@ -135,7 +151,7 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
           // "6,01 EUR" where the encoding has no "€".
           const std::string_view symbol =
               CanEncode(encoding, kEuro.symbol) ? kEuro.symbol : kEuro.code;
-          return std::make_unique<TextScanner>(conversion, SpanishNumberForm(), false, symbol);
+          return std::make_unique<TextScanner>(conversion, form, false, symbol);
         }
         chosen = columns ? *columns : AmountColumns(conversion, head);
         std::sort(chosen.begin(), chosen.end());
@@ -148,7 +164,7 @@ ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
         std::vector<CsvColumn> csv_columns;
         for (const size_t column : chosen) csv_columns.push_back({column, {}});
         return std::make_unique<CsvScanner>(
-            conversion, SpanishNumberForm(), std::move(csv_columns), std::nullopt,
+            conversion, form, std::move(csv_columns), std::nullopt,
             [&conversion](std::string_view column_header) {
               return Formatted(kAddedColumnHeader, {column_header, conversion.to().code});
             });

@@ -44,6 +44,15 @@ struct ConvertedDocument {
   std::vector<DocumentColumn> columns;
 };
 
+// How a text's numbers are read: as the people of the currency converted wrote them
+// (NumberFormOf: "IR£85,000.50", "1.500$00"), or with the separators of one of the two
+// common forms, whatever the currency, its converted amounts then written likewise.
+enum class DocumentNumbers {
+  kCurrencyForm,
+  kCommaDecimal,  // "1.234,56"
+  kPointDecimal,  // "1,234.56"
+};
+
 // The refusal of a document of `size` bytes named `name`, or nullopt where it is taken.
 std::optional<ConvertedDocument> RefusedDocument(std::string_view name, size_t size);
 
@@ -62,9 +71,12 @@ bool IsTabTable(std::string_view head);
 // they are not given, after the columns AmountColumns chooses, as monvirta-calc --csv auto
 // does; where none is chosen the file is left as it is, so that no record is ever broken.
 // Anything else is a text: each amount gets its euros after it, as with monvirta-calc
-// --text. Bytes holding a NUL character, which no text does, are refused.
+// --text. Either reads its numbers as `numbers` says, as monvirta-calc --from CODE reads
+// them, with --decimal and --thousands for the common forms. Bytes holding a NUL
+// character, which no text does, are refused.
 ConvertedDocument ConvertDocument(std::string_view name, std::string_view bytes,
                                   const Currency& from,
+                                  DocumentNumbers numbers = DocumentNumbers::kCurrencyForm,
                                   const std::optional<std::vector<size_t>>& columns = {});
 
 }  // namespace monvirta

@@ -1,6 +1,7 @@
 #include "ui/common/page_model.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "ui/common/about_model.h"
@@ -41,6 +42,12 @@ std::string CurrencyLines() {
   return lines;
 }
 
+// The ways the text's numbers may be read, one a line, in DocumentNumbers' order.
+// "Como en la moneda elegida\n1.234,56\n1,234.56\n"
+std::string NumberFormLines() {
+  return std::string(kCurrencyNumberForm) + "\n1.234,56\n1,234.56\n";
+}
+
 // The page's texts, the only list of them: the script asks for each by its name here.
 // PageText marks (language/catalogue.h) put a text into the page's catalogue; a new text
 // is a line here, asked for by name in app.js.
@@ -75,6 +82,8 @@ std::vector<NamedText> PageTexts(std::string_view language, bool keep_on_top_off
       {"documentIntro", std::string(kDocumentIntro)},
       {"documentIn", std::string(kDocumentInputName)},
       {"openFile", std::string(kOpenFileButton)},
+      {"numberFormChooser", std::string(kNumberFormChooserName)},
+      {"numberForms", NumberFormLines()},
       {"documentOut", std::string(kDocumentOutputName)},
       {"copy", std::string(kCopyButton)},
       {"save", std::string(kSaveButton)},
@@ -143,7 +152,7 @@ void PageDocument::ChooseColumns(std::vector<size_t> columns) {
 
 void PageDocument::Convert(const Currency& from) {
   if (!taken_) return;
-  converted_ = monvirta::ConvertDocument(name_, bytes_, from, columns_);
+  converted_ = monvirta::ConvertDocument(name_, bytes_, from, numbers_, columns_);
   column_lines_ = PageColumnLines(converted_.columns);
 }
 
@@ -173,6 +182,15 @@ void PageModel::ConvertDocument() {
 
 void PageModel::ChooseDocumentColumns(std::vector<size_t> columns) {
   document_.ChooseColumns(std::move(columns));
+  ConvertDocument();
+}
+
+void PageModel::ChooseDocumentNumbers(size_t place) {
+  constexpr DocumentNumbers kInListOrder[] = {DocumentNumbers::kCurrencyForm,
+                                              DocumentNumbers::kCommaDecimal,
+                                              DocumentNumbers::kPointDecimal};
+  document_.ChooseNumbers(place < std::size(kInListOrder) ? kInListOrder[place]
+                                                          : DocumentNumbers::kCurrencyForm);
   ConvertDocument();
 }
 

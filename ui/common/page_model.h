@@ -57,6 +57,8 @@ class PageDocument {
   // The user chose the columns (from 1) whose amounts are converted; the header's columns
   // chosen automatically again once another document is given.
   void ChooseColumns(std::vector<size_t> columns);
+  // Its numbers are read so, this document's and the next ones', until chosen otherwise.
+  void ChooseNumbers(DocumentNumbers numbers) { numbers_ = numbers; }
   // Converts the document given from `from` into euros.
   void Convert(const Currency& from);
   const ConvertedDocument& Converted() const { return converted_; }
@@ -69,6 +71,7 @@ class PageDocument {
   // Whether bytes_ hold a document taken whole, to convert (again).
   bool taken_ = false;
   std::optional<std::vector<size_t>> columns_;  // none while the choice is automatic
+  DocumentNumbers numbers_ = DocumentNumbers::kCurrencyForm;
   ConvertedDocument converted_;
   std::string column_lines_;
 };
@@ -93,6 +96,10 @@ class PageModel {
   void ConvertDocument();
   // Converts the document again with the columns (from 1) the user chose.
   void ChooseDocumentColumns(std::vector<size_t> columns);
+  // Converts the document again, and those given after it, reading their numbers in the
+  // form at `place` in the "numberForms" text's list (DocumentNumbers' order); the
+  // currency's own form for a place beyond it.
+  void ChooseDocumentNumbers(size_t place);
 
  private:
   ConverterBehaviour& behaviour_;

@@ -34,6 +34,12 @@ inline constexpr Text kDocumentIntro = PageText(
     "y no se envía a ninguna parte.");
 inline constexpr Text kDocumentInputName = PageText("Texto que convertir");
 inline constexpr Text kOpenFileButton = PageText("Abrir un archivo…");
+// The list beside the text, named "Números", that chooses how its numbers are read: as the
+// people of the currency chosen above wrote them ("IR£85,000.50" in Ireland), else as one
+// of the two samples that follow it in the list, "1.234,56" and "1,234.56", which stay as
+// they are. Kept short: a list is as wide as its longest choice, at twice the text size too.
+inline constexpr Text kNumberFormChooserName = PageText("Números");
+inline constexpr Text kCurrencyNumberForm = PageText("Como en la moneda elegida");
 inline constexpr Text kDocumentOutputName = PageText("Texto convertido");
 inline constexpr Text kCopyButton = PageText("Copiar");
 inline constexpr Text kSaveButton = PageText("Guardar");

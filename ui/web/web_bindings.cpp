@@ -280,6 +280,12 @@ PAGE_EXPORT(choose_columns) void ChooseColumns(int size) {
   converter->page.ChooseDocumentColumns(std::move(columns));
 }
 
+// The user chose how the text's numbers are read: the form at `place` in the "numberForms"
+// text's list. The document, if any, is converted again.
+PAGE_EXPORT(choose_numbers) void ChooseNumbers(int place) {
+  converter->page.ChooseDocumentNumbers(static_cast<size_t>(place < 0 ? 0 : place));
+}
+
 // How long to wait, in milliseconds, after an edit of the typed text of `length` UTF-16
 // units before converting it; each edit meanwhile starts the wait again.
 PAGE_EXPORT(typing_pause) int TypingPause(int length) {

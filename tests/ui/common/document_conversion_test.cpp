@@ -106,6 +106,47 @@ TEST(DocumentConversion, TextsAndSpreadsheetExports) {
   }
 }
 
+// A text's numbers are read in the currency's own form unless the user chose one of the two
+// common forms. 85.000 / 0,787564 = 107.927,736…; 85.000,50 / 0,787564 = 107.928,371…;
+// 1.500 / 200,482 = 7,481…; 85 / 0,787564 = 107,928…
+TEST(DocumentConversion, NumbersReadInTheFormChosen) {
+  const Currency& pound = *FindCurrency("IEP");
+  const Currency& escudo = *FindCurrency("PTE");
+  const struct {
+    const Currency& from;
+    DocumentNumbers numbers;
+    std::string_view text;
+    std::string_view converted;
+  } cases[] = {
+      {pound, DocumentNumbers::kCurrencyForm, "Casa: IR\u00a385,000 en total",
+       "Casa: IR\u00a385,000 (107.927,74 \u20ac) en total"},
+      {pound, DocumentNumbers::kCommaDecimal, "Casa: IR\u00a385,000 en total",
+       "Casa: IR\u00a385,000 (107,93 \u20ac) en total"},
+      {pound, DocumentNumbers::kCommaDecimal, "IR\u00a385.000,50",
+       "IR\u00a385.000,50 (107.928,37 \u20ac)"},
+      // The euros written as the numbers were read.
+      {pound, DocumentNumbers::kPointDecimal, "IR\u00a385,000.50",
+       "IR\u00a385,000.50 (107,928.37 \u20ac)"},
+      // The escudo's "$" marks an amount in its own form only.
+      {escudo, DocumentNumbers::kCurrencyForm, "Pagou 1.500$00.", "Pagou 1.500$00 (7,48 \u20ac)."},
+      {escudo, DocumentNumbers::kCommaDecimal, "Pagou 1.500$00 e Esc. 1.500,00",
+       "Pagou 1.500$00 e Esc. 1.500,00 (7,48 \u20ac)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConvertDocument("", c.text, c.from, c.numbers).text, c.converted)
+        << c.from.code << " " << static_cast<int>(c.numbers) << ": " << c.text;
+  }
+  // A table's cells too.
+  EXPECT_EQ(ConvertDocument("casas.csv", "Casa;Precio\nDublin;85,000.50\n", pound,
+                            DocumentNumbers::kCurrencyForm, {{2}})
+                .text,
+            "Casa;Precio;Precio (EUR)\nDublin;85,000.50;107.928,37\n");
+  EXPECT_EQ(ConvertDocument("casas.csv", "Casa;Precio\nDublin;85.000,50\n", pound,
+                            DocumentNumbers::kCommaDecimal, {{2}})
+                .text,
+            "Casa;Precio;Precio (EUR)\nDublin;85.000,50;107.928,37\n");
+}
+
 // More lines left than are listed: the first ones, then "…".
 TEST(DocumentConversion, TheFirstLinesLeftAreListed) {
   std::string text = "1 ptas\n";
@@ -150,14 +191,14 @@ TEST(DocumentConversion, ColumnsChosenByTheUser) {
   EXPECT_EQ(automatic.message,
             "ventas.csv: Importes convertidos en las columnas 3, 4: 4. Le\u00eddo como UTF-8.");
 
-  const ConvertedDocument total = ConvertDocument("ventas.csv", sales, kPeseta, {{4}});
+  const ConvertedDocument total = ConvertDocument("ventas.csv", sales, kPeseta, DocumentNumbers::kCurrencyForm, {{4}});
   EXPECT_EQ(total.text,
             "Fecha;Unidades;Precio unitario (ptas);Total (ptas);Total (ptas) (EUR)\n"
             "1998-02-01;3;1.000;3.000;18,03\n1998-02-02;2;15.000;30.000;180,30\n");
   EXPECT_TRUE(total.columns[3].chosen);
   EXPECT_FALSE(total.columns[2].chosen);
 
-  const ConvertedDocument none = ConvertDocument("ventas.csv", sales, kPeseta, {{}});
+  const ConvertedDocument none = ConvertDocument("ventas.csv", sales, kPeseta, DocumentNumbers::kCurrencyForm, {{}});
   EXPECT_EQ(none.text, sales);
   EXPECT_EQ(none.file_name, "");
   EXPECT_EQ(none.message,

@@ -203,6 +203,34 @@ TEST_F(PageModelTest, TheColumnsChosenHoldUntilAnotherDocument) {
             "Unidades\t0\nPrecio (ptas)\t1\nTotal final\t1\n");
 }
 
+// A text is read in the chosen currency's own form until the user chooses one of the
+// common forms; the choice converts again at once and holds for the next text and currency.
+TEST_F(PageModelTest, TheNumbersFormChosenConvertsAgainAndHolds) {
+  SpeakLanguage("");
+  FakeConverter converter;
+  PageModel page(converter.behaviour, "", false);
+  EXPECT_EQ(*page.TextNamed("numberForms"),
+            "Como en la moneda elegida\n1.234,56\n1,234.56\n");
+  page.ChooseCurrency(*FindCurrency("IEP"));
+  const auto paste = [&](std::string_view text) {
+    std::memcpy(page.Document().Input("", text.size()), text.data(), text.size());
+    page.ConvertDocument();
+    return page.Document().Converted().text;
+  };
+  EXPECT_EQ(paste("IR\u00a385,000"), "IR\u00a385,000 (107.927,74 \u20ac)");
+  page.ChooseDocumentNumbers(1);  // "1.234,56": 85 pounds
+  EXPECT_EQ(page.Document().Converted().text, "IR\u00a385,000 (107,93 \u20ac)");
+  page.ChooseDocumentNumbers(2);  // "1,234.56": the euros written so too
+  EXPECT_EQ(page.Document().Converted().text, "IR\u00a385,000 (107,927.74 \u20ac)");
+  EXPECT_EQ(paste("IR\u00a31,000.50"), "IR\u00a31,000.50 (1,270.37 \u20ac)");
+  page.ChooseDocumentNumbers(1);
+  page.ChooseCurrency(*FindCurrency("DEM"));
+  EXPECT_EQ(paste("100,50 DM"), "100,50 DM (51,38 \u20ac)");
+  page.ChooseDocumentNumbers(3);  // beyond the list: the currency's own form
+  page.ChooseCurrency(*FindCurrency("IEP"));
+  EXPECT_EQ(paste("IR\u00a385,000"), "IR\u00a385,000 (107.927,74 \u20ac)");
+}
+
 // A long text waits for typing to pause; a short one converts at each key.
 TEST_F(PageModelTest, OnlyALongTypedTextWaitsForAPause) {
   EXPECT_EQ(TypingPause(0), 0);

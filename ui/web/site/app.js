@@ -311,6 +311,9 @@ function fillTexts() {
   $('documents-intro').textContent = moduleText('documentIntro');
   $('document-in-label').textContent = moduleText('documentIn');
   $('document-open').textContent = moduleText('openFile');
+  $('document-numbers-label').textContent = moduleText('numberFormChooser');
+  const forms = moduleText('numberForms').split('\n').filter(Boolean);
+  numbersChooser.replaceChildren(...forms.map((name, place) => new Option(name, String(place))));
   $('document-out-label').textContent = moduleText('documentOut');
   $('document-copy').textContent = moduleText('copy');
   $('document-save').textContent = moduleText('save');
@@ -402,6 +405,13 @@ function showDocument() {
   copyButton.disabled = saveButton.disabled = !converted;
   showColumns();
 }
+
+// How the text's numbers are read: one of the module's forms, by its place in its list.
+const numbersChooser = $('document-numbers');
+numbersChooser.addEventListener('change', () => {
+  exports.choose_numbers(Number(numbersChooser.value));
+  showDocument();
+});
 
 columnsBox.addEventListener('change', () => {
   const chosen = [...columnsBox.querySelectorAll('input:checked')].map((box) => box.value);
