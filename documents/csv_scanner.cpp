@@ -50,12 +50,14 @@ size_t RecordEnd(std::string_view head, size_t from) {
   return std::string_view::npos;
 }
 
-// Whether `head` holds `count` whole records.
+// Whether `head` holds `count` whole records that are not blank, counted as GuessedSeparator
+// samples them, so that the separator guessed does not depend on where the pieces end.
 bool HoldsRecords(std::string_view head, size_t count) {
   size_t at = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t found = 0; found < count;) {
     const size_t end = RecordEnd(head, at);
     if (end == std::string_view::npos) return false;
+    found += end > at;
     at = end + 1;
   }
   return true;

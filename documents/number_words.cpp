@@ -282,7 +282,8 @@ std::optional<WordsNumber> ReadNumberWords(std::string_view text, size_t start) 
         break;
       case Kind::kHundreds:
         // Only in "dos-cents", right after the unit.
-        ok = text[at - 1] == '-' && small == last_value && last_value >= 2 && last_value <= 9;
+        ok = at > start && text[at - 1] == '-' && small == last_value && last_value >= 2 &&
+             last_value <= 9;
         if (ok) {
           small = last_value * 100;
           below = 100;
