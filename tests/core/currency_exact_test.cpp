@@ -10,42 +10,14 @@
 #include "core/currency.h"
 #include "core/currency_conversion.h"
 #include "core/separators.h"
+#include "tests/support/exact_rational.h"
 
 namespace monvirta {
 namespace {
 
-mpz_class PowerOfTen(unsigned long k) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, k);
-  return power;
-}
-
-// "0.429300" → 429300/1000000, from the text.
-mpq_class Fraction(std::string_view decimal) {
-  std::string digits;
-  unsigned long decimals = 0;
-  bool after_point = false;
-  for (const char c : decimal) {
-    if (c == '.') {
-      after_point = true;
-    } else {
-      digits += c;
-      decimals += after_point;
-    }
-  }
-  mpq_class value(mpz_class(digits, 10), PowerOfTen(decimals));
-  value.canonicalize();
-  return value;
-}
-
-// Half up to `decimals` places, in units of the last place.
-mpz_class RoundHalfUp(const mpq_class& value, unsigned long decimals) {
-  const mpq_class scaled = value * mpq_class(PowerOfTen(decimals));
-  mpz_class rounded;
-  mpz_fdiv_q(rounded.get_mpz_t(), mpz_class(2 * scaled.get_num() + scaled.get_den()).get_mpz_t(),
-             mpz_class(2 * scaled.get_den()).get_mpz_t());
-  return rounded;
-}
+using reference::Fraction;
+using reference::PowerOfTen;
+using reference::RoundHalfUp;
 
 // The legal result of converting `amount`, unrounded.
 mpq_class Reference(const mpq_class& amount, const Currency& from, const Currency& to,

@@ -15,45 +15,22 @@
 #include "core/number_text.h"
 #include "core/separators.h"
 #include "tests/support/exact_decimal.h"
+#include "tests/support/exact_rational.h"
 #include "tests/tools/memory_files.h"
 #include "tools/monvirta-calc/calc.h"
 
 namespace monvirta {
 namespace {
 
-mpz_class PowerOfTen(unsigned long k) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, k);
-  return power;
-}
-
-// "1.95583" or "1250,5" → the exact fraction, from the text.
-mpq_class Fraction(std::string_view decimal) {
-  std::string digits;
-  unsigned long decimals = 0;
-  bool after_point = false;
-  for (const char c : decimal) {
-    if (c == '.' || c == ',') {
-      after_point = true;
-    } else {
-      digits += c;
-      decimals += after_point;
-    }
-  }
-  mpq_class value(mpz_class(digits, 10), PowerOfTen(decimals));
-  value.canonicalize();
-  return value;
-}
+using reference::Fraction;
+using reference::PowerOfTen;
+using reference::RoundHalfUp;
 
 // The legal result: from's units to euros to to's units, rounded half up to to's decimals,
 // as a count of its last place.
 mpz_class LegalResult(const mpq_class& amount, const Currency& from, const Currency& to) {
-  const mpq_class exact = amount / Fraction(from.rate) * Fraction(to.rate) *
-                          mpq_class(PowerOfTen(static_cast<unsigned long>(to.decimals)));
-  mpz_class rounded;
-  mpz_fdiv_q(rounded.get_mpz_t(), mpz_class(2 * exact.get_num() + exact.get_den()).get_mpz_t(),
-             mpz_class(2 * exact.get_den()).get_mpz_t());
-  return rounded;
+  return RoundHalfUp(amount / Fraction(from.rate) * Fraction(to.rate),
+                     static_cast<unsigned long>(to.decimals));
 }
 
 // A count of the last place written with decimal ',' and thousands '.'.

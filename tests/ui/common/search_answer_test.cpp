@@ -10,6 +10,7 @@
 
 #include "core/currency.h"
 #include "core/separators.h"
+#include "tests/support/exact_rational.h"
 
 namespace monvirta {
 namespace {
@@ -132,35 +133,12 @@ TEST_F(SearchAnswerTest, ALongerQueryThanTheLongestHasNoAnswer) {
 }
 
 // GMP's reference: the amount divided by the rate as fractions, rounded half up.
-mpz_class PowerOfTen(unsigned long exponent) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-  return power;
-}
+using reference::Fraction;
+using reference::PowerOfTen;
+using reference::RoundHalfUp;
 
 mpq_class RateOf(const Currency& currency) {
-  std::string digits;
-  unsigned long decimals = 0;
-  bool after_point = false;
-  for (const char c : currency.rate) {
-    if (c == '.') {
-      after_point = true;
-    } else {
-      digits += c;
-      decimals += after_point;
-    }
-  }
-  mpq_class rate(mpz_class(digits, 10), PowerOfTen(decimals));
-  rate.canonicalize();
-  return rate;
-}
-
-mpz_class RoundHalfUp(const mpq_class& value, unsigned long decimals) {
-  const mpq_class scaled = value * mpq_class(PowerOfTen(decimals));
-  mpz_class rounded;
-  mpz_fdiv_q(rounded.get_mpz_t(), mpz_class(2 * scaled.get_num() + scaled.get_den()).get_mpz_t(),
-             mpz_class(2 * scaled.get_den()).get_mpz_t());
-  return rounded;
+  return Fraction(currency.rate);
 }
 
 // Units of the last place written with ',' and '.': 601210 with 2 decimals → "6.012,10".
